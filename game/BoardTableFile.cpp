@@ -1,0 +1,48 @@
+#include "game/BoardTableFile.h"
+
+#include <fstream>
+
+#include "game/Exceptions.h"
+
+namespace Tessarix {
+namespace {
+
+[[noreturn]] void EndOfFile() { throw EMapFile("Unexpected end of file"); }
+
+int ReadSide(std::ifstream& file) {
+    long long side = 0;
+    if (!(file >> side)) {
+        if (file.eof()) EndOfFile();
+        side = 0;
+    }
+    if (side < 1 || side > kMaxBoardSide) {
+        throw EMapFile("Bad board size in map file: rows and columns must be 1 to " +
+                       std::to_string(kMaxBoardSide));
+    }
+    return static_cast<int>(side);
+}
+
+}  // namespace
+
+BoardGrid ReadBoardTable(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) throw EMapFile("Can't open map file: " + path);
+    if (file.peek() == std::char_traits<char>::eof()) EndOfFile();
+
+    const int rows = ReadSide(file);
+    const int columns = ReadSide(file);
+    BoardGrid grid(static_cast<unsigned>(rows), static_cast<unsigned>(columns));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            char square = 0;
+            if (!(file >> square)) EndOfFile();
+            if (square < '0' || square > '6') {
+                throw EMapFile("Bad square in map file: kinds are the digits 0 to 6");
+            }
+            grid.SetPremium(row, column, static_cast<PremiumKind>(square - '0'));
+        }
+    }
+    return grid;
+}
+
+}  // namespace Tessarix

@@ -1,0 +1,280 @@
+#include "settings/Settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+
+#include "game/Exceptions.h"
+#include "settings/FileReplace.h"
+#include "settings/SettingsFile.h"
+
+namespace Tessarix {
+namespace {
+
+constexpr const char* kSettingsFile = "settings.ini";
+constexpr int kSmallestHand = 2;  // a first word needs two tiles
+constexpr int kLargestHand = 7;   // the rack shows eight slots, one kept for a regained joker
+
+std::function<InstallRegistry()>& RegistryReader() {
+    static std::function<InstallRegistry()> reader;
+    return reader;
+}
+
+std::unique_ptr<Settings>& InstanceSlot() {
+    static std::unique_ptr<Settings> instance;
+    return instance;
+}
+
+// Decimal integer filling the whole value, else the fallback.
+int ParseInt(const std::string& text, int fallback) {
+    int value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') ++first;
+    const auto [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last && first != last ? value : fallback;
+}
+
+bool EndsWithTbl(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string suffix = name.substr(name.size() - 4);
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return suffix == ".tbl";
+}
+
+}  // namespace
+
+Settings::Settings(const InstallRegistry& registry) {
+    if (!registry.keyExists) throw ERegMissing();
+    if (registry.installDir && !registry.installDir->empty()) {
+        installFolder_ = *registry.installDir;
+        if (installFolder_.back() != '/') installFolder_ += '/';
+    }
+    try {
+        const SettingsMap file = ReadSettingsFile(SettingsPath());
+        GameSettings read;
+        const GameSettings defaults;
+        read.firstPlayer = SettingValue(file, "FirstPlayer");
+        read.firstPlayerName = SettingValue(file, "FirstPlayerName");
+        read.secondPlayer = SettingValue(file, "SecondPlayer");
+        read.secondPlayerName = SettingValue(file, "SecondPlayerName");
+        read.language = SettingValue(file, "Language");
+        const std::string interfaceLanguage = SettingValue(file, "InterfaceLanguage");
+        read.amountLettersInPool = ParseInt(SettingValue(file, "AmountLettersInPool"), -1);
+        if (read.amountLettersInPool < 0 || read.amountLettersInPool >= LetterSet::kPoolSizes) {
+            read.amountLettersInPool = defaults.amountLettersInPool;
+        }
+        read.table = SettingValue(file, "Table");
+        read.difficult = ParseInt(SettingValue(file, "Difficult"), defaults.difficult);
+        read.amountLettersInHand = ParseInt(SettingValue(file, "AmountLettersInHand"), -1);
+        if (read.amountLettersInHand < kSmallestHand || read.amountLettersInHand > kLargestHand) {
+            read.amountLettersInHand = defaults.amountLettersInHand;
+        }
+        read.useCustomDictionary =
+            ParseInt(SettingValue(file, "UseCustomDictionary"), 1) == 1;
+        active_ = read;
+        pending_ = read;
+        interfaceLanguage_ = interfaceLanguage;
+        SelectLanguageData();
+    } catch (const ETessarix&) {  // ESettFile or ENoKey: everything takes its default
+        ResetToDefaults();
+    }
+}
+
+Settings::~Settings() {
+    if (saveOnDestroy_) SaveSettings();
+}
+
+Settings& Settings::Instance() {
+    auto& slot = InstanceSlot();
+    if (!slot) {
+        const auto& reader = RegistryReader();
+        slot = std::make_unique<Settings>(reader ? reader() : InstallRegistry{});
+        slot->saveOnDestroy_ = true;
+    }
+    return *slot;
+}
+
+void Settings::SetRegistryReader(std::function<InstallRegistry()> reader) {
+    RegistryReader() = std::move(reader);
+}
+
+void Settings::DestroyInstance() { InstanceSlot().reset(); }
+
+void Settings::ResetToDefaults() {
+    active_ = GameSettings{};
+    pending_ = GameSettings{};
+    interfaceLanguage_ = "english";
+    SelectLanguageData();
+}
+
+void Settings::SelectLanguageData() {
+    const bool russian = active_.language == "russian";
+    letters_ = russian ? &LetterSet::Russian() : &LetterSet::English();
+    userWordsFileName_ = russian ? "russian.cus" : "english.cus";
+    dictionaryPath_ = installFolder_ + (russian ? "russian.dic" : "english.dic");
+}
+
+std::string Settings::SettingsPath() const { return installFolder_ + kSettingsFile; }
+
+GameSettings Settings::Active() const {
+    std::lock_guard lock(mutex_);
+    return active_;
+}
+
+GameSettings Settings::Pending() const {
+    std::lock_guard lock(mutex_);
+    return pending_;
+}
+
+void Settings::SetPending(const GameSettings& pending) {
+    std::lock_guard lock(mutex_);
+    pending_ = pending;
+}
+
+std::string Settings::InterfaceLanguage() const {
+    std::lock_guard lock(mutex_);
+    return interfaceLanguage_;
+}
+
+void Settings::SetInterfaceLanguage(const std::string& language) {
+    std::lock_guard lock(mutex_);
+    interfaceLanguage_ = language;
+}
+
+std::string Settings::FirstPlayer() const { return Active().firstPlayer; }
+std::string Settings::FirstPlayerName() const { return Active().firstPlayerName; }
+std::string Settings::SecondPlayer() const { return Active().secondPlayer; }
+std::string Settings::SecondPlayerName() const { return Active().secondPlayerName; }
+std::string Settings::Language() const { return Active().language; }
+std::string Settings::Table() const { return Active().table; }
+
+int Settings::AmountLettersInPool() const {
+    std::lock_guard lock(mutex_);
+    return active_.amountLettersInPool;
+}
+
+int Settings::Difficult() const {
+    std::lock_guard lock(mutex_);
+    return active_.difficult;
+}
+
+int Settings::AmountLettersInHand() const {
+    std::lock_guard lock(mutex_);
+    return active_.amountLettersInHand;
+}
+
+bool Settings::UseCustomDictionary() const {
+    std::lock_guard lock(mutex_);
+    return active_.useCustomDictionary;
+}
+
+std::string Settings::InstallFolder() const {
+    std::lock_guard lock(mutex_);
+    return installFolder_;
+}
+
+std::string Settings::TablePath() const {
+    std::lock_guard lock(mutex_);
+    return installFolder_ + active_.table;
+}
+
+std::string Settings::DictionaryPath() const {
+    std::lock_guard lock(mutex_);
+    return dictionaryPath_;
+}
+
+std::string Settings::UserWordsFileName() const {
+    std::lock_guard lock(mutex_);
+    return userWordsFileName_;
+}
+
+std::string Settings::UserWordsPath() const {
+    std::lock_guard lock(mutex_);
+    return installFolder_ + userWordsFileName_;
+}
+
+std::string Settings::UserWordsPathFor(const std::string& language) const {
+    std::lock_guard lock(mutex_);
+    return installFolder_ + (language == "russian" ? "russian.cus" : "english.cus");
+}
+
+const LetterSet& Settings::Letters() const {
+    std::lock_guard lock(mutex_);
+    return *letters_;
+}
+
+std::vector<int> Settings::TileCounts() const {
+    std::lock_guard lock(mutex_);
+    return letters_->TileCounts(active_.amountLettersInPool);
+}
+
+void Settings::ApplyPendingSettings() {
+    std::lock_guard lock(mutex_);
+    active_ = pending_;
+    SelectLanguageData();
+}
+
+void Settings::SaveSettings() const {
+    std::string text;
+    std::string path;
+    {
+        std::lock_guard lock(mutex_);
+        const GameSettings& a = active_;
+        text = "FirstPlayer=" + a.firstPlayer + "\n" +
+               "FirstPlayerName=" + a.firstPlayerName + "\n" +
+               "SecondPlayer=" + a.secondPlayer + "\n" +
+               "SecondPlayerName=" + a.secondPlayerName + "\n" +
+               "Language=" + a.language + "\n" +
+               "InterfaceLanguage=" + interfaceLanguage_ + "\n" +
+               "AmountLettersInPool=" + std::to_string(a.amountLettersInPool) + "\n" +
+               "Table=" + a.table + "\n" +
+               "Difficult=" + std::to_string(a.difficult) + "\n" +
+               "AmountLettersInHand=" + std::to_string(a.amountLettersInHand) + "\n" +
+               "UseCustomDictionary=" + (a.useCustomDictionary ? "1" : "0") + "\n";
+        path = SettingsPath();
+    }
+    ReplaceFileContents(path, text);
+}
+
+std::vector<std::string> Settings::ListTableFiles() {
+    namespace fs = std::filesystem;
+    const std::string folder = InstallFolder();
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), error), end;
+         !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        std::string name = it->path().filename().string();
+        if (EndsWithTbl(name)) names.push_back(std::move(name));
+    }
+    // The file system lists in no stable order; players expect the same list every time.
+    std::sort(names.begin(), names.end());
+    std::lock_guard lock(mutex_);
+    tableFiles_ = names;
+    return names;
+}
+
+std::vector<std::string> Settings::TableFileList() {
+    {
+        std::lock_guard lock(mutex_);
+        if (tableFiles_) return *tableFiles_;
+    }
+    return ListTableFiles();
+}
+
+void Settings::EnsureTableSelected() {
+    const std::vector<std::string> tables = TableFileList();
+    if (tables.empty()) throw ETableFile();
+    std::lock_guard lock(mutex_);
+    if (active_.table.empty()) {
+        active_.table = tables.front();
+        pending_.table = tables.front();
+    }
+    SelectLanguageData();
+}
+
+}  // namespace Tessarix

@@ -1,0 +1,141 @@
+#pragma once
+// The user's choices and the data that follow from the chosen game language.
+//
+// Most values have two copies: the active one, used by the running game and written to
+// settings.ini, and the pending one, written by the settings sheet and made active by
+// ApplyPendingSettings when the next game starts. The interface language has one copy and
+// takes effect at once. The game thread reads while the user-interface thread writes, so every
+// access takes the object's lock and strings are returned as copies.
+//
+// settings.ini, in the order the keys are read and written:
+//
+//   FirstPlayer=human
+//   FirstPlayerName=1.human
+//   SecondPlayer=computer
+//   SecondPlayerName=2.computer
+//   Language=english
+//   InterfaceLanguage=english
+//   AmountLettersInPool=1
+//   Table=Classic.tbl
+//   Difficult=2
+//   AmountLettersInHand=7
+//   UseCustomDictionary=1
+//
+// Texts are 8-bit Windows-1251; the installation folder and table file names are the file
+// system's own bytes.
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/LetterSet.h"
+
+namespace Tessarix {
+
+// What the registry stand-in holds under the program's key "\Software\Quenvale\Tessarix".
+struct InstallRegistry {
+    bool keyExists = false;
+    std::optional<std::string> installDir;  // the value "InstallDir", when present
+};
+
+// The ten values that the settings sheet edits.
+struct GameSettings {
+    std::string firstPlayer = "human";
+    std::string firstPlayerName = "1.human";
+    std::string secondPlayer = "computer";
+    std::string secondPlayerName = "2.computer";
+    std::string language = "english";
+    int amountLettersInPool = 1;
+    std::string table;
+    int difficult = 2;
+    int amountLettersInHand = 7;
+    bool useCustomDictionary = true;
+
+    bool operator==(const GameSettings&) const = default;
+};
+
+class Settings {
+public:
+    // Reads the installation folder and settings.ini. Throws ERegMissing when the key is missing;
+    // a missing or incomplete settings.ini gives the defaults.
+    explicit Settings(const InstallRegistry& registry);
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    // The process-wide object, created on first use from the registry reader and saved again
+    // when the process ends.
+    static Settings& Instance();
+    static void SetRegistryReader(std::function<InstallRegistry()> reader);
+    // Drops the process-wide object (saving it), so that the next Instance() loads anew.
+    static void DestroyInstance();
+
+    GameSettings Active() const;
+    GameSettings Pending() const;
+    void SetPending(const GameSettings& pending);
+    std::string InterfaceLanguage() const;
+    void SetInterfaceLanguage(const std::string& language);
+
+    // Active values one at a time.
+    std::string FirstPlayer() const;
+    std::string FirstPlayerName() const;
+    std::string SecondPlayer() const;
+    std::string SecondPlayerName() const;
+    std::string Language() const;
+    int AmountLettersInPool() const;
+    std::string Table() const;
+    int Difficult() const;
+    int AmountLettersInHand() const;
+    bool UseCustomDictionary() const;
+
+    // Always ends with "/" once set; empty when the registry has no InstallDir.
+    std::string InstallFolder() const;
+    std::string TablePath() const;
+    std::string DictionaryPath() const;
+    std::string UserWordsFileName() const;
+    std::string UserWordsPath() const;
+    // The user word list of either language, for the dictionary editor.
+    std::string UserWordsPathFor(const std::string& language) const;
+
+    // The letter set of the active game language and the tile counts of the active bag size.
+    const LetterSet& Letters() const;
+    std::vector<int> TileCounts() const;
+    int JokerCode() const { return Letters().JokerCode(); }
+    char ShownLetter(int code) const { return Letters().ShownLetter(code); }
+    int LetterCode(char letter) const { return Letters().LetterCode(letter); }
+    int LetterValue(char letter) const { return Letters().LetterValue(letter); }
+    int SquareValue(int value) const { return Letters().SquareValue(value); }
+
+    // Makes the pending values active and derives the language data again.
+    void ApplyPendingSettings();
+    // Writes settings.ini; a failure is silent. The file is never left half-written.
+    void SaveSettings() const;
+
+    // The table files (*.tbl) of the installation folder, sorted by name; searched again.
+    std::vector<std::string> ListTableFiles();
+    // The list as last searched (searched on first use).
+    std::vector<std::string> TableFileList();
+    // Throws ETableFile when no table file exists; an empty Table takes the first one.
+    void EnsureTableSelected();
+
+private:
+    void ResetToDefaults();
+    void SelectLanguageData();
+    std::string SettingsPath() const;
+
+    mutable std::mutex mutex_;
+    std::string installFolder_;
+    GameSettings active_;
+    GameSettings pending_;
+    std::string interfaceLanguage_ = "english";
+    const LetterSet* letters_ = &LetterSet::English();
+    std::string dictionaryPath_;
+    std::string userWordsFileName_ = "english.cus";
+    std::optional<std::vector<std::string>> tableFiles_;
+    bool saveOnDestroy_ = false;
+};
+
+}  // namespace Tessarix

@@ -1,0 +1,55 @@
+#pragma once
+// Numbers of the interface texts (see TextTable).
+
+namespace Tessarix::Text {
+
+constexpr int Human = 50000;
+constexpr int Computer = 50001;
+constexpr int DictionaryLabel = 50002;
+constexpr int Russian = 50003;
+constexpr int English = 50004;
+constexpr int ChipsInHand = 50005;
+constexpr int ChipsInPool = 50006;
+constexpr int PoolNotMany = 50007;
+constexpr int PoolPlenty = 50008;
+constexpr int PoolMany = 50009;
+constexpr int Difficulty = 50010;
+constexpr int Easy = 50011;
+constexpr int Normal = 50012;
+constexpr int Hard = 50013;
+constexpr int TableLabel = 50014;
+constexpr int Play = 50015;
+constexpr int Cancel = 50016;
+constexpr int WordPrefix = 50017;
+constexpr int IsAbsent = 50018;
+constexpr int NotJoined = 50019;
+constexpr int JokerMisuse = 50020;
+constexpr int FirstWordOffStar = 50021;
+constexpr int IsRepeat = 50022;
+constexpr int Turn = 50023;
+constexpr int ChooseSymbol = 50028;
+constexpr int FatalError = 50029;
+constexpr int WrongMove = 50031;
+constexpr int IncorrectLetter = 50038;
+constexpr int Warning = 50039;
+constexpr int NoTableFiles = 50040;
+constexpr int WillBeClosed = 50041;
+constexpr int UnexpectedError = 50043;
+constexpr int WinnerIs = 50044;
+constexpr int PlayersPage = 50046;
+constexpr int ChipsPage = 50047;
+constexpr int OtherPage = 50048;
+constexpr int AddNewWordOption = 50049;
+constexpr int AddWordQuestion = 50050;
+constexpr int Add = 50051;
+constexpr int Edit = 50052;
+constexpr int Delete = 50053;
+constexpr int MyDictionary = 50054;
+constexpr int InGeneralDictionary = 50055;
+constexpr int AddWord = 50056;
+constexpr int EditWord = 50057;
+constexpr int WordTooSmall = 50058;
+constexpr int GameWillBeFinished = 50059;
+constexpr int Friendship = 50067;
+
+}  // namespace Tessarix::Text

@@ -1,0 +1,246 @@
+#include "settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/Exceptions.h"
+#include "support/TempDir.h"
+
+namespace Tessarix {
+namespace {
+
+const char* const kFullFile =
+    "FirstPlayer=computer\n"
+    "FirstPlayerName=Ann\n"
+    "SecondPlayer=human\n"
+    "SecondPlayerName=Bob\n"
+    "Language=russian\n"
+    "InterfaceLanguage=russian\n"
+    "AmountLettersInPool=2\n"
+    "Table=Grand.tbl\n"
+    "Difficult=3\n"
+    "AmountLettersInHand=6\n"
+    "UseCustomDictionary=0\n";
+
+class SettingsTest : public ::testing::Test {
+protected:
+    InstallRegistry Registry() const { return {true, dir.Path().string()}; }
+    Settings LoadWith(const std::string& file) {
+        dir.Write("settings.ini", file);
+        return Settings(Registry());
+    }
+    TestSupport::TempDir dir;
+};
+
+TEST_F(SettingsTest, AMissingRegistryKeyIsERegMissing) {
+    try {
+        Settings settings(InstallRegistry{false, std::nullopt});
+        FAIL();
+    } catch (const ERegMissing& e) {
+        EXPECT_EQ(e.Code(), -306);
+    }
+}
+
+TEST_F(SettingsTest, WithoutASettingsFileEverythingTakesItsDefault) {
+    Settings settings(Registry());
+    EXPECT_EQ(settings.Active(), GameSettings{});
+    EXPECT_EQ(settings.Pending(), GameSettings{});
+    EXPECT_EQ(settings.FirstPlayerName(), "1.human");
+    EXPECT_EQ(settings.SecondPlayerName(), "2.computer");
+    EXPECT_EQ(settings.InterfaceLanguage(), "english");
+    EXPECT_EQ(settings.JokerCode(), 26);
+    EXPECT_EQ(settings.DictionaryPath(), dir.Folder() + "english.dic");
+    EXPECT_EQ(settings.UserWordsPath(), dir.Folder() + "english.cus");
+}
+
+TEST_F(SettingsTest, TheInstallFolderAlwaysEndsWithASlash) {
+    EXPECT_EQ(Settings(InstallRegistry{true, dir.Path().string()}).InstallFolder(), dir.Folder());
+    EXPECT_EQ(Settings(InstallRegistry{true, dir.Folder()}).InstallFolder(), dir.Folder());
+    dir.Write("settings.ini", kFullFile);
+    EXPECT_EQ(Settings(InstallRegistry{true, dir.Path().string()}).FirstPlayerName(), "Ann");
+}
+
+TEST_F(SettingsTest, AKeyWithoutAValueLeavesTheFolderEmpty) {
+    const Settings settings(InstallRegistry{true, std::nullopt});
+    EXPECT_EQ(settings.InstallFolder(), "");
+    EXPECT_EQ(settings.DictionaryPath(), "english.dic");
+}
+
+TEST_F(SettingsTest, AFullFileSetsBothCopies) {
+    const Settings settings = LoadWith(kFullFile);
+    GameSettings expected;
+    expected.firstPlayer = "computer";
+    expected.firstPlayerName = "Ann";
+    expected.secondPlayer = "human";
+    expected.secondPlayerName = "Bob";
+    expected.language = "russian";
+    expected.amountLettersInPool = 2;
+    expected.table = "Grand.tbl";
+    expected.difficult = 3;
+    expected.amountLettersInHand = 6;
+    expected.useCustomDictionary = false;
+    EXPECT_EQ(settings.Active(), expected);
+    EXPECT_EQ(settings.Pending(), expected);
+    EXPECT_EQ(settings.InterfaceLanguage(), "russian");
+    EXPECT_EQ(settings.JokerCode(), 32);
+    EXPECT_EQ(settings.TileCounts().size(), 33u);
+    EXPECT_EQ(settings.DictionaryPath(), dir.Folder() + "russian.dic");
+    EXPECT_EQ(settings.UserWordsFileName(), "russian.cus");
+    EXPECT_EQ(settings.TablePath(), dir.Folder() + "Grand.tbl");
+}
+
+TEST_F(SettingsTest, ALastMissingKeyResetsEvenTheValuesReadBeforeIt) {
+    std::string file = kFullFile;
+    file.erase(file.find("UseCustomDictionary"));
+    const Settings settings = LoadWith(file);
+    EXPECT_EQ(settings.Active(), GameSettings{});
+    EXPECT_EQ(settings.InterfaceLanguage(), "english");
+}
+
+TEST_F(SettingsTest, OnlyRussianExactlySelectsTheRussianLetters) {
+    struct Case {
+        const char* line;
+        int jokerCode;
+    } cases[] = {{"Language=russian", 32}, {"Language=Russian", 26}, {"Language", 26},
+                 {"Language=", 26}};
+    for (const Case& c : cases) {
+        std::string file = kFullFile;
+        file.replace(file.find("Language=russian"), 16, c.line);
+        EXPECT_EQ(LoadWith(file).JokerCode(), c.jokerCode) << c.line;
+    }
+}
+
+TEST_F(SettingsTest, NumbersTheGameCannotUseTakeTheirDefault) {
+    struct Case {
+        const char* key;
+        const char* value;
+        int GameSettings::*field;
+        int expected;
+    } cases[] = {
+        {"AmountLettersInPool", "x", &GameSettings::amountLettersInPool, 1},
+        {"AmountLettersInPool", "3", &GameSettings::amountLettersInPool, 1},
+        {"AmountLettersInPool", "-1", &GameSettings::amountLettersInPool, 1},
+        {"AmountLettersInPool", "0", &GameSettings::amountLettersInPool, 0},
+        {"AmountLettersInHand", "9", &GameSettings::amountLettersInHand, 7},
+        {"AmountLettersInHand", "1", &GameSettings::amountLettersInHand, 7},
+        {"AmountLettersInHand", "seven", &GameSettings::amountLettersInHand, 7},
+        {"AmountLettersInHand", "5", &GameSettings::amountLettersInHand, 5},
+        {"Difficult", "", &GameSettings::difficult, 2},
+        {"Difficult", "2x", &GameSettings::difficult, 2},
+        {"Difficult", "1", &GameSettings::difficult, 1},
+        {"Difficult", "7", &GameSettings::difficult, 7},  // above 3 plays as normal
+    };
+    for (const Case& c : cases) {
+        std::string file = kFullFile;
+        const auto start = file.find(std::string(c.key) + "=");
+        const auto end = file.find('\n', start);
+        file.replace(start, end - start, std::string(c.key) + "=" + c.value);
+        const GameSettings active = LoadWith(file).Active();
+        EXPECT_EQ(active.*c.field, c.expected) << c.key << "=" << c.value;
+        EXPECT_EQ(active.firstPlayerName, "Ann") << "the other values stay";
+    }
+}
+
+TEST_F(SettingsTest, UseCustomDictionaryIsOnOnlyForTheNumberOne) {
+    struct Case {
+        const char* value;
+        bool on;
+    } cases[] = {{"1", true}, {"0", false}, {"2", false}, {"yes", true}};
+    for (const Case& c : cases) {
+        std::string file = kFullFile;
+        file.replace(file.find("UseCustomDictionary=0"), 21, std::string("UseCustomDictionary=") + c.value);
+        EXPECT_EQ(LoadWith(file).UseCustomDictionary(), c.on) << c.value;
+    }
+}
+
+TEST_F(SettingsTest, SavingWritesTheElevenLinesInTheirOrder) {
+    Settings settings = LoadWith(std::string("; written by hand\n\n") + kFullFile + "Extra=1\n");
+    settings.SaveSettings();
+    EXPECT_EQ(dir.Read("settings.ini"), kFullFile);
+}
+
+TEST_F(SettingsTest, ChangesSurviveARoundTripThroughTheFile) {
+    {
+        Settings settings(Registry());
+        GameSettings pending = settings.Pending();
+        pending.firstPlayerName = "Vera";
+        pending.table = "map=1.tbl";
+        pending.amountLettersInHand = 5;
+        pending.useCustomDictionary = false;
+        settings.SetPending(pending);
+        settings.ApplyPendingSettings();
+        settings.SetInterfaceLanguage("russian");
+        settings.SaveSettings();
+    }
+    const Settings again(Registry());
+    EXPECT_EQ(again.FirstPlayerName(), "Vera");
+    EXPECT_EQ(again.Table(), "map=1.tbl");
+    EXPECT_EQ(again.AmountLettersInHand(), 5);
+    EXPECT_FALSE(again.UseCustomDictionary());
+    EXPECT_EQ(again.InterfaceLanguage(), "russian");
+}
+
+TEST_F(SettingsTest, PendingValuesWaitForTheNextGame) {
+    Settings settings(Registry());
+    GameSettings pending = settings.Pending();
+    pending.language = "russian";
+    pending.amountLettersInPool = 0;
+    settings.SetPending(pending);
+    EXPECT_EQ(settings.JokerCode(), 26);
+    EXPECT_EQ(settings.Language(), "english");
+
+    settings.SetInterfaceLanguage("russian");
+    settings.ApplyPendingSettings();
+    EXPECT_EQ(settings.JokerCode(), 32);
+    const std::vector<int> counts = settings.TileCounts();
+    ASSERT_EQ(counts.size(), 33u);
+    EXPECT_EQ(counts[26], 0);  // no hard sign in the small Russian bag
+    EXPECT_EQ(settings.DictionaryPath(), dir.Folder() + "russian.dic");
+    EXPECT_EQ(settings.InterfaceLanguage(), "russian");
+}
+
+TEST_F(SettingsTest, TableFilesAreListedByName) {
+    dir.Write("Twin.tbl", "");
+    dir.Write("Classic.tbl", "");
+    dir.Write("UPPER.TBL", "");
+    dir.Write("notes.txt", "");
+    dir.Write("table.tbl.bak", "");
+    std::filesystem::create_directory(dir.Path() / "folder.tbl");
+    Settings settings(Registry());
+    const std::vector<std::string> expected = {"Classic.tbl", "Twin.tbl", "UPPER.TBL"};
+    EXPECT_EQ(settings.TableFileList(), expected);
+    dir.Write("Another.tbl", "");
+    EXPECT_EQ(settings.TableFileList(), expected) << "kept until listed again";
+    EXPECT_EQ(settings.ListTableFiles().front(), "Another.tbl");
+}
+
+TEST_F(SettingsTest, WithoutTableFilesStartUpFails) {
+    Settings settings(Registry());
+    try {
+        settings.EnsureTableSelected();
+        FAIL();
+    } catch (const ETableFile& e) {
+        EXPECT_EQ(e.Code(), -305);
+    }
+}
+
+TEST_F(SettingsTest, AnEmptyTableTakesTheFirstFileAndIsSavedAtExit) {
+    dir.Write("Twin.tbl", "");
+    dir.Write("Classic.tbl", "");
+    Settings::SetRegistryReader([this] { return Registry(); });
+    Settings::Instance().EnsureTableSelected();
+    EXPECT_EQ(Settings::Instance().Table(), "Classic.tbl");
+    EXPECT_EQ(Settings::Instance().Pending().table, "Classic.tbl");
+    Settings::DestroyInstance();
+    EXPECT_NE(dir.Read("settings.ini").find("\nTable=Classic.tbl\n"), std::string::npos);
+
+    dir.Write("settings.ini", kFullFile);
+    Settings::Instance().EnsureTableSelected();
+    EXPECT_EQ(Settings::Instance().Table(), "Grand.tbl") << "a chosen table stays";
+    Settings::DestroyInstance();
+    Settings::SetRegistryReader(nullptr);
+}
+
+}  // namespace
+}  // namespace Tessarix
