@@ -1,0 +1,39 @@
+#pragma once
+// The word list of one language in memory, grouped by length: bucket L is every stored word of
+// L letters concatenated without separators, in ascending byte order, so that
+//   bucket 3 = "BATCATCOWDOG",  WordAt(3, 1) = "CAT".
+// Words are upper-case 8-bit text (ASCII or Windows-1251) of 2 to 25 letters.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Tessarix {
+
+class Dictionary {
+public:
+    static constexpr int kShortestWord = 2;
+    static constexpr int kLongestWord = 25;
+
+    // Reads a dictionary file (see DictionaryFile.h). Throws EDictFile when it cannot be opened.
+    void Load(const std::string& path);
+    bool Contains(std::string_view word) const;
+    // Inserts the word at its sorted place (after an equal twin) and counts it. Words outside
+    // 2 to 25 letters are not stored.
+    void AddWord(std::string_view word);
+    // Number of words of the length that can be enumerated with WordAt.
+    int WordCount(int length) const;
+    // The index-th word of that length; index must be below WordCount(length).
+    std::string_view WordAt(int length, int index) const;
+    // The whole bucket of a length, for scans that walk it directly.
+    std::string_view Bucket(int length) const;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+    std::array<std::uint16_t, kLongestWord + 1> counts_{};
+    std::array<std::string, kLongestWord + 1> buckets_;
+};
+
+}  // namespace Tessarix

@@ -1,0 +1,35 @@
+#pragma once
+// Judges a human move. The board already holds it as fresh cells; the checker reads the whole
+// board, applies the start, joker, connectivity and word rules in that order and scores every
+// word that holds a fresh square. It only reads: a failed check changes nothing.
+
+#include "game/Board.h"
+#include "game/LetterSet.h"
+
+namespace Tessarix {
+
+class Dictionary;
+class TextTable;
+
+class MoveChecker {
+public:
+    MoveChecker(const Board& board, const Dictionary& dictionary, const LetterSet& letters,
+                const TextTable& texts);
+
+    // Throws ECheck (a rule, with the player's message in the interface language) or
+    // ECheckWord (the first word missing from the dictionary, the word alone).
+    void Validate(bool firstMove);
+    // Points of the last validated move.
+    int Score() const { return score_; }
+
+private:
+    int score_ = 0;
+    int anchorRow_ = -1;
+    int anchorColumn_ = -1;
+    const Board& board_;
+    const Dictionary& dictionary_;
+    const LetterSet& letters_;
+    const TextTable& texts_;
+};
+
+}  // namespace Tessarix
