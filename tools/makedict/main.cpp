@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
     const MakeDict::WordList list = MakeDict::BuildWordList(text, *letters);
 
     if (list.otherLetters + list.wrongLength > 0) {
-        std::cerr << "makedict: skipped " << list.otherLetters + list.wrongLength
-                  << " words: " << list.otherLetters << " with letters outside the " << language
+        const std::size_t skipped = list.otherLetters + list.wrongLength;
+        std::cerr << "makedict: skipped " << skipped << (skipped == 1 ? " word: " : " words: ")
+                  << list.otherLetters << " with letters outside the " << language
                   << " alphabet, " << list.wrongLength
                   << " shorter than 2 or longer than 25 letters\n";
     }
