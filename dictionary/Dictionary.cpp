@@ -1,6 +1,7 @@
 #include "dictionary/Dictionary.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -61,15 +62,21 @@ void Sort(std::string& bucket, std::size_t length) {
     bucket = std::move(sorted);
 }
 
-std::string ReadWholeFile(std::ifstream& file) {
+// The whole file; throws EDictFile when it cannot be opened or is a folder.
+std::string ReadDictionaryFile(const std::string& path) {
+    std::error_code error;
+    const bool folder = std::filesystem::is_directory(path, error);
+    std::ifstream file(path, std::ios::binary);
+    if (!file || folder) {
+        throw EDictFile("Can't open the dictionary file " + Utf8ToCp1251(path));
+    }
     std::string bytes;
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    file.seekg(0, std::ios::beg);
-    if (size > 0) {
-        bytes.resize(static_cast<std::size_t>(size));
-        file.read(bytes.data(), size);
-        bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error)
+        bytes.reserve(static_cast<std::size_t>(size));
+    std::array<char, 1 << 16> buffer;
+    while (file.read(buffer.data(), buffer.size()) || file.gcount() > 0) {
+        bytes.append(buffer.data(), static_cast<std::size_t>(file.gcount()));
     }
     return bytes;
 }
@@ -82,10 +89,7 @@ void Dictionary::Load(const std::string& path) {
     for (std::string& bucket : buckets_)
         bucket = std::string();
 
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw EDictFile("Can't open the dictionary file " + Utf8ToCp1251(path));
-    const std::string bytes = ReadWholeFile(file);
+    const std::string bytes = ReadDictionaryFile(path);
 
     const DictionaryCounts header = DecodeDictionaryFile(bytes, [this](std::string_view line) {
         if (StorableLength(line.size()))

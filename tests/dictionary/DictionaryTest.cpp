@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -78,15 +79,17 @@ TEST_F(DictionaryLoad, ReplacesWhatWasLoadedBefore) {
     EXPECT_FALSE(dictionary.Contains("DOG"));
 }
 
-TEST_F(DictionaryLoad, AMissingFileThrowsEDictFileNamingThePath) {
-    Dictionary dictionary;
-    const std::string path = dir_.File("russian.dic");
-    try {
-        dictionary.Load(path);
-        FAIL() << "no exception";
-    } catch (const EDictFile& error) {
-        EXPECT_EQ(error.Code(), -302);
-        EXPECT_NE(error.Message().find(path), std::string::npos) << error.Message();
+TEST_F(DictionaryLoad, AFileThatCannotBeOpenedThrowsEDictFileNamingThePath) {
+    std::filesystem::create_directory(dir_.Path() / "english.dic");
+    for (const std::string& path : {dir_.File("russian.dic"), dir_.File("english.dic")}) {
+        Dictionary dictionary;
+        try {
+            dictionary.Load(path);
+            ADD_FAILURE() << "no exception for " << path;
+        } catch (const EDictFile& error) {
+            EXPECT_EQ(error.Code(), -302);
+            EXPECT_NE(error.Message().find(path), std::string::npos) << error.Message();
+        }
     }
 }
 

@@ -102,6 +102,7 @@ TEST_F(MakeDict, ReportsBadArgumentsAndUnreadableLists) {
     EXPECT_EQ(
         Run("--language english '" + dir_.File("missing.txt") + "' '" + dir_.File("out.dic") + "'"),
         1);
+    EXPECT_EQ(Run("--language english '" + dir_.Folder() + "' '" + dir_.File("out.dic") + "'"), 1);
     EXPECT_EQ(Run("--language english '" + dir_.File("words.txt") + "' '" +
                   dir_.File("no/such/folder.dic") + "'"),
               1);

@@ -5,6 +5,7 @@
 // word length with more words than the file's 16-bit count can hold (nothing is written).
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -45,8 +46,9 @@ int main(int argc, char** argv) {
     if (letters == nullptr)
         return Usage();
 
+    std::error_code error;
     std::ifstream file(input, std::ios::binary);
-    if (!file) {
+    if (!file || std::filesystem::is_directory(input, error)) {
         std::cerr << "makedict: cannot read " << input << "\n";
         return kFileError;
     }
@@ -56,9 +58,8 @@ int main(int argc, char** argv) {
     if (list.otherLetters + list.wrongLength > 0) {
         const std::size_t skipped = list.otherLetters + list.wrongLength;
         std::cerr << "makedict: skipped " << skipped << (skipped == 1 ? " word: " : " words: ")
-                  << list.otherLetters << " with letters outside the " << language
-                  << " alphabet, " << list.wrongLength
-                  << " shorter than 2 or longer than 25 letters\n";
+                  << list.otherLetters << " with letters outside the " << language << " alphabet, "
+                  << list.wrongLength << " shorter than 2 or longer than 25 letters\n";
     }
 
     std::array<std::size_t, 26> counts{};
