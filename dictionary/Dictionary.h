@@ -3,7 +3,8 @@
 // L letters concatenated without separators, in ascending byte order, so that
 //   bucket 3 = "BATCATCOWDOG",  WordAt(3, 1) = "CAT".
 // Words are upper-case 8-bit text (ASCII or Windows-1251) of 2 to 25 letters. Bytes compare as
-// unsigned, so Cyrillic (0xC0 and up) sorts after ASCII.
+// unsigned, so Cyrillic (0xC0 and up) sorts after ASCII. The views that WordAt and Bucket hand
+// out stay valid until the next AddWord or Load.
 
 #include <array>
 #include <string>
