@@ -21,7 +21,9 @@ QString WithoutResourceSuffix(QString text) {
     return text;
 }
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 
 namespace Run {
 
-bool DesktopLaunchService::Open(const QUrl& address) { return QDesktopServices::openUrl(address); }
+bool DesktopLaunchService::Open(const QUrl& address) {
+    return QDesktopServices::openUrl(address);
+}
 
 bool DesktopLaunchService::Start(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);

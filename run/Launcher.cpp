@@ -13,7 +13,9 @@
 namespace Run {
 namespace {
 
-bool IsSearch(const QString& text) { return text.left(2).toLower() == QLatin1String("g "); }
+bool IsSearch(const QString& text) {
+    return text.left(2).toLower() == QLatin1String("g ");
+}
 
 // Only the last dot counts: "desk.cpl,2" is an applet, "desk.cpl.txt" is not.
 bool IsAppletName(const QString& file) {

@@ -32,6 +32,8 @@ RunSettings LoadRunSettings() {
     return settings;
 }
 
-QString RunSettingsFilePath() { return OpenSettings().fileName(); }
+QString RunSettingsFilePath() {
+    return OpenSettings().fileName();
+}
 
 }  // namespace Run

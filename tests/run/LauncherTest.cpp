@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 // programs in $T/bin (the only folder on PATH), a folder and documents with spaces in their
 // names, and an executable that is not on PATH.
 class LauncherTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         savedFolder_ = QDir::currentPath();
 
@@ -40,9 +40,7 @@ protected:
         qunsetenv("XDG_CURRENT_DESKTOP");
         QDir::setCurrent(Expand("$T"));
     }
-    void TearDown() override {
-        QDir::setCurrent(savedFolder_);
-    }
+    void TearDown() override { QDir::setCurrent(savedFolder_); }
 
     void MakeExecutable(const std::string& name) const {
         temp_.Write(name, "#!/bin/sh\n");
@@ -63,10 +61,10 @@ protected:
     RunSettings settings_{"search.test", "settings-panel --applet"};
     RunTest::RecordingLaunchService desktop_;
 
-private:
+  private:
     // Puts an environment variable back as it was, set or not.
     class SavedVariable {
-    public:
+      public:
         explicit SavedVariable(const char* name)
             : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), value_(qgetenv(name)) {}
         ~SavedVariable() {
@@ -77,7 +75,7 @@ private:
             }
         }
 
-    private:
+      private:
         const char* name_;
         bool wasSet_;
         QByteArray value_;
@@ -120,7 +118,8 @@ TEST_F(LauncherTest, StartsWhatWasTyped) {
         {R"("$T/bin/My Tool" --verbose)", true, {"start $T/bin/My Tool [--verbose]"}},
         {"$T/bin/My Tool", true, {"start $T/bin/My Tool"}},
         {"$T/bin/tool is missing", true, {"start $T/bin/tool [is] [missing]"}},
-        {R"(tool 'one two' three\ four "~/five")", true,
+        {R"(tool 'one two' three\ four "~/five")",
+         true,
          {"start $T/bin/tool [one two] [three four] [~/five]"}},
         {"tool ~/notes", true, {"start $T/bin/tool [$T/notes]"}},
         {"./runme -x", true, {"start $T/runme [-x]"}},
@@ -165,7 +164,7 @@ TEST_F(LauncherTest, WithoutASettingTheDesktopsOwnControlPanelIsUsed) {
     qputenv("XDG_CURRENT_DESKTOP", "ubuntu:KDE");
     Launcher(desktop_, settings_).RunTypedText("desk.cpl");
     EXPECT_EQ(desktop_.started, ExpandLines({"start $T/bin/gnome-control-center [desk.cpl]",
-                                        "start $T/bin/systemsettings [desk.cpl]"}));
+                                             "start $T/bin/systemsettings [desk.cpl]"}));
 
     desktop_.started.clear();
     settings_.controlPanel = "no-such-panel";

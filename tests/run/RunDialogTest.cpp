@@ -30,7 +30,7 @@ QApplication& App() {
 
 // The real dialog on the offscreen platform, with a recorder in place of the desktop.
 class RunDialogTest : public ::testing::Test {
-protected:
+  protected:
     QLineEdit* Edit() { return dialog_.findChild<QLineEdit*>("typedText"); }
     QPushButton* Button(const char* name) { return dialog_.findChild<QPushButton*>(name); }
 
