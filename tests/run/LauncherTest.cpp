@@ -121,7 +121,7 @@ TEST_F(LauncherTest, StartsWhatWasTyped) {
         {R"(tool 'one two' three\ four "~/five")",
          true,
          {"start $T/bin/tool [one two] [three four] [~/five]"}},
-        {"tool ~/notes", true, {"start $T/bin/tool [$T/notes]"}},
+        {"tool ~/'my notes'", true, {"start $T/bin/tool [$T/my notes]"}},
         {"./runme -x", true, {"start $T/runme [-x]"}},
         // A bare name is never run from the current folder; the desktop may open it.
         {"runme", true, {"open-file $T/runme"}},
