@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,15 +19,20 @@
 namespace Run {
 namespace {
 
-// One application for the process, never destroyed: at exit Qt's own globals may already be
-// gone.
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "run_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+// One application for the whole run, made before the first dialog and removed after the last
+// test, while Qt's own globals still exist.
+class ApplicationEnvironment final : public ::testing::Environment {
+  public:
+    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+    void TearDown() override { app_.reset(); }
+
+  private:
+    int argc_ = 1;
+    char name_[10] = "run_tests";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 // The real dialog on the offscreen platform, with a recorder in place of the desktop.
 class RunDialogTest : public ::testing::Test {
@@ -48,7 +54,6 @@ class RunDialogTest : public ::testing::Test {
         return dialog_.exec();
     }
 
-    QApplication& app_ = App();  // first: the dialog needs it
     RunTest::RecordingLaunchService desktop_;
     Launcher launcher_{desktop_, RunSettings{"search.test", "panel"}};
     RunDialog dialog_{launcher_};
