@@ -20,8 +20,7 @@ const Tessarix::Dictionary& Loaded(const std::string& language) {
     static Tessarix::Dictionary english;
     static Tessarix::Dictionary russian;
     Tessarix::Dictionary& dictionary = language == "english" ? english : russian;
-    if (dictionary.Path().empty())
-        dictionary.Load(DictionaryPath(language));
+    if (dictionary.Path().empty()) dictionary.Load(DictionaryPath(language));
     return dictionary;
 }
 
@@ -46,8 +45,7 @@ std::vector<std::string> Absent(const Tessarix::Dictionary& dictionary, char fir
         const std::size_t at = random() % word.size();
         word[at] =
             static_cast<char>(first + (word[at] - first + 1 + random() % (letters - 1)) % letters);
-        if (!dictionary.Contains(word))
-            words.push_back(std::move(word));
+        if (!dictionary.Contains(word)) words.push_back(std::move(word));
     }
     return words;
 }
@@ -67,8 +65,7 @@ void Lookup(benchmark::State& state, const Tessarix::Dictionary& dictionary,
     std::size_t found = 0;
     for (auto _ : state) {
         found += dictionary.Contains(words[next]);
-        if (++next == words.size())
-            next = 0;
+        if (++next == words.size()) next = 0;
     }
     benchmark::DoNotOptimize(found);
     state.counters["words"] = static_cast<double>(words.size());

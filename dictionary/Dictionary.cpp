@@ -42,8 +42,7 @@ std::size_t FirstNotBefore(std::string_view bucket, std::string_view word, bool 
 bool IsSorted(std::string_view bucket, std::size_t length) {
     const std::size_t words = bucket.size() / length;
     for (std::size_t i = 1; i < words; ++i) {
-        if (WordOf(bucket, length, i) < WordOf(bucket, length, i - 1))
-            return false;
+        if (WordOf(bucket, length, i) < WordOf(bucket, length, i - 1)) return false;
     }
     return true;
 }
@@ -72,8 +71,7 @@ std::string ReadDictionaryFile(const std::string& path) {
     }
     std::string bytes;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error)
-        bytes.reserve(static_cast<std::size_t>(size));
+    if (!error) bytes.reserve(static_cast<std::size_t>(size));
     std::array<char, 1 << 16> buffer;
     while (file.read(buffer.data(), buffer.size()) || file.gcount() > 0) {
         bytes.append(buffer.data(), static_cast<std::size_t>(file.gcount()));
@@ -92,8 +90,7 @@ void Dictionary::Load(const std::string& path) {
     const std::string bytes = ReadDictionaryFile(path);
 
     const DictionaryCounts header = DecodeDictionaryFile(bytes, [this](std::string_view line) {
-        if (StorableLength(line.size()))
-            buckets_[line.size()].append(line);
+        if (StorableLength(line.size())) buckets_[line.size()].append(line);
     });
     for (int length = kShortestWord; length <= kLongestWord; ++length) {
         counts_[length] = header[length];
@@ -105,42 +102,36 @@ void Dictionary::Load(const std::string& path) {
 }
 
 bool Dictionary::Contains(std::string_view word) const {
-    if (!StorableLength(word.size()))
-        return false;
+    if (!StorableLength(word.size())) return false;
     const std::string_view bucket = buckets_[word.size()];
     const std::size_t at = FirstNotBefore(bucket, word, false);
     return at < bucket.size() / word.size() && WordOf(bucket, word.size(), at) == word;
 }
 
 void Dictionary::AddWord(std::string_view word) {
-    if (!StorableLength(word.size()))
-        return;
+    if (!StorableLength(word.size())) return;
     std::string& bucket = buckets_[word.size()];
     bucket.insert(FirstNotBefore(bucket, word, true) * word.size(), word);
     ++counts_[word.size()];
 }
 
 int Dictionary::WordCount(int length) const {
-    if (length < kShortestWord || length > kLongestWord)
-        return 0;
+    if (length < kShortestWord || length > kLongestWord) return 0;
     const auto stored =
         static_cast<int>(buckets_[length].size() / static_cast<std::size_t>(length));
     return std::min(counts_[length], stored);
 }
 
 std::string_view Dictionary::WordAt(int length, int index) const {
-    if (length < kShortestWord || length > kLongestWord || index < 0)
-        return {};
+    if (length < kShortestWord || length > kLongestWord || index < 0) return {};
     const std::string_view bucket = buckets_[length];
     const auto width = static_cast<std::size_t>(length);
-    if (static_cast<std::size_t>(index) >= bucket.size() / width)
-        return {};
+    if (static_cast<std::size_t>(index) >= bucket.size() / width) return {};
     return WordOf(bucket, width, static_cast<std::size_t>(index));
 }
 
 std::string_view Dictionary::Bucket(int length) const {
-    if (length < kShortestWord || length > kLongestWord)
-        return {};
+    if (length < kShortestWord || length > kLongestWord) return {};
     return buckets_[length];
 }
 

@@ -13,7 +13,7 @@
 namespace Tessarix {
 
 class Dictionary {
-  public:
+public:
     static constexpr int kShortestWord = 2;
     static constexpr int kLongestWord = 25;
 
@@ -35,7 +35,7 @@ class Dictionary {
     std::string_view Bucket(int length) const;
     const std::string& Path() const { return path_; }
 
-  private:
+private:
     std::string path_;
     // Kept wider than the file's 16 bits so that words added beyond 65535 still count.
     std::array<int, kLongestWord + 1> counts_{};

@@ -15,8 +15,7 @@ std::string ScrambleWordList(std::string_view text) {
     std::size_t keyPosition = 0;
     for (char& c : out) {
         c = static_cast<char>(c ^ kDictionaryKey[keyPosition]);
-        if (++keyPosition == kDictionaryKey.size())
-            keyPosition = 0;
+        if (++keyPosition == kDictionaryKey.size()) keyPosition = 0;
     }
     return out;
 }
@@ -26,21 +25,18 @@ DictionaryCounts DecodeDictionaryFile(std::string_view bytes,
     DictionaryCounts counts{};
     for (int length = kFirstCountedLength; length <= kLastCountedLength; ++length) {
         const std::size_t at = static_cast<std::size_t>(length - kFirstCountedLength) * 2;
-        if (at + 2 > bytes.size())
-            break;
+        if (at + 2 > bytes.size()) break;
         counts[length] = static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
                                                     static_cast<unsigned char>(bytes[at + 1]) << 8);
     }
-    if (bytes.size() <= kDictionaryHeaderSize)
-        return counts;
+    if (bytes.size() <= kDictionaryHeaderSize) return counts;
 
     const std::string text = ScrambleWordList(bytes.substr(kDictionaryHeaderSize));
     const std::string_view view = text;
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = view.find('\n', start);
-        if (end == std::string_view::npos)
-            break;
+        if (end == std::string_view::npos) break;
         line(view.substr(start, end - start));
         start = end + 1;
     }

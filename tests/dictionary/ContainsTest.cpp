@@ -22,8 +22,7 @@ bool LinearScanWithEarlyStop(std::string_view bucket, std::string_view word) {
         if (static_cast<signed char>(candidate[0]) > static_cast<signed char>(word[0])) {
             return false;
         }
-        if (candidate == word)
-            return true;
+        if (candidate == word) return true;
     }
     return false;
 }

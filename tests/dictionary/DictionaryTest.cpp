@@ -35,7 +35,7 @@ std::vector<std::string> Enumerate(const Dictionary& dictionary, int length) {
 }
 
 class DictionaryLoad : public ::testing::Test {
-  protected:
+protected:
     Dictionary LoadFile(const std::string& contents) {
         dir_.Write("test.dic", contents);
         Dictionary dictionary;

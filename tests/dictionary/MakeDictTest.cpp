@@ -17,7 +17,7 @@ namespace Tessarix {
 namespace {
 
 class MakeDict : public ::testing::Test {
-  protected:
+protected:
     // Exit status of makedict with these arguments; its standard error goes to errors_.
     int Run(const std::string& arguments) {
         const std::string command = std::string("'") + MAKEDICT_PATH + "' " + arguments + " 2>'" +

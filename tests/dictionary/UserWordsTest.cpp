@@ -17,14 +17,13 @@ namespace {
 bool Enumerates(const Dictionary& dictionary, std::string_view word) {
     const int length = static_cast<int>(word.size());
     for (int i = 0; i < dictionary.WordCount(length); ++i) {
-        if (dictionary.WordAt(length, i) == word)
-            return true;
+        if (dictionary.WordAt(length, i) == word) return true;
     }
     return false;
 }
 
 class UserWords : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_.Write("english.dic", EncodeDictionaryFile({"AT", "BAT", "CAT", "DOG"}));
         dictionary_.Load(dir_.File("english.dic"));

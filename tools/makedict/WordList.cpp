@@ -17,19 +17,15 @@ constexpr unsigned char kSmallA = 0xE0;  // а to я are 0xE0 to 0xFF, А to Я 
 
 char UpperCase(char c) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 'a' && byte <= 'z')
-        return static_cast<char>(byte - 'a' + 'A');
-    if (byte >= kSmallA)
-        return static_cast<char>(byte - 0x20);
-    if (byte == kCapitalYo || byte == kSmallYo)
-        return static_cast<char>(kCapitalYe);
+    if (byte >= 'a' && byte <= 'z') return static_cast<char>(byte - 'a' + 'A');
+    if (byte >= kSmallA) return static_cast<char>(byte - 0x20);
+    if (byte == kCapitalYo || byte == kSmallYo) return static_cast<char>(kCapitalYe);
     return c;
 }
 
 std::string_view Trim(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     const std::size_t last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
 }
@@ -46,8 +42,7 @@ std::optional<std::string> NormalizeWord(std::string_view utf8,
     for (char& c : word) {
         c = UpperCase(c);
         const int code = letters.LetterCode(c);
-        if (code < 0 || code >= letters.Length())
-            return std::nullopt;  // the joker "*" too
+        if (code < 0 || code >= letters.Length()) return std::nullopt;  // the joker "*" too
     }
     return word;
 }
@@ -62,12 +57,10 @@ WordList BuildWordList(std::string_view utf8Text, const Tessarix::LetterSet& let
     std::size_t start = 0;
     while (start < utf8Text.size()) {
         std::size_t end = utf8Text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = utf8Text.size();
+        if (end == std::string_view::npos) end = utf8Text.size();
         const std::string_view entry = Trim(utf8Text.substr(start, end - start));
         start = end + 1;
-        if (entry.empty())
-            continue;
+        if (entry.empty()) continue;
 
         std::optional<std::string> word = NormalizeWord(entry, letters);
         if (!word) {

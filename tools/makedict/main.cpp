@@ -33,18 +33,14 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5 || std::string_view(argv[1]) != "--language")
-        return Usage();
+    if (argc != 5 || std::string_view(argv[1]) != "--language") return Usage();
     const std::string_view language = argv[2];
     const std::string input = argv[3];
     const std::string output = argv[4];
     const Tessarix::LetterSet* letters = nullptr;
-    if (language == "english")
-        letters = &Tessarix::LetterSet::English();
-    if (language == "russian")
-        letters = &Tessarix::LetterSet::Russian();
-    if (letters == nullptr)
-        return Usage();
+    if (language == "english") letters = &Tessarix::LetterSet::English();
+    if (language == "russian") letters = &Tessarix::LetterSet::Russian();
+    if (letters == nullptr) return Usage();
 
     std::error_code error;
     std::ifstream file(input, std::ios::binary);
