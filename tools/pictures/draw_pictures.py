@@ -161,14 +161,14 @@ SQUARE_STYLES = {
     "plain": ("#9ba4af", "#ffffff", "#b9c1cb", "#edf0f4", "#dde2e8"),
     "double_letter": ("#5f9ec6", "#e6f6ff", "#7fbbe0", "#c3e7fb", "#a3d6f3"),
     "triple_letter": ("#17447c", "#6fa6e6", "#1f528f", "#3c82d2", "#2b68b5"),
-    "double_word": ("#5f9a48", "#e8fadc", "#86c46b", "#c9eeb2", "#a9dc8c"),
+    "double_word": ("#6a9f52", "#f0fbe6", "#95c87c", "#d6f2c4", "#bce4a4"),
     "triple_word": ("#8f241d", "#ffb3a8", "#b8352b", "#f06c5f", "#d6443a"),
     "start": ("#9ba4af", "#ffffff", "#b9c1cb", "#e6e9ee", "#d5dae1"),
 }
 
 TILE_STYLES = {
     # name: (edge, rim light, rim shade, face top, face bottom)
-    "green": ("#3b7a32", "#e3f8da", "#4f9a44", "#b4e6a6", "#8ed27e"),
+    "green": ("#347a2a", "#dff7d2", "#46943a", "#a8e292", "#7bc962"),
     "yellow": ("#9c7410", "#fff8d6", "#c99b22", "#ffeca6", "#fbd45a"),
 }
 
@@ -224,15 +224,20 @@ def write(name, text, folder=PICTURES):
 
 
 def draw_squares():
+    # Pale squares carry marks in a deeper shade of their own colour, strong ones white marks.
     for number, name, style, title, marks in [
             (168, "plain-square", "plain", "Plain square, also the face of a loose tile", None),
-            (169, "double-letter", "double_letter", "Double letter square", ("dot", 2)),
-            (167, "triple-letter", "triple_letter", "Triple letter square", ("dot", 3)),
-            (166, "double-word", "double_word", "Double word square", ("diamond", 2)),
-            (170, "triple-word", "triple_word", "Triple word square", ("diamond", 3))]:
+            (169, "double-letter", "double_letter", "Double letter square",
+             ("dot", 2, "#4b98cc", 0.9)),
+            (167, "triple-letter", "triple_letter", "Triple letter square",
+             ("dot", 3, "#ffffff", 0.8)),
+            (166, "double-word", "double_word", "Double word square",
+             ("diamond", 2, "#5f9d44", 0.85)),
+            (170, "triple-word", "triple_word", "Triple word square",
+             ("diamond", 3, "#ffffff", 0.8))]:
         defs, body = square_layers("s", SQUARE_STYLES[style])
         if marks:
-            body += pips(*marks, opacity=0.8 if style in ("triple_letter", "triple_word") else 0.9)
+            body += pips(*marks)
         write(f"{number}-{name}.svg", document(32, 32, title, defs, body))
 
     defs, body = square_layers("s", SQUARE_STYLES["start"])
@@ -332,7 +337,15 @@ def main_background():
     defs.append(radial("glow", 240, 230, 300, [(0, "#ffffff", 0.55), (1, "#ffffff", 0)],
                        user=True))
     body = [rect(0, 0, 480, 540, fill="url(#sky)"), rect(0, 0, 480, 540, fill="url(#glow)")]
-    body += faint_tiles(193, (0, 24, 480, 470), 58, size=(16, 42))
+    body += faint_tiles(193, (0, 24, 480, 470), 58, size=(16, 42), avoid=[(80, 196, 400, 290)])
+    # Before the first game the board has no size and the screen shows this title; every
+    # board covers it (the smallest, 13 x 13, spans x 58..422 and y 68..432).
+    defs += tile_defs()
+    body += title_tiles(240, 222, 40, 4)
+    body.append(path(rounded_star(240, 282, 7, 3), fill="#f5b721", stroke="#b8860b",
+                     stroke_width=0.7))
+    body.append(path("M170 282 H226 M254 282 H310", fill="none", stroke="#2f7dc4",
+                     stroke_width=1.2, stroke_linecap="round", opacity=0.6))
     wdefs, wbody = waves(456)
     return defs + wdefs, body + wbody
 
@@ -346,8 +359,7 @@ def draw_sheet_background():
     defs = sky_defs(top="#f4fafe", middle="#eaf4fc", bottom="#dcedfa")
     body = [rect(0, 0, 480, 540, fill="url(#sky)")]
     body += faint_tiles(141, (0, 384, 480, 480), 12, size=(14, 30), opacity=0.28)
-    body += faint_tiles(142, (372, 0, 480, 384), 7, size=(12, 24), opacity=0.16,
-                        avoid=[(270, 0, 460, 200)])
+    body += faint_tiles(142, (380, 210, 480, 384), 5, size=(12, 24), opacity=0.16)
     wdefs, wbody = waves(478, palette=("#cfe7f8", "#9ccbee", "#6fb0e3", "#4d8fcf"))
     write("141-sheet-background.svg",
           document(480, 540, "Settings and dictionary background", defs + wdefs, body + wbody))
@@ -485,9 +497,9 @@ def draw_exchange_buttons():
                    ("#ffc35a", "#f08a1c", "#b35a06", "#c8680c", None))
         defs, body, sink = key("k", 4, 4, 44, 52, 12, colours, pressed)
         cx, cy = 26, 30 + sink
-        body += circle_arrows(cx + 0.6, cy + 1.2, 12.5, 4.2, "#7a3a02", gap=34, rotation=-60,
+        body += circle_arrows(cx + 0.6, cy + 1.2, 13.6, 4.4, "#7a3a02", gap=34, rotation=-60,
                               head=1.0)
-        body += circle_arrows(cx, cy, 12.5, 4.2, "#ffffff", gap=34, rotation=-60, head=1.0)
+        body += circle_arrows(cx, cy, 13.6, 4.4, "#ffffff", gap=34, rotation=-60, head=1.0)
         body += [rect(cx - 4.6, cy - 4.6, 9.2, 9.2, 1.8, fill="#ffffff"),
                  rect(cx - 3.2, cy - 3.2, 6.4, 6.4, 1.2, fill="#fde2b8")]
         title = "Exchange button, pressed" if pressed else "Exchange button"
@@ -736,6 +748,19 @@ def tile_defs():
     return defs
 
 
+def title_tiles(cx, top, size, gap):
+    """VELLORA on tiles, alternately yellow and green, each slightly turned."""
+    letters = [("V", "4", "yellow"), ("E", "1", "green"), ("L", "1", "yellow"),
+               ("L", "1", "green"), ("O", "1", "yellow"), ("R", "1", "green"),
+               ("A", "1", "yellow")]
+    total = len(letters) * size + (len(letters) - 1) * gap
+    x0 = cx - total / 2
+    angles = [-4, 3, -2, 4, -3, 2, -4]
+    lifts = [2, -3, 1, -2, 3, -1, 2]
+    return [letter_tile(x0 + i * (size + gap), top + lifts[i] * size / 54, size, ch, val, style,
+                        angles[i]) for i, (ch, val, style) in enumerate(letters)]
+
+
 def draw_about():
     defs = sky_defs(top="#e8f5fe", middle="#d4ebfa", bottom="#c0def5") + tile_defs()
     defs.append(radial("halo", 240, 160, 240, [(0, "#ffffff", 0.8), (1, "#ffffff", 0)],
@@ -760,17 +785,7 @@ def draw_about():
             body.append(path(rounded_star(x + 10, 88.6, 8, 3.4), fill="#f48b12"))
 
     # The title: VELLORA on tiles
-    letters = [("V", "4", "yellow"), ("E", "1", "green"), ("L", "1", "yellow"),
-               ("L", "1", "green"), ("O", "1", "yellow"), ("R", "1", "green"),
-               ("A", "1", "yellow")]
-    size, gap = 54, 7
-    total = len(letters) * size + (len(letters) - 1) * gap
-    x0 = 240 - total / 2
-    angles = [-4, 3, -2, 4, -3, 2, -4]
-    lifts = [2, -3, 1, -2, 3, -1, 2]
-    for i, (ch, val, style) in enumerate(letters):
-        body.append(letter_tile(x0 + i * (size + gap), 122 + lifts[i], size, ch, val, style,
-                                angles[i]))
+    body += title_tiles(240, 122, 54, 7)
 
     # A fine ornament under the title
     body.append(path("M120 206 H212 M268 206 H360", fill="none", stroke="#2f7dc4",
