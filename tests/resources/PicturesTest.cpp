@@ -85,11 +85,33 @@ class PicturesTest : public ::testing::TestWithParam<Picture> {
     static void SetUpTestSuite() { EnsureGuiApplication(); }
 };
 
-TEST_P(PicturesTest, LoadsByNumberAtItsDesignSize) {
+// Collects what Qt reports while it lives (the SVG reader warns about what it cannot draw).
+class QtMessages {
+public:
+    QtMessages() { previous_ = qInstallMessageHandler(&QtMessages::Collect); }
+    ~QtMessages() { qInstallMessageHandler(previous_); }
+    static QStringList& Collected() {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void Collect(QtMsgType, const QMessageLogContext&, const QString& message) {
+        Collected().append(message);
+    }
+    QtMessageHandler previous_;
+};
+
+TEST_P(PicturesTest, LoadsByNumberAtItsDesignSizeWithoutWarnings) {
     const Picture& p = GetParam();
+    QtMessages::Collected().clear();
+    QtMessages messages;
     QSvgRenderer renderer(PathOf(p.number));
     ASSERT_TRUE(renderer.isValid()) << p.number;
     EXPECT_EQ(renderer.defaultSize(), QSize(p.width, p.height)) << p.number;
+    RenderAt(PathOf(p.number), renderer.defaultSize());
+    EXPECT_TRUE(QtMessages::Collected().isEmpty())
+        << p.number << ": " << QtMessages::Collected().join(QLatin1Char('\n')).toStdString();
 }
 
 // The window layer may also load a picture as an image, without knowing it is an SVG.
