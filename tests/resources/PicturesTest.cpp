@@ -87,7 +87,7 @@ class PicturesTest : public ::testing::TestWithParam<Picture> {
 
 // Collects what Qt reports while it lives (the SVG reader warns about what it cannot draw).
 class QtMessages {
-public:
+  public:
     QtMessages() { previous_ = qInstallMessageHandler(&QtMessages::Collect); }
     ~QtMessages() { qInstallMessageHandler(previous_); }
     static QStringList& Collected() {
@@ -95,7 +95,7 @@ public:
         return messages;
     }
 
-private:
+  private:
     static void Collect(QtMsgType, const QMessageLogContext&, const QString& message) {
         Collected().append(message);
     }
