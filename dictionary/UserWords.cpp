@@ -1,5 +1,10 @@
 #include "dictionary/UserWords.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 
 #include "dictionary/Dictionary.h"
@@ -29,11 +34,31 @@ void LoadUserWords(Dictionary& dictionary, const std::string& path) {
 
 void AppendUserWord(const std::string& path, std::string_view word) {
     if (word.empty() || word.find_first_of("\r\n") != std::string_view::npos) return;
-    const bool separate = LastLineUnterminated(path);
-    std::ofstream file(path, std::ios::app);
-    if (!file) return;
-    if (separate) file << '\n';
-    file << word << '\n';
+    std::string line;
+    if (LastLineUnterminated(path)) line += '\n';
+    line.append(word);
+    line += '\n';
+
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    struct stat before {};
+    if (::fstat(fd, &before) == 0) {
+        const char* data = line.data();
+        std::size_t left = line.size();
+        while (left > 0) {
+            const ssize_t written = ::write(fd, data, left);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) break;
+            data += written;
+            left -= static_cast<std::size_t>(written);
+        }
+        if (left > 0) {
+            // Half a word left at the end would be read back as a word of its own: cut it off.
+            // Should that fail too, nothing more can be done.
+            [[maybe_unused]] const int cut = ::ftruncate(fd, before.st_size);
+        }
+    }
+    ::close(fd);
 }
 
 }  // namespace Tessarix

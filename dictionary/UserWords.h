@@ -21,7 +21,8 @@ void LoadUserWords(Dictionary& dictionary, const std::string& path);
 
 // Appends the word and a line feed, creating the file if needed. If the file's last line lacks
 // its line feed, one is written first so that the last word stays whole. A word that is empty
-// or holds a line break is not written.
+// or holds a line break is not written. The words already there are never touched: a write that
+// fails part-way (a full disk) is cut off again, leaving the file as it was.
 void AppendUserWord(const std::string& path, std::string_view word);
 
 }  // namespace Tessarix

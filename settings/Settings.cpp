@@ -36,6 +36,12 @@ int ParseInt(const std::string& text, int fallback) {
     return error == std::errc() && end == last && first != last ? value : fallback;
 }
 
+// settings.ini holds one value per line, so a value is written up to its first line break: a
+// player's name can never add a key line of its own, and what is written reads back the same.
+std::string OneLine(const std::string& value) {
+    return value.substr(0, value.find_first_of("\r\n"));
+}
+
 bool EndsWithTbl(const std::string& name) {
     if (name.size() < 4) return false;
     std::string suffix = name.substr(name.size() - 4);
@@ -223,14 +229,14 @@ void Settings::SaveSettings() const {
     {
         std::lock_guard lock(mutex_);
         const GameSettings& a = active_;
-        text = "FirstPlayer=" + a.firstPlayer + "\n" +
-               "FirstPlayerName=" + a.firstPlayerName + "\n" +
-               "SecondPlayer=" + a.secondPlayer + "\n" +
-               "SecondPlayerName=" + a.secondPlayerName + "\n" +
-               "Language=" + a.language + "\n" +
-               "InterfaceLanguage=" + interfaceLanguage_ + "\n" +
+        text = "FirstPlayer=" + OneLine(a.firstPlayer) + "\n" +
+               "FirstPlayerName=" + OneLine(a.firstPlayerName) + "\n" +
+               "SecondPlayer=" + OneLine(a.secondPlayer) + "\n" +
+               "SecondPlayerName=" + OneLine(a.secondPlayerName) + "\n" +
+               "Language=" + OneLine(a.language) + "\n" +
+               "InterfaceLanguage=" + OneLine(interfaceLanguage_) + "\n" +
                "AmountLettersInPool=" + std::to_string(a.amountLettersInPool) + "\n" +
-               "Table=" + a.table + "\n" +
+               "Table=" + OneLine(a.table) + "\n" +
                "Difficult=" + std::to_string(a.difficult) + "\n" +
                "AmountLettersInHand=" + std::to_string(a.amountLettersInHand) + "\n" +
                "UseCustomDictionary=" + (a.useCustomDictionary ? "1" : "0") + "\n";
@@ -249,7 +255,10 @@ std::vector<std::string> Settings::ListTableFiles() {
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
         std::string name = it->path().filename().string();
-        if (EndsWithTbl(name)) names.push_back(std::move(name));
+        // A name with a line break could not be kept in settings.ini.
+        if (EndsWithTbl(name) && name.find_first_of("\r\n") == std::string::npos) {
+            names.push_back(std::move(name));
+        }
     }
     // The file system lists in no stable order; players expect the same list every time.
     std::sort(names.begin(), names.end());

@@ -111,10 +111,12 @@ public:
 
     // Makes the pending values active and derives the language data again.
     void ApplyPendingSettings();
-    // Writes settings.ini; a failure is silent. The file is never left half-written.
+    // Writes settings.ini; a failure is silent. The file is never left half-written. A text
+    // value is written up to its first line break, so that each key keeps its one line.
     void SaveSettings() const;
 
-    // The table files (*.tbl) of the installation folder, sorted by name; searched again.
+    // The table files (*.tbl) of the installation folder, sorted by name; searched again. Names
+    // holding a line break are left out: settings.ini could not name them.
     std::vector<std::string> ListTableFiles();
     // The list as last searched (searched on first use).
     std::vector<std::string> TableFileList();

@@ -9,6 +9,7 @@
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryFile.h"
 #include "game/Cp1251.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace Tessarix {
@@ -106,6 +107,19 @@ TEST_F(UserWords, AppendingAfterALastLineWithoutItsEndKeepsThatWordWhole) {
         LoadUserWords(dictionary, dir_.File("english.cus"));
         EXPECT_TRUE(dictionary.Contains("QOPH"));
         EXPECT_TRUE(dictionary.Contains("ZAX"));
+    }
+}
+
+TEST_F(UserWords, AnAppendCutShortLeavesTheListAsItWas) {
+    // Half a word left at the end would be read back as a word of its own.
+    for (const std::string& before : {std::string("QOPH\n"), std::string("QOPH")}) {
+        dir_.Write("english.cus", before);
+        {
+            const TestSupport::FileSizeLimit fullDisk(before.size() + 2);
+            ASSERT_TRUE(fullDisk.Active());
+            AppendUserWord(dir_.File("english.cus"), "ZAX");
+        }
+        EXPECT_EQ(dir_.Read("english.cus"), before);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace Tessarix {
@@ -32,6 +33,20 @@ TEST(FileReplace, AFailedRenameKeepsTheOldFileIntact) {
                                               [](const char*, const char*) { return -1; });
     EXPECT_FALSE(replaced);
     EXPECT_EQ(dir.Read("settings.ini"), "Language=russian\n");
+    EXPECT_EQ(FilesIn(dir.Path()), 1);
+}
+
+TEST(FileReplace, AWriteCutShortKeepsTheOldFileIntact) {
+    TestSupport::TempDir dir;
+    dir.Write("english.cus", "QOPH\nZAX\n");
+    bool replaced = true;
+    {
+        const TestSupport::FileSizeLimit fullDisk(4);
+        ASSERT_TRUE(fullDisk.Active());
+        replaced = ReplaceFileContents(dir.File("english.cus"), "CWM\nQOPH\nZAX\n");
+    }
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(dir.Read("english.cus"), "QOPH\nZAX\n");
     EXPECT_EQ(FilesIn(dir.Path()), 1);
 }
 

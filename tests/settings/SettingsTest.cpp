@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "game/Exceptions.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace Tessarix {
@@ -181,6 +183,43 @@ TEST_F(SettingsTest, ChangesSurviveARoundTripThroughTheFile) {
     EXPECT_EQ(again.InterfaceLanguage(), "russian");
 }
 
+TEST_F(SettingsTest, AValueWithALineBreakCannotAddAKeyLine) {
+    {
+        Settings settings(Registry());
+        GameSettings pending = settings.Pending();
+        pending.secondPlayerName = "Bob\nFirstPlayer=computer";
+        pending.table = "Twin.tbl\r\nLanguage=russian";
+        settings.SetPending(pending);
+        settings.ApplyPendingSettings();
+        settings.SaveSettings();
+    }
+    const std::string file = dir.Read("settings.ini");
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 11);
+    const Settings again(Registry());
+    EXPECT_EQ(again.FirstPlayer(), "human");
+    EXPECT_EQ(again.SecondPlayerName(), "Bob");
+    EXPECT_EQ(again.Table(), "Twin.tbl");
+    EXPECT_EQ(again.Language(), "english");
+}
+
+TEST_F(SettingsTest, ASaveThatCannotBeWrittenKeepsTheOldFileIntact) {
+    Settings settings = LoadWith(kFullFile);
+    GameSettings pending = settings.Pending();
+    pending.firstPlayerName = "Vera";
+    settings.SetPending(pending);
+    settings.ApplyPendingSettings();
+    {
+        const TestSupport::FileSizeLimit fullDisk(32);  // the new file breaks off mid-way
+        ASSERT_TRUE(fullDisk.Active());
+        settings.SaveSettings();
+    }
+    EXPECT_EQ(dir.Read("settings.ini"), kFullFile);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "the half-written file is removed";
+}
+
 TEST_F(SettingsTest, PendingValuesWaitForTheNextGame) {
     Settings settings(Registry());
     GameSettings pending = settings.Pending();
@@ -206,6 +245,7 @@ TEST_F(SettingsTest, TableFilesAreListedByName) {
     dir.Write("UPPER.TBL", "");
     dir.Write("notes.txt", "");
     dir.Write("table.tbl.bak", "");
+    dir.Write("two\nlines.tbl", "");
     std::filesystem::create_directory(dir.Path() / "folder.tbl");
     Settings settings(Registry());
     const std::vector<std::string> expected = {"Classic.tbl", "Twin.tbl", "UPPER.TBL"};

@@ -1,0 +1,21 @@
+#pragma once
+// One entry per reader of outside data. Each runs one input through the real reader, as a file
+// when the reader takes a path, and checks what must hold of the result. It returns what went
+// wrong, or an empty string. An exception other than the reader's own is a fault as well and is
+// let through. The fuzzers (FuzzTarget.cpp) and the corpus replay test call the same entries.
+
+#include <string>
+#include <string_view>
+
+namespace Tessarix::Fuzz {
+
+// A board table file read by ReadBoardTable.
+std::string BoardTable(std::string_view input);
+// A dictionary file, decoded and loaded, then looked up, enumerated and extended.
+std::string DictionaryFile(std::string_view input);
+// settings.ini, parsed and loaded by Settings, saved and loaded again.
+std::string SettingsFile(std::string_view input);
+// A user word list: the first line is a word to append, the rest the file as found.
+std::string UserWords(std::string_view input);
+
+}  // namespace Tessarix::Fuzz
