@@ -19,6 +19,8 @@ struct Target {
     std::string (*entry)(std::string_view);
 };
 
+void PrintTo(const Target& target, std::ostream* out) { *out << target.folder; }
+
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
