@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "dictionary/Dictionary.h"
+#include "settings/FileReplace.h"
 
 namespace Tessarix {
 namespace {
@@ -59,6 +60,16 @@ void AppendUserWord(const std::string& path, std::string_view word) {
         }
     }
     ::close(fd);
+}
+
+bool WriteUserWords(const std::string& path, const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) {
+        if (word.empty() || word.find_first_of("\r\n") != std::string::npos) continue;
+        text += word;
+        text += '\n';
+    }
+    return ReplaceFileContents(path, text);
 }
 
 }  // namespace Tessarix

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tessarix {
 
@@ -24,5 +25,11 @@ void LoadUserWords(Dictionary& dictionary, const std::string& path);
 // or holds a line break is not written. The words already there are never touched: a write that
 // fails part-way (a full disk) is cut off again, leaving the file as it was.
 void AppendUserWord(const std::string& path, std::string_view word);
+
+// Rewrites the whole list, as the dictionary editor does: the words one per line in the order
+// given, through a temporary file beside the list that is then renamed over it, so that an
+// interrupted write leaves the old list whole. Words that are empty or hold a line break are left
+// out. Returns false when the list could not be replaced; it is then unchanged.
+bool WriteUserWords(const std::string& path, const std::vector<std::string>& words);
 
 }  // namespace Tessarix

@@ -123,6 +123,25 @@ TEST_F(UserWords, AnAppendCutShortLeavesTheListAsItWas) {
     }
 }
 
+TEST_F(UserWords, ARewrittenListReadsBackAndAnInterruptedRewriteKeepsTheOldOne) {
+    const std::string path = dir_.File("english.cus");
+    ASSERT_TRUE(WriteUserWords(path, {"CWM", "", "QOPH\nX", "ZAX"}));
+    EXPECT_EQ(dir_.Read("english.cus"), "CWM\nZAX\n");
+
+    bool written = true;
+    {
+        const TestSupport::FileSizeLimit fullDisk(5);
+        ASSERT_TRUE(fullDisk.Active());
+        written = WriteUserWords(path, {"CWM", "QOPH", "ZAX"});
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(dir_.Read("english.cus"), "CWM\nZAX\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()),
+                            std::filesystem::directory_iterator()),
+              2)
+        << "only the dictionary and the list";
+}
+
 TEST_F(UserWords, AppendingWritesNothingItCouldNotReadBackAndNeverThrows) {
     dir_.Write("english.cus", "ZAX\n");
     AppendUserWord(dir_.File("english.cus"), "");
