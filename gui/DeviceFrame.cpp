@@ -174,8 +174,9 @@ void DeviceFrame::Layout() {
 void DeviceFrame::PlaceKeyboard() {
     if (!keyboard_) return;
     const QRect work = WorkArea();
-    const int wanted = keyboard_->hasHeightForWidth() ? keyboard_->heightForWidth(work.width())
-                                                      : keyboard_->sizeHint().height();
+    int wanted = keyboard_->hasHeightForWidth() ? keyboard_->heightForWidth(work.width())
+                                                : keyboard_->sizeHint().height();
+    if (wanted <= 0) wanted = keyboard_->minimumHeight();
     const int height = std::clamp(wanted, 1, work.height() / 2);
     keyboard_->setGeometry(0, work.bottom() + 1 - height, work.width(), height);
 }
