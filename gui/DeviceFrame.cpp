@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -37,8 +37,6 @@ DeviceFrame::DeviceFrame(const QString& title) : title_(new TitleStrip(title, th
         }
     });
     connect(title_->HelpButton(), &QToolButton::clicked, this, [this] { RequestHelp(); });
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { RequestHelp(); });
     Layout();
 }
 
@@ -154,6 +152,15 @@ void DeviceFrame::resizeEvent(QResizeEvent*) {
             application->Send(root, Message::SettingChange, ScreenChanged, 0);
         }
     }
+}
+
+void DeviceFrame::keyPressEvent(QKeyEvent* event) {
+    // Keys that no window of the frame used arrive here.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        RequestHelp();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DeviceFrame::closeEvent(QCloseEvent* event) {

@@ -23,6 +23,10 @@ void ShowFatal(const QString& text) {
 
 }  // namespace
 
+std::vector<Application::Accelerator> ProgramAccelerators() {
+    return {{QKeyCombination(Qt::ControlModifier, Qt::Key_Q), Command::Exit}};
+}
+
 int RunTessarix(GameControl& game, const QString& instanceKey) {
     try {
         SingleInstance instance(instanceKey);
@@ -30,8 +34,7 @@ int RunTessarix(GameControl& game, const QString& instanceKey) {
 
         Application application;
         application.SetFailureHandler([](const Exception& failure) { ReportUiFailure(failure); });
-        application.SetAccelerators({{QKeyCombination(Qt::ControlModifier, Qt::Key_Q),
-                                      Command::Exit}});
+        application.SetAccelerators(ProgramAccelerators());
 
         std::unique_ptr<UserInterface> ui = UserInterface::Build(application, game);
         instance.SetActivationHandler([frame = &ui->Frame()] {

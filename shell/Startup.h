@@ -20,6 +20,10 @@
 
 #include <QString>
 
+#include <vector>
+
+#include "gui/Application.h"
+
 namespace Tessarix {
 
 class GameControl;
@@ -29,5 +33,8 @@ constexpr const char* kNotInstalledText =
 
 // `instanceKey`: the single-instance socket (SingleInstance::DefaultKey() for the program).
 int RunTessarix(GameControl& game, const QString& instanceKey);
+
+// The accelerator table: Ctrl+Q is Exit.
+std::vector<GuiPrimitives::Application::Accelerator> ProgramAccelerators();
 
 }  // namespace Tessarix

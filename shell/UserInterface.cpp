@@ -17,9 +17,9 @@ using namespace GuiPrimitives;
 
 std::unique_ptr<UserInterface> UserInterface::Build(Application& application, GameControl& game) {
     Settings& settings = Settings::Instance();
-    settings.EnsureTableSelected();
     TextTable::Instance().SetLanguage(settings.InterfaceLanguage());
     UseSystemTexts(settings.InterfaceLanguage());
+    settings.EnsureTableSelected();
     return std::unique_ptr<UserInterface>(new UserInterface(application, game));
 }
 
@@ -35,7 +35,6 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       aboutCommand_(hooks_, about_),
       dictionary_(hooks_, game, main_, editor_),
       done_(hooks_, game) {
-    frame_->setWindowIcon(ProgramIcon());
 
     // Closing the main window ends a running game and keeps the settings.
     application_.SetRoute(Message::Destroy, [&game](WindowHandle, WParam, LParam) {
@@ -45,6 +44,7 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     });
 
     main_.CreateOnFrame();
+    frame_->setWindowIcon(ProgramIcon());
     BackgroundBuffer::Instance().Rebuild();
     main_.SetUnclaimedDropHandler([this] {
         if (hooks_.returnUnclaimedTile) hooks_.returnUnclaimedTile();
