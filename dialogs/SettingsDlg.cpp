@@ -21,11 +21,8 @@ constexpr int kPicture = 141;
 
 QString TextOf(int number) { return Wide(TextTable::Instance().GetText(number)); }
 
-QString PlayerLine(int seat, const std::string& type, const std::string& name) {
-    return QString("%1. %2 (%3)")
-        .arg(seat)
-        .arg(Wide(name))
-        .arg(TextOf(type == "human" ? Text::Human : Text::Computer));
+QString PlayerLine(const std::string& type, const std::string& name) {
+    return QString("%1 (%2)").arg(Wide(name), TextOf(type == "human" ? Text::Human : Text::Computer));
 }
 
 QString TableName(const std::string& file) {
@@ -84,8 +81,8 @@ void SettingsDlg::Paint(QPainter& painter, const QRect&) {
         TextOf(pending.difficult <= 1 ? Text::Easy : pending.difficult == 2 ? Text::Normal
                                                                           : Text::Hard);
     const QStringList lines = {
-        PlayerLine(1, pending.firstPlayer, pending.firstPlayerName),
-        PlayerLine(2, pending.secondPlayer, pending.secondPlayerName),
+        PlayerLine(pending.firstPlayer, pending.firstPlayerName),
+        PlayerLine(pending.secondPlayer, pending.secondPlayerName),
         TextOf(Text::DictionaryLabel) + ": " + language,
         TextOf(Text::TableLabel) + ": " + TableName(pending.table),
         TextOf(Text::Difficulty) + ": " + difficulty,

@@ -8,7 +8,7 @@ namespace GuiPrimitives {
 namespace {
 
 QString ButtonStyle(int height) {
-    const int font = std::max(8, height * 40 / 100);
+    const int font = std::max(8, height * 46 / 100);
     return QString(
                "QToolButton { color: white; background: rgba(255,255,255,40);"
                " border: 1px solid rgba(255,255,255,150); border-radius: %1px;"

@@ -91,6 +91,10 @@ void MenuBarView::OpenUpwards(QMenu* menu, QToolButton* button) {
     const int rightEdge = mapToGlobal(QPoint(width(), 0)).x();
     const int x = std::min(topLeft.x(), rightEdge - size.width());
     menu->popup(QPoint(x, topLeft.y() - size.height()));
+    // The size before the first showing may not follow the style yet; the shown menu knows.
+    if (menu->isVisible() && menu->geometry().bottom() + 1 != topLeft.y()) {
+        menu->move(menu->x(), topLeft.y() - menu->height());
+    }
 }
 
 void MenuBarView::CheckLanguageItem(int command) {
