@@ -11,8 +11,7 @@ using namespace GuiPrimitives;
 
 namespace {
 constexpr int kPicture = 224;
-constexpr int kVersion[] = {TESSARIX_VERSION_MAJOR, TESSARIX_VERSION_MINOR,
-                            TESSARIX_VERSION_PATCH};
+constexpr int kVersion[] = {TESSARIX_VERSION_MAJOR, TESSARIX_VERSION_MINOR, TESSARIX_VERSION_PATCH};
 }  // namespace
 
 AboutWindow::AboutWindow(Window* mainWindow)
@@ -41,8 +40,7 @@ void AboutWindow::Paint(QPainter& painter, const QRect&) {
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(QColor(0x1b, 0x2f, 0x55));
-    painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
-                     VersionText());
+    painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, VersionText());
 }
 
 void AboutWindow::HandleMessage(int code, WParam wParam, LParam) {

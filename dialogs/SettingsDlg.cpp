@@ -19,15 +19,19 @@ namespace {
 
 constexpr int kPicture = 141;
 
-QString TextOf(int number) { return Wide(TextTable::Instance().GetText(number)); }
+QString TextOf(int number) {
+    return Wide(TextTable::Instance().GetText(number));
+}
 
 QString PlayerLine(const std::string& type, const std::string& name) {
-    return QString("%1 (%2)").arg(Wide(name), TextOf(type == "human" ? Text::Human : Text::Computer));
+    return QString("%1 (%2)").arg(Wide(name),
+                                  TextOf(type == "human" ? Text::Human : Text::Computer));
 }
 
 QString TableName(const std::string& file) {
     QString name = Wide(file);
-    if (name.endsWith(".tbl", Qt::CaseInsensitive)) name.chop(4);
+    if (name.endsWith(".tbl", Qt::CaseInsensitive))
+        name.chop(4);
     return name;
 }
 
@@ -65,7 +69,8 @@ void SettingsDlg::Open() {
 }
 
 Window* SettingsDlg::FindByHandle(WindowHandle handle) {
-    if (IsOpen() && handle && (handle == play_ || handle == cancel_)) return this;
+    if (IsOpen() && handle && (handle == play_ || handle == cancel_))
+        return this;
     return FullScreenWindow::FindByHandle(handle);
 }
 
@@ -77,9 +82,9 @@ void SettingsDlg::Paint(QPainter& painter, const QRect&) {
 
     const GameSettings pending = Settings::Instance().Pending();
     const QString language = TextOf(pending.language == "english" ? Text::English : Text::Russian);
-    const QString difficulty =
-        TextOf(pending.difficult <= 1 ? Text::Easy : pending.difficult == 2 ? Text::Normal
-                                                                          : Text::Hard);
+    const QString difficulty = TextOf(pending.difficult <= 1   ? Text::Easy
+                                      : pending.difficult == 2 ? Text::Normal
+                                                               : Text::Hard);
     const QStringList lines = {
         PlayerLine(pending.firstPlayer, pending.firstPlayerName),
         PlayerLine(pending.secondPlayer, pending.secondPlayerName),
@@ -125,7 +130,8 @@ void SettingsDlg::Relayout() {
 
 void SettingsDlg::PlaceButtons() {
     const QWidget* handle = GetHandle();
-    if (!handle || !play_ || !cancel_) return;
+    if (!handle || !play_ || !cancel_)
+        return;
     const int width = handle->width();
     const int height = handle->height();
     const int buttonWidth = 150 * width / 480;

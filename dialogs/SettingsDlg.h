@@ -13,14 +13,12 @@
 #include "gui/FullScreenWindow.h"
 #include "gui/ImageStrip.h"
 
-
-
 namespace Tessarix {
 
 class GameControl;
 
 class SettingsDlg : public GuiPrimitives::FullScreenWindow {
-public:
+  public:
     static constexpr int kPlayButton = 197;
     static constexpr int kCancelButton = 222;
 
@@ -40,7 +38,7 @@ public:
     QPushButton* PlayButton() const { return play_; }
     QPushButton* CancelButton() const { return cancel_; }
 
-private:
+  private:
     QPushButton* MakeButton(int command);
     void PlaceButtons();
 

@@ -23,7 +23,8 @@ void CheckLanguageItems(QMenu* menu, bool english) {
             continue;
         }
         const int id = action->data().toInt();
-        if (id != EnglishItem && id != RussianItem) continue;
+        if (id != EnglishItem && id != RussianItem)
+            continue;
         action->setCheckable(true);
         action->setChecked(false);
         action->setChecked(english ? id == EnglishItem : id == RussianItem);
@@ -34,18 +35,26 @@ void CheckLanguageItems(QMenu* menu, bool english) {
 
 Application::Application() {
     gCurrent = this;
-    if (qApp) qApp->installEventFilter(this);
+    if (qApp)
+        qApp->installEventFilter(this);
 }
 
 Application::~Application() {
-    if (gCurrent == this) gCurrent = nullptr;
+    if (gCurrent == this)
+        gCurrent = nullptr;
 }
 
-Application* Application::Current() { return gCurrent; }
+Application* Application::Current() {
+    return gCurrent;
+}
 
-void Application::SetActiveMenu(Window* menuBar) { activeMenu_ = menuBar; }
+void Application::SetActiveMenu(Window* menuBar) {
+    activeMenu_ = menuBar;
+}
 
-void Application::SetRoot(Window* root) { root_ = root; }
+void Application::SetRoot(Window* root) {
+    root_ = root;
+}
 
 void Application::SetFailureHandler(FailureHandler handler) {
     failureHandler_ = std::move(handler);
@@ -55,9 +64,13 @@ void Application::SetAccelerators(std::vector<Accelerator> accelerators) {
     accelerators_ = std::move(accelerators);
 }
 
-void Application::SetRoute(int message, Route route) { routes_[message] = std::move(route); }
+void Application::SetRoute(int message, Route route) {
+    routes_[message] = std::move(route);
+}
 
-int Application::Run() { return QApplication::exec(); }
+int Application::Run() {
+    return QApplication::exec();
+}
 
 std::intptr_t Application::WindowProc(WindowHandle handle, int message, WParam wParam,
                                       LParam lParam) {
@@ -82,7 +95,8 @@ void Application::Post(WindowHandle handle, int message, WParam wParam, LParam l
     QMetaObject::invokeMethod(
         this,
         [this, target, hasTarget, position, message, wParam, lParam] {
-            if (hasTarget && !target) return;
+            if (hasTarget && !target)
+                return;
             messagePos_ = position;
             WindowProc(target.data(), message, wParam, lParam);
         },
@@ -93,7 +107,8 @@ std::intptr_t Application::Dispatch(WindowHandle handle, int message, WParam wPa
                                     LParam lParam) {
     switch (message) {
         case Message::Create:
-            if (activeMenu_) activeMenu_->Show();
+            if (activeMenu_)
+                activeMenu_->Show();
             return 0;
         case Message::Destroy:
             RunRoute(message, handle, wParam, lParam);
@@ -102,12 +117,13 @@ std::intptr_t Application::Dispatch(WindowHandle handle, int message, WParam wPa
         case Message::KillFocus:
         case Message::Help:
         case Message::Timer:
-            if (Window* window = FindWindow(handle)) window->HandleMessage(message, wParam, lParam);
+            if (Window* window = FindWindow(handle))
+                window->HandleMessage(message, wParam, lParam);
             return 0;
         case Message::Paint:
             if (Window* window = FindWindow(handle)) {
-                const QRect invalid = lParam ? *reinterpret_cast<const QRect*>(lParam)
-                                             : handle->rect();
+                const QRect invalid =
+                    lParam ? *reinterpret_cast<const QRect*>(lParam) : handle->rect();
                 QPainter painter(handle);
                 painter.setClipRect(invalid);
                 window->Paint(painter, invalid);
@@ -147,7 +163,8 @@ std::intptr_t Application::Dispatch(WindowHandle handle, int message, WParam wPa
             }
             return 0;
         case Message::Drop:
-            if (root_) root_->Drop(HandleFromParam(wParam));
+            if (root_)
+                root_->Drop(HandleFromParam(wParam));
             return 0;
         case Message::MouseMove:
         case Message::JokerCancelled:
@@ -161,17 +178,20 @@ std::intptr_t Application::Dispatch(WindowHandle handle, int message, WParam wPa
 }
 
 Window* Application::FindWindow(WindowHandle handle) const {
-    if (!handle || !root_) return nullptr;
+    if (!handle || !root_)
+        return nullptr;
     return root_->FindByHandle(handle);
 }
 
 void Application::RunRoute(int message, WindowHandle handle, WParam wParam, LParam lParam) {
     const auto found = routes_.find(message);
-    if (found != routes_.end() && found->second) found->second(handle, wParam, lParam);
+    if (found != routes_.end() && found->second)
+        found->second(handle, wParam, lParam);
 }
 
 void Application::ReportFailure(const Exception& failure) {
-    if (failureHandler_) failureHandler_(failure);
+    if (failureHandler_)
+        failureHandler_(failure);
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
@@ -179,7 +199,8 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     // A modal box has its own keys, as the handheld's boxes ran their own loop.
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const QKeyCombination pressed = key->keyCombination();
     for (const Accelerator& accelerator : accelerators_) {

@@ -41,10 +41,13 @@ DeviceFrame::DeviceFrame(const QString& title) : title_(new TitleStrip(title, th
 }
 
 DeviceFrame::~DeviceFrame() {
-    if (gCurrent == this) gCurrent = nullptr;
+    if (gCurrent == this)
+        gCurrent = nullptr;
 }
 
-DeviceFrame* DeviceFrame::Current() { return gCurrent; }
+DeviceFrame* DeviceFrame::Current() {
+    return gCurrent;
+}
 
 QRect DeviceFrame::WorkArea() const {
     const ScreenMetrics metrics = MetricsForClientSize(width(), height());
@@ -57,10 +60,13 @@ QRect DeviceFrame::MenuBarArea() const {
                  metrics.menuBarHeight);
 }
 
-QRect DeviceFrame::FullScreenArea() const { return WorkArea().united(MenuBarArea()); }
+QRect DeviceFrame::FullScreenArea() const {
+    return WorkArea().united(MenuBarArea());
+}
 
 void DeviceFrame::AddMenuBar(QWidget* bar) {
-    if (std::find(menuBars_.begin(), menuBars_.end(), bar) != menuBars_.end()) return;
+    if (std::find(menuBars_.begin(), menuBars_.end(), bar) != menuBars_.end())
+        return;
     bar->setParent(this);
     bar->setGeometry(MenuBarArea());
     bar->hide();
@@ -73,7 +79,8 @@ void DeviceFrame::AddMenuBar(QWidget* bar) {
 void DeviceFrame::ShowMenuBar(QWidget* bar) {
     AddMenuBar(bar);
     for (QWidget* other : menuBars_) {
-        if (other != bar) other->hide();
+        if (other != bar)
+            other->hide();
     }
     bar->setGeometry(MenuBarArea());
     bar->show();
@@ -81,12 +88,14 @@ void DeviceFrame::ShowMenuBar(QWidget* bar) {
 }
 
 void DeviceFrame::HideMenuBar(QWidget* bar) {
-    if (bar) bar->hide();
+    if (bar)
+        bar->hide();
 }
 
 QWidget* DeviceFrame::VisibleMenuBar() const {
     for (QWidget* bar : menuBars_) {
-        if (!bar->isHidden()) return bar;
+        if (!bar->isHidden())
+            return bar;
     }
     return nullptr;
 }
@@ -97,38 +106,46 @@ void DeviceFrame::ShowDoneButton(WindowHandle owner) {
 }
 
 void DeviceFrame::HideDoneButton(WindowHandle owner) {
-    if (owner != doneOwner_) return;
+    if (owner != doneOwner_)
+        return;
     doneOwner_ = nullptr;
     title_->SetOkVisible(false);
 }
 
 void DeviceFrame::SetKeyboard(QWidget* keyboard) {
     keyboard_ = keyboard;
-    if (!keyboard_) return;
+    if (!keyboard_)
+        return;
     keyboard_->setParent(this);
     keyboard_->hide();
     PlaceKeyboard();
 }
 
 void DeviceFrame::RaiseKeyboard() {
-    if (!keyboard_) return;
+    if (!keyboard_)
+        return;
     PlaceKeyboard();
     keyboard_->show();
     keyboard_->raise();
 }
 
 void DeviceFrame::LowerKeyboard() {
-    if (keyboard_) keyboard_->hide();
+    if (keyboard_)
+        keyboard_->hide();
 }
 
-bool DeviceFrame::KeyboardRaised() const { return keyboard_ && !keyboard_->isHidden(); }
+bool DeviceFrame::KeyboardRaised() const {
+    return keyboard_ && !keyboard_->isHidden();
+}
 
 void DeviceFrame::RequestHelp() {
     Application* application = Application::Current();
-    if (!application) return;
+    if (!application)
+        return;
     // The window that holds the focus (a box over the board, a dialog's field) ...
     for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
-        if (widget == this) break;
+        if (widget == this)
+            break;
         if (qobject_cast<WindowWidget*>(widget)) {
             application->Send(widget, Message::Help);
             return;
@@ -166,7 +183,8 @@ void DeviceFrame::keyPressEvent(QKeyEvent* event) {
 void DeviceFrame::closeEvent(QCloseEvent* event) {
     event->accept();
     if (Application* application = Application::Current()) {
-        if (WindowHandle root = RootHandle()) application->Send(root, Message::Destroy);
+        if (WindowHandle root = RootHandle())
+            application->Send(root, Message::Destroy);
     }
 }
 
@@ -174,16 +192,19 @@ void DeviceFrame::Layout() {
     const ScreenMetrics metrics = MetricsForClientSize(width(), height());
     SetCurrentMetrics(metrics);
     title_->setGeometry(0, 0, metrics.screenWidth, metrics.workAreaTop);
-    for (QWidget* bar : menuBars_) bar->setGeometry(MenuBarArea());
+    for (QWidget* bar : menuBars_)
+        bar->setGeometry(MenuBarArea());
     PlaceKeyboard();
 }
 
 void DeviceFrame::PlaceKeyboard() {
-    if (!keyboard_) return;
+    if (!keyboard_)
+        return;
     const QRect work = WorkArea();
     int wanted = keyboard_->hasHeightForWidth() ? keyboard_->heightForWidth(work.width())
                                                 : keyboard_->sizeHint().height();
-    if (wanted <= 0) wanted = keyboard_->minimumHeight();
+    if (wanted <= 0)
+        wanted = keyboard_->minimumHeight();
     const int height = std::clamp(wanted, 1, work.height() / 2);
     keyboard_->setGeometry(0, work.bottom() + 1 - height, work.width(), height);
 }

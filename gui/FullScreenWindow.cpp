@@ -9,8 +9,10 @@ namespace {
 
 void EnableRoot(bool enabled) {
     const Application* application = Application::Current();
-    if (!application || !application->Root()) return;
-    if (WindowHandle root = application->Root()->GetHandle()) root->setEnabled(enabled);
+    if (!application || !application->Root())
+        return;
+    if (WindowHandle root = application->Root()->GetHandle())
+        root->setEnabled(enabled);
 }
 
 }  // namespace
@@ -25,8 +27,10 @@ void FullScreenWindow::CreateOnFrame() {
 }
 
 void FullScreenWindow::Show() {
-    if (DeviceFrame* frame = DeviceFrame::Current()) frame->HideDoneButton(GetHandle());
-    if (GetHandle()) GetHandle()->hide();
+    if (DeviceFrame* frame = DeviceFrame::Current())
+        frame->HideDoneButton(GetHandle());
+    if (GetHandle())
+        GetHandle()->hide();
 }
 
 Window* FullScreenWindow::FindByHandle(WindowHandle handle) {
@@ -35,7 +39,8 @@ Window* FullScreenWindow::FindByHandle(WindowHandle handle) {
 
 void FullScreenWindow::Open(bool withDoneButton) {
     WindowHandle handle = GetHandle();
-    if (!handle) return;
+    if (!handle)
+        return;
     EnableRoot(false);
     Relayout();
     handle->setEnabled(true);
@@ -48,14 +53,18 @@ void FullScreenWindow::Open(bool withDoneButton) {
 
 void FullScreenWindow::Close() {
     WindowHandle handle = GetHandle();
-    if (!handle) return;
+    if (!handle)
+        return;
     EnableRoot(true);
     handle->setEnabled(false);
     handle->hide();
-    if (DeviceFrame* frame = DeviceFrame::Current()) frame->HideDoneButton(handle);
+    if (DeviceFrame* frame = DeviceFrame::Current())
+        frame->HideDoneButton(handle);
 }
 
-bool FullScreenWindow::IsOpen() const { return GetHandle() && !GetHandle()->isHidden(); }
+bool FullScreenWindow::IsOpen() const {
+    return GetHandle() && !GetHandle()->isHidden();
+}
 
 QRect FullScreenWindow::ComputePixelRect() const {
     const ScreenMetrics& metrics = CurrentMetrics();

@@ -38,6 +38,8 @@ void HelpLauncher(const std::string& anchor) {
     }
 }
 
-void SetUrlOpener(std::function<bool(const QUrl&)> opener) { Opener() = std::move(opener); }
+void SetUrlOpener(std::function<bool(const QUrl&)> opener) {
+    Opener() = std::move(opener);
+}
 
 }  // namespace GuiPrimitives

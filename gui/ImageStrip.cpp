@@ -17,8 +17,7 @@ void ImageStrip::Add(int resourceNumber) {
     bitmaps_.push_back(std::make_unique<ResourceBitmap>(resourceNumber));
 }
 
-void ImageStrip::DrawStretched(int index, QPainter& painter, int x, int y, int width,
-                               int height) {
+void ImageStrip::DrawStretched(int index, QPainter& painter, int x, int y, int width, int height) {
     Draw(index, painter, QRect(x, y, width, height), false);
 }
 
@@ -35,7 +34,8 @@ void ImageStrip::DrawTransparent(int index, QPainter& painter, int x, int y) {
 
 void ImageStrip::Draw(int index, QPainter& painter, const QRect& target, bool keyed) {
     ResourceBitmap& bitmap = *bitmaps_.at(static_cast<std::size_t>(index));
-    if (target.isEmpty()) return;
+    if (target.isEmpty())
+        return;
     // Render at the device's own pixel density so that a scaled screen stays sharp.
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QSize pixels(static_cast<int>(std::lround(target.width() * ratio)),

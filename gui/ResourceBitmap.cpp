@@ -44,28 +44,32 @@ ResourceBitmap::~ResourceBitmap() = default;
 
 QPixmap ResourceBitmap::Rendered(const QSizeF& source, const QSize& pixels, bool keyed,
                                  qreal ratio) {
-    if (pixels.isEmpty()) return {};
-    const auto key =
-        std::make_tuple(source.width(), source.height(), pixels.width(), pixels.height(), keyed,
-                        ratio);
+    if (pixels.isEmpty())
+        return {};
+    const auto key = std::make_tuple(source.width(), source.height(), pixels.width(),
+                                     pixels.height(), keyed, ratio);
     const auto found = cache_.find(key);
-    if (found != cache_.end()) return found->second;
+    if (found != cache_.end())
+        return found->second;
 
     QImage image;
     if (svg_) {
         image = Render(source, pixels);
-        if (keyed) image = KeyOutTopLeftColour(std::move(image));
+        if (keyed)
+            image = KeyOutTopLeftColour(std::move(image));
     } else {
         // Key at the picture's own size, then scale: the smooth scaling blends the edges with
         // transparency instead of with the key colour.
         const QRect part(QPoint(0, 0), source.toSize().boundedTo(raster_.size()));
         QImage own = raster_.copy(part);
-        if (keyed) own = KeyOutTopLeftColour(std::move(own));
+        if (keyed)
+            own = KeyOutTopLeftColour(std::move(own));
         image = own.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
-    if (cache_.size() >= kCachedSizes) cache_.clear();
+    if (cache_.size() >= kCachedSizes)
+        cache_.clear();
     return cache_[key] = pixmap;
 }
 
@@ -83,19 +87,26 @@ QImage ResourceBitmap::Render(const QSizeF& source, const QSize& pixels) const {
     return image;
 }
 
-void ResourceBitmap::SetPictureFolder(const QString& folder) { Folder() = folder; }
+void ResourceBitmap::SetPictureFolder(const QString& folder) {
+    Folder() = folder;
+}
 
-QString ResourceBitmap::PictureFolder() { return Folder(); }
+QString ResourceBitmap::PictureFolder() {
+    return Folder();
+}
 
 QImage KeyOutTopLeftColour(QImage image) {
-    if (image.isNull()) return image;
+    if (image.isNull())
+        return image;
     image = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = image.pixel(0, 0);
-    if (qAlpha(key) < 255) return image;
+    if (qAlpha(key) < 255)
+        return image;
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
+            if (line[x] == key)
+                line[x] = qRgba(0, 0, 0, 0);
         }
     }
     return image;

@@ -26,9 +26,13 @@ ScreenMetrics MetricsForClientSize(int width, int height) {
     return metrics;
 }
 
-const ScreenMetrics& CurrentMetrics() { return Current(); }
+const ScreenMetrics& CurrentMetrics() {
+    return Current();
+}
 
-void SetCurrentMetrics(const ScreenMetrics& metrics) { Current() = metrics; }
+void SetCurrentMetrics(const ScreenMetrics& metrics) {
+    Current() = metrics;
+}
 
 float HorizontalScale(const ScreenMetrics& metrics) {
     return static_cast<float>(metrics.screenWidth) * (1.0f / kDesignWidth);

@@ -58,7 +58,9 @@ void TitleStrip::paintEvent(QPaintEvent*) {
                      Qt::AlignLeft | Qt::AlignVCenter, title_);
 }
 
-void TitleStrip::resizeEvent(QResizeEvent*) { PlaceButtons(); }
+void TitleStrip::resizeEvent(QResizeEvent*) {
+    PlaceButtons();
+}
 
 void TitleStrip::PlaceButtons() {
     const int h = height();

@@ -8,6 +8,8 @@ QString Wide(const std::string& narrow) {
     return QString::fromStdU16String(Tessarix::ToWide(narrow));
 }
 
-std::string Narrow(const QString& wide) { return Tessarix::ToNarrow(wide.toStdU16String()); }
+std::string Narrow(const QString& wide) {
+    return Tessarix::ToNarrow(wide.toStdU16String());
+}
 
 }  // namespace GuiPrimitives

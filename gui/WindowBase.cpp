@@ -12,7 +12,9 @@ WindowBase::WindowBase(Window* parent, QString className, QString windowName, QR
       windowName_(std::move(windowName)),
       designRect_(designRect) {}
 
-WindowBase::~WindowBase() { delete handle_.data(); }
+WindowBase::~WindowBase() {
+    delete handle_.data();
+}
 
 void WindowBase::Create(QWidget* parentWidget) {
     pixelRect_ = ComputePixelRect();
@@ -24,12 +26,15 @@ void WindowBase::Create(QWidget* parentWidget) {
 }
 
 void WindowBase::Show() {
-    if (handle_) handle_->show();
+    if (handle_)
+        handle_->show();
 }
 
 void WindowBase::Paint(QPainter&, const QRect&) {}
 
-Window* WindowBase::HitTest() { return StylusOver(handle_) ? this : nullptr; }
+Window* WindowBase::HitTest() {
+    return StylusOver(handle_) ? this : nullptr;
+}
 
 Window* WindowBase::FindByHandle(WindowHandle handle) {
     return handle && handle == handle_ ? this : nullptr;
@@ -41,7 +46,9 @@ void WindowBase::RemoveTile(int, int) {}
 
 void WindowBase::HandleMessage(int, WParam, LParam) {}
 
-WindowHandle WindowBase::GetHandle() const { return handle_; }
+WindowHandle WindowBase::GetHandle() const {
+    return handle_;
+}
 
 void WindowBase::Relayout() {
     pixelRect_ = ComputePixelRect();
@@ -51,27 +58,38 @@ void WindowBase::Relayout() {
     }
 }
 
-void WindowBase::Capture(bool) { throw EUnimplemented(); }
+void WindowBase::Capture(bool) {
+    throw EUnimplemented();
+}
 
-void WindowBase::Reserved() { throw EUnimplemented(); }
+void WindowBase::Reserved() {
+    throw EUnimplemented();
+}
 
 void WindowBase::MoveTo(int, int, int, int) {}
 
-bool WindowBase::Drop(WindowHandle) { return false; }
+bool WindowBase::Drop(WindowHandle) {
+    return false;
+}
 
 void WindowBase::DisableInput() {}
 
 void WindowBase::EnableInput() {}
 
 void WindowBase::Invalidate() {
-    if (handle_) handle_->update();
+    if (handle_)
+        handle_->update();
 }
 
-QRect WindowBase::ComputePixelRect() const { return DesignToPixels(designRect_); }
+QRect WindowBase::ComputePixelRect() const {
+    return DesignToPixels(designRect_);
+}
 
 bool WindowBase::StylusOver(WindowHandle handle) {
-    if (!handle) throw EGetClientRect();
-    if (!handle->isVisible() || !handle->isEnabled()) return false;
+    if (!handle)
+        throw EGetClientRect();
+    if (!handle->isVisible() || !handle->isEnabled())
+        return false;
     const QPoint local = StylusPosition(handle);
     return local.x() >= 0 && local.y() >= 0 && local.x() <= handle->width() &&
            local.y() <= handle->height();

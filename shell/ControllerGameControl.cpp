@@ -4,12 +4,20 @@
 
 namespace Tessarix {
 
-bool ControllerGameControl::IsRunning() const { return Game::Instance().IsRunning(); }
+bool ControllerGameControl::IsRunning() const {
+    return Game::Instance().IsRunning();
+}
 
-void ControllerGameControl::StartGame() { Game::Instance().StartGame(); }
+void ControllerGameControl::StartGame() {
+    Game::Instance().StartGame();
+}
 
-void ControllerGameControl::StopGame() { Game::Instance().StopGame(); }
+void ControllerGameControl::StopGame() {
+    Game::Instance().StopGame();
+}
 
-void ControllerGameControl::MoveReady() { Game::Instance().MoveReady(); }
+void ControllerGameControl::MoveReady() {
+    Game::Instance().MoveReady();
+}
 
 }  // namespace Tessarix

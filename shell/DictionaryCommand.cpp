@@ -18,10 +18,11 @@ void DictionaryCommand::Execute() {
         editor_.Open();
         return;
     }
-    const int answer = mainWindow_.ShowMessage(InterfaceText(Text::GameWillBeFinished),
-                                               InterfaceText(Text::Warning),
-                                               BoxOkCancel | BoxIconWarning);
-    if (answer != AnswerOk) return;
+    const int answer =
+        mainWindow_.ShowMessage(InterfaceText(Text::GameWillBeFinished),
+                                InterfaceText(Text::Warning), BoxOkCancel | BoxIconWarning);
+    if (answer != AnswerOk)
+        return;
     editor_.Open();
     game_.StopGame();
 }

@@ -32,7 +32,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::CreateOnFrame() {
-    if (Application* application = Application::Current()) application->SetRoot(this);
+    if (Application* application = Application::Current())
+        application->SetRoot(this);
     background_.Add(kBackgroundPicture);
     BackgroundBuffer::Instance().SetStrip(&background_);
     Create(DeviceFrame::Current());
@@ -48,8 +49,10 @@ int MainWindow::ShowMessage(const QString& text, const QString& caption, unsigne
 
 void MainWindow::Show() {
     InstanceInfo::Instance().mainWindow = GetHandle();
-    if (GetHandle()) GetHandle()->show();
-    for (Window* child : children_) child->Show();
+    if (GetHandle())
+        GetHandle()->show();
+    for (Window* child : children_)
+        child->Show();
 }
 
 void MainWindow::Paint(QPainter& painter, const QRect&) {
@@ -58,65 +61,79 @@ void MainWindow::Paint(QPainter& painter, const QRect&) {
 
 Window* MainWindow::HitTest() {
     for (Window* child : children_) {
-        if (Window* hit = child->HitTest()) return hit;
+        if (Window* hit = child->HitTest())
+            return hit;
     }
     return StylusOver(GetHandle()) ? this : nullptr;
 }
 
 Window* MainWindow::FindByHandle(WindowHandle handle) {
-    if (!handle) return nullptr;
-    if (handle == GetHandle()) return this;
+    if (!handle)
+        return nullptr;
+    if (handle == GetHandle())
+        return this;
     for (Window* child : children_) {
-        if (Window* found = child->FindByHandle(handle)) return found;
+        if (Window* found = child->FindByHandle(handle))
+            return found;
     }
     return nullptr;
 }
 
 void MainWindow::AddChild(Window* child) {
-    if (child) children_.push_back(child);
+    if (child)
+        children_.push_back(child);
 }
 
 void MainWindow::HandleMessage(int code, WParam, LParam) {
-    if (code == Message::Help) HelpLauncher(HelpAnchor::MainContents);
+    if (code == Message::Help)
+        HelpLauncher(HelpAnchor::MainContents);
 }
 
 void MainWindow::Relayout() {
     WindowBase::Relayout();
     BackgroundBuffer::Instance().Rebuild();
-    for (Window* child : children_) child->Relayout();
+    for (Window* child : children_)
+        child->Relayout();
 }
 
 void MainWindow::Capture(bool on) {
     QWidget* handle = GetHandle();
-    if (!handle) return;
+    if (!handle)
+        return;
     if (on) {
         previousCapture_ = QWidget::mouseGrabber();
         handle->grabMouse();
     } else {
         handle->releaseMouse();
-        if (previousCapture_) previousCapture_->grabMouse();
+        if (previousCapture_)
+            previousCapture_->grabMouse();
         previousCapture_.clear();
     }
 }
 
 void MainWindow::MoveTo(int x, int y, int width, int height) {
-    for (Window* child : children_) child->MoveTo(x, y, width, height);
+    for (Window* child : children_)
+        child->MoveTo(x, y, width, height);
 }
 
 bool MainWindow::Drop(WindowHandle dragWindow) {
     for (Window* child : children_) {
-        if (child->Drop(dragWindow)) return true;
+        if (child->Drop(dragWindow))
+            return true;
     }
-    if (unclaimedDrop_) unclaimedDrop_();
+    if (unclaimedDrop_)
+        unclaimedDrop_();
     return true;
 }
 
 void MainWindow::DisableInput() {
-    for (Window* child : children_) child->DisableInput();
+    for (Window* child : children_)
+        child->DisableInput();
 }
 
 void MainWindow::EnableInput() {
-    for (Window* child : children_) child->EnableInput();
+    for (Window* child : children_)
+        child->EnableInput();
 }
 
 QRect MainWindow::ComputePixelRect() const {

@@ -18,19 +18,23 @@ using namespace GuiPrimitives;
 MenuBar::MenuBar(int resourceNumber, Window* parent, MenuSet* menuSet)
     : resourceNumber_(resourceNumber), parent_(parent), menuSet_(menuSet) {}
 
-MenuBar::~MenuBar() { delete view_.data(); }
+MenuBar::~MenuBar() {
+    delete view_.data();
+}
 
 void MenuBar::Register(int command, CommandHandler* handler) {
     commands_.emplace_back(command, handler);
 }
 
 void MenuBar::Hide() {
-    if (DeviceFrame* frame = DeviceFrame::Current()) frame->HideMenuBar(view_);
+    if (DeviceFrame* frame = DeviceFrame::Current())
+        frame->HideMenuBar(view_);
 }
 
 void MenuBar::Show() {
     DeviceFrame* frame = DeviceFrame::Current();
-    if (!frame) return;
+    if (!frame)
+        return;
     if (!view_) {
         view_ = new MenuBarView(
             LoadMenuResource(resourceNumber_),
@@ -44,8 +48,8 @@ void MenuBar::Show() {
             },
             [this](QMenu* menu) {
                 if (Application* application = Application::Current()) {
-                    application->Send(view_, Message::InitMenuPopup,
-                                      reinterpret_cast<WParam>(menu), 0);
+                    application->Send(view_, Message::InitMenuPopup, reinterpret_cast<WParam>(menu),
+                                      0);
                 }
             });
         frame->AddMenuBar(view_);
@@ -55,7 +59,9 @@ void MenuBar::Show() {
 
 void MenuBar::Paint(QPainter&, const QRect&) {}
 
-Window* MenuBar::HitTest() { return nullptr; }
+Window* MenuBar::HitTest() {
+    return nullptr;
+}
 
 Window* MenuBar::FindByHandle(WindowHandle handle) {
     return handle && handle == view_ ? this : nullptr;
@@ -72,32 +78,41 @@ void MenuBar::HandleMessage(int code, WParam, LParam) {
     }
     for (const auto& [command, handler] : commands_) {
         if (command == code) {
-            if (handler) handler->Execute();
+            if (handler)
+                handler->Execute();
             return;
         }
     }
 }
 
-WindowHandle MenuBar::GetHandle() const { return view_; }
+WindowHandle MenuBar::GetHandle() const {
+    return view_;
+}
 
 void MenuBar::Relayout() {}
 
 void MenuBar::Capture(bool on) {
-    if (!view_) return;
+    if (!view_)
+        return;
     if (on) {
         previousCapture_ = QWidget::mouseGrabber();
         view_->grabMouse();
     } else {
         view_->releaseMouse();
-        if (previousCapture_) previousCapture_->grabMouse();
+        if (previousCapture_)
+            previousCapture_->grabMouse();
     }
 }
 
-void MenuBar::Reserved() { throw EUnimplemented(); }
+void MenuBar::Reserved() {
+    throw EUnimplemented();
+}
 
 void MenuBar::MoveTo(int, int, int, int) {}
 
-bool MenuBar::Drop(WindowHandle) { return false; }
+bool MenuBar::Drop(WindowHandle) {
+    return false;
+}
 
 void MenuBar::DisableInput() {}
 
@@ -105,10 +120,12 @@ void MenuBar::EnableInput() {}
 
 void MenuBar::SwitchLanguage(int command) {
     const std::string language = command == Command::English ? "english" : "russian";
-    if (view_) view_->CheckLanguageItem(command);
+    if (view_)
+        view_->CheckLanguageItem(command);
     TextTable::Instance().SetLanguage(language);
     Settings::Instance().SetInterfaceLanguage(language);
-    if (menuSet_) menuSet_->SwitchLanguage();
+    if (menuSet_)
+        menuSet_->SwitchLanguage();
 }
 
 }  // namespace Tessarix

@@ -20,14 +20,15 @@ void CheckIn(QMenu* menu, int command) {
             continue;
         }
         const int id = action->data().toInt();
-        if (id == Command::English || id == Command::Russian) action->setChecked(id == command);
+        if (id == Command::English || id == Command::Russian)
+            action->setChecked(id == command);
     }
 }
 
 }  // namespace
 
-MenuBarView::MenuBarView(const MenuResource& resource, CommandSink onCommand,
-                         OpeningSink onOpening, QWidget* parent)
+MenuBarView::MenuBarView(const MenuResource& resource, CommandSink onCommand, OpeningSink onOpening,
+                         QWidget* parent)
     : QWidget(parent), onCommand_(std::move(onCommand)), onOpening_(std::move(onOpening)) {
     setObjectName(QString("MenuBar%1").arg(resource.number));
     auto* layout = new QHBoxLayout(this);
@@ -77,7 +78,8 @@ QMenu* MenuBarView::BuildMenu(const std::vector<MenuItem>& items, const QString&
                     action->setCheckable(true);
                 }
                 const int command = item.command;
-                connect(action, &QAction::triggered, this, [this, command] { onCommand_(command); });
+                connect(action, &QAction::triggered, this,
+                        [this, command] { onCommand_(command); });
                 break;
             }
         }
@@ -98,7 +100,8 @@ void MenuBarView::OpenUpwards(QMenu* menu, QToolButton* button) {
 }
 
 void MenuBarView::CheckLanguageItem(int command) {
-    for (QMenu* menu : menus_) CheckIn(menu, command);
+    for (QMenu* menu : menus_)
+        CheckIn(menu, command);
 }
 
 void MenuBarView::paintEvent(QPaintEvent*) {
@@ -111,7 +114,9 @@ void MenuBarView::paintEvent(QPaintEvent*) {
     painter.drawLine(0, 0, width(), 0);
 }
 
-void MenuBarView::resizeEvent(QResizeEvent*) { ApplySizes(); }
+void MenuBarView::resizeEvent(QResizeEvent*) {
+    ApplySizes();
+}
 
 void MenuBarView::ApplySizes() {
     const int h = std::max(16, height());
@@ -141,7 +146,8 @@ void MenuBarView::ApplySizes() {
             .arg(h * 60 / 100)
             .arg(h * 70 / 100)
             .arg(font * 8 / 10);
-    for (QMenu* menu : allMenus_) menu->setStyleSheet(menuStyle);
+    for (QMenu* menu : allMenus_)
+        menu->setStyleSheet(menuStyle);
 }
 
 }  // namespace Tessarix

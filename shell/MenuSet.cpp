@@ -46,7 +46,8 @@ void MenuSet::SwitchLanguage() {
     // The windows look their texts up when they paint.
     if (GuiPrimitives::DeviceFrame* frame = GuiPrimitives::DeviceFrame::Current()) {
         frame->update();
-        for (QWidget* child : frame->findChildren<QWidget*>()) child->update();
+        for (QWidget* child : frame->findChildren<QWidget*>())
+            child->update();
     }
 }
 

@@ -4,7 +4,8 @@
 //   1. the settings are loaded and a table file is chosen (ERegMissing, ETableFile)
 //   2. the device frame and the main window (the root of the window layer)
 //   3. the background buffer
-//   4. the game screen's drag window, exchange button and status bar     (come with the game screen)
+//   4. the game screen's drag window, exchange button and status bar     (come with the game
+//   screen)
 //   5. the menus: both language bars, the commands registered on them, the bar of the interface
 //      language installed last
 //   6. the settings sheet, [the Done button, the winner board], the about window, the dictionary
@@ -39,7 +40,7 @@ namespace Tessarix {
 class GameControl;
 
 class UserInterface {
-public:
+  public:
     // Raises ERegMissing and ETableFile (step 1) and ECreateResource (a missing picture).
     static std::unique_ptr<UserInterface> Build(GuiPrimitives::Application& application,
                                                 GameControl& game);
@@ -59,7 +60,7 @@ public:
     DictionaryEditor& Editor() { return editor_; }
     CommandHandler& DoneClick() { return done_; }
 
-private:
+  private:
     UserInterface(GuiPrimitives::Application& application, GameControl& game);
 
     GuiPrimitives::Application& application_;

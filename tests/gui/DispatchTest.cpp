@@ -19,7 +19,7 @@ using TestSupport::RecordingWindow;
 using TestSupport::TestRoot;
 
 class DispatchTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetCurrentMetrics(ScreenMetrics{});
         application.SetRoot(&root);
@@ -69,7 +69,7 @@ TEST_F(DispatchTest, HiddenAndDisabledWindowsTakeNoStylusInput) {
 
 struct CommandCase {
     const char* name;
-    bool toRoot;          // else addressed to no window
+    bool toRoot;  // else addressed to no window
     WParam wParam;
     bool fromControlOfA;  // lParam: a's handle
     const char* receiver;
@@ -156,8 +156,9 @@ TEST_F(DispatchTest, MessagesWithoutWindowFollowTheirRoutesAndDropsGoToTheRoot) 
 
 TEST_F(DispatchTest, OpeningAMenuChecksTheItemOfTheInterfaceLanguage) {
     TestSupport::TempDir install;
-    Tessarix::Settings::SetRegistryReader(
-        [&] { return Tessarix::InstallRegistry{true, install.Folder()}; });
+    Tessarix::Settings::SetRegistryReader([&] {
+        return Tessarix::InstallRegistry{true, install.Folder()};
+    });
     QMenu options;
     QMenu* language = options.addMenu("Language");
     QAction* english = language->addAction("English");

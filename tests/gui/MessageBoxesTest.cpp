@@ -14,16 +14,16 @@ namespace GuiPrimitives {
 namespace {
 
 class MessageBoxesTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { TestSupport::FakeMessageBoxes::Uninstall(); }
 
     // Runs the user-interface thread's loop until the other thread has its answer.
     int AskFromAnotherThread(const QString& text) {
         std::atomic<int> answer{0};
-        std::thread game([&] {
-            answer = MessageBoxes::ShowAndWait(nullptr, text, "Vellora", BoxYesNo);
-        });
-        while (answer == 0) QCoreApplication::processEvents();
+        std::thread game(
+            [&] { answer = MessageBoxes::ShowAndWait(nullptr, text, "Vellora", BoxYesNo); });
+        while (answer == 0)
+            QCoreApplication::processEvents();
         game.join();
         return answer;
     }
@@ -51,8 +51,7 @@ TEST_F(MessageBoxesTest, CancellingReleasesAWaitingGameThreadWhileItsBoxIsOpen) 
 
 TEST_F(MessageBoxesTest, OnTheUserInterfaceThreadTheBoxIsShownAtOnce) {
     boxes.answers = {AnswerCancel};
-    EXPECT_EQ(MessageBoxes::ShowAndWait(nullptr, "Warning", "Vellora", BoxOkCancel),
-              AnswerCancel);
+    EXPECT_EQ(MessageBoxes::ShowAndWait(nullptr, "Warning", "Vellora", BoxOkCancel), AnswerCancel);
     EXPECT_EQ(boxes.shown.size(), 1u);
 }
 

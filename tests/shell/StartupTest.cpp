@@ -25,7 +25,9 @@ struct FailureCase {
     std::string caption;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 void ExpectText(const std::string& shown, const std::string& expected) {
     const std::string ellipsis = "...";
@@ -41,7 +43,8 @@ class StartupFailureTest : public TestSupport::ShellFixture,
 
 TEST_P(StartupFailureTest, ShowsItsTextUnderFatalErrorAndEnds) {
     const FailureCase& c = GetParam();
-    if (c.registered) Install(c.interfaceLanguage, c.withTables);
+    if (c.registered)
+        Install(c.interfaceLanguage, c.withTables);
     ResourceBitmap::SetPictureFolder(c.pictures);
 
     EXPECT_EQ(RunTessarix(game, InstanceKey()), 0);
@@ -55,15 +58,14 @@ TEST_P(StartupFailureTest, ShowsItsTextUnderFatalErrorAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, StartupFailureTest,
-    ::testing::Values(
-        FailureCase{"NoInstallationKey", false, "english", true, ":/test-pictures/",
-                    kNotInstalledText, "Fatal error"},
-        FailureCase{"NoTableFile", true, "english", false, ":/test-pictures/",
-                    "Can't find table files.", "Fatal error"},
-        FailureCase{"NoTableFileRussian", true, "russian", false, ":/test-pictures/",
-                    "Не найдены файлы поля.", "Фатальная ошибка"},
-        FailureCase{"MissingPicture", true, "english", true, ":/nowhere/",
-                    "Can't load picture 193: ...", "Fatal error"}),
+    ::testing::Values(FailureCase{"NoInstallationKey", false, "english", true, ":/test-pictures/",
+                                  kNotInstalledText, "Fatal error"},
+                      FailureCase{"NoTableFile", true, "english", false, ":/test-pictures/",
+                                  "Can't find table files.", "Fatal error"},
+                      FailureCase{"NoTableFileRussian", true, "russian", false, ":/test-pictures/",
+                                  "Не найдены файлы поля.", "Фатальная ошибка"},
+                      FailureCase{"MissingPicture", true, "english", true, ":/nowhere/",
+                                  "Can't load picture 193: ...", "Fatal error"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class StartupTest : public TestSupport::ShellFixture {};

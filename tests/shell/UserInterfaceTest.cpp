@@ -22,7 +22,8 @@ using namespace GuiPrimitives;
 QAction* FindAction(const QList<QAction*>& actions, int command) {
     for (QAction* action : actions) {
         if (action->menu()) {
-            if (QAction* found = FindAction(action->menu()->actions(), command)) return found;
+            if (QAction* found = FindAction(action->menu()->actions(), command))
+                return found;
         } else if (action->data().toInt() == command) {
             return action;
         }
@@ -31,7 +32,7 @@ QAction* FindAction(const QList<QAction*>& actions, int command) {
 }
 
 class UserInterfaceTest : public TestSupport::ShellFixture {
-protected:
+  protected:
     void Start(const std::string& interfaceLanguage = "english") {
         Install(interfaceLanguage);
         application.SetAccelerators(ProgramAccelerators());
@@ -51,7 +52,8 @@ protected:
     void Choose(int command) {
         MenuBarView* view = VisibleBar().View();
         QList<QAction*> actions;
-        for (QMenu* menu : view->Menus()) actions += menu->actions();
+        for (QMenu* menu : view->Menus())
+            actions += menu->actions();
         QAction* action = FindAction(actions, command);
         ASSERT_NE(action, nullptr) << command;
         action->trigger();
@@ -89,19 +91,22 @@ TEST_F(UserInterfaceTest, TheMenusCarryTheirTextsInBothLanguages) {
     Start();
     const auto labels = [](MenuBar& bar) {
         QStringList texts;
-        for (int i = 0; i < bar.View()->ButtonCount(); ++i) texts << bar.View()->Button(i)->text();
+        for (int i = 0; i < bar.View()->ButtonCount(); ++i)
+            texts << bar.View()->Button(i)->text();
         for (QMenu* menu : bar.View()->Menus()) {
             for (QAction* action : menu->actions()) {
                 texts << action->text();
                 if (action->menu()) {
-                    for (QAction* item : action->menu()->actions()) texts << item->text();
+                    for (QAction* item : action->menu()->actions())
+                        texts << item->text();
                 }
             }
         }
         return texts.join("|");
     };
-    EXPECT_EQ(labels(ui->Menus().English()),
-              "Game \u25B4|Options \u25B4|About|New game||Exit|Dictionary|Language|English|Russian");
+    EXPECT_EQ(
+        labels(ui->Menus().English()),
+        "Game \u25B4|Options \u25B4|About|New game||Exit|Dictionary|Language|English|Russian");
     ui->Menus().Russian().Show();
     EXPECT_EQ(labels(ui->Menus().Russian()),
               "Игра \u25B4|Настройки \u25B4|О программе|Новая игра||Выход|Словарь|Язык|English|"
@@ -190,7 +195,8 @@ TEST_F(UserInterfaceTest, DictionaryAsksFirstWhileAGameRuns) {
         EXPECT_EQ(ui->Editor().IsOpen(), c.opened);
         EXPECT_EQ(ui->Main().GetHandle()->isEnabled(), !c.opened);
         EXPECT_EQ(game.calls, c.calls);
-        if (ui->Editor().IsOpen()) QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+        if (ui->Editor().IsOpen())
+            QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
         EXPECT_FALSE(ui->Editor().IsOpen());
     }
 }
@@ -218,13 +224,14 @@ TEST_F(UserInterfaceTest, NewGameOpensTheSheetWhosePlayStartsAGame) {
         ASSERT_TRUE(ui->SettingsSheet().IsOpen());
         EXPECT_FALSE(ui->Main().GetHandle()->isEnabled());
         EXPECT_EQ(ui->SettingsSheet().PlayButton()->text(), "Play");
-        QTest::mouseClick(play ? ui->SettingsSheet().PlayButton()
-                               : ui->SettingsSheet().CancelButton(),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            play ? ui->SettingsSheet().PlayButton() : ui->SettingsSheet().CancelButton(),
+            Qt::LeftButton);
         EXPECT_FALSE(ui->SettingsSheet().IsOpen());
         EXPECT_TRUE(ui->Main().GetHandle()->isEnabled());
         std::vector<std::string> expected = {"cancelDrag", "clearSelection"};
-        if (play) expected.push_back("StartGame");
+        if (play)
+            expected.push_back("StartGame");
         EXPECT_EQ(game.calls, expected) << play;
     }
 }
@@ -232,8 +239,7 @@ TEST_F(UserInterfaceTest, NewGameOpensTheSheetWhosePlayStartsAGame) {
 TEST_F(UserInterfaceTest, DoneEndsTheTileMoveThenHandsTheMoveToTheGame) {
     Start();
     ui->DoneClick().Execute();
-    EXPECT_EQ(game.calls,
-              (std::vector<std::string>{"cancelDrag", "clearSelection", "MoveReady"}));
+    EXPECT_EQ(game.calls, (std::vector<std::string>{"cancelDrag", "clearSelection", "MoveReady"}));
 }
 
 TEST_F(UserInterfaceTest, ATileThatNoWindowTakesGoesBackThroughTheHook) {
