@@ -1,14 +1,23 @@
 #include "shell/ProgramIcon.h"
 
-#include "gui/ResourceBitmap.h"
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "game/Exceptions.h"
 
 namespace Tessarix {
 
 QIcon ProgramIcon() {
-    GuiPrimitives::ResourceBitmap picture(227);
+    QSvgRenderer renderer(QStringLiteral(":/icons/tessarix.svg"));
+    if (!renderer.isValid()) throw GuiPrimitives::ECreateResource("Can't load the program icon");
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(picture.Rendered(picture.NaturalSize(), QSize(size, size), false));
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
     }
     return icon;
 }

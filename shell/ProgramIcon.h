@@ -1,11 +1,11 @@
 #pragma once
-// The program's icon (picture 227) at the sizes desktops ask for.
+// The program's icon (":/icons/tessarix.svg") at the sizes desktops ask for.
 
 #include <QIcon>
 
 namespace Tessarix {
 
-// Raises ECreateResource without the picture.
+// Raises ECreateResource without the icon.
 QIcon ProgramIcon();
 
 }  // namespace Tessarix

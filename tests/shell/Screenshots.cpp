@@ -67,9 +67,6 @@ int main(int argc, char** argv) {
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
-    if (!QFile::exists(":/pictures/193")) {
-        GuiPrimitives::ResourceBitmap::SetPictureFolder(":/test-pictures/");
-    }
 
     TestSupport::TempDir config;
     TestSupport::TempDir install;

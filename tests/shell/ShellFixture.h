@@ -46,7 +46,6 @@ class ShellFixture : public ::testing::Test {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QString::fromStdString(config.Path().string()));
         Tessarix::Settings::SetRegistryReader(Tessarix::Platform::ReadInstallRegistry);
-        GuiPrimitives::ResourceBitmap::SetPictureFolder(":/test-pictures/");
         GuiPrimitives::SetUrlOpener([this](const QUrl& url) {
             openedHelp.push_back(url);
             return true;

@@ -58,11 +58,11 @@ TEST_P(StartupFailureTest, ShowsItsTextUnderFatalErrorAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, StartupFailureTest,
-    ::testing::Values(FailureCase{"NoInstallationKey", false, "english", true, ":/test-pictures/",
+    ::testing::Values(FailureCase{"NoInstallationKey", false, "english", true, ":/pictures/",
                                   kNotInstalledText, "Fatal error"},
-                      FailureCase{"NoTableFile", true, "english", false, ":/test-pictures/",
+                      FailureCase{"NoTableFile", true, "english", false, ":/pictures/",
                                   "Can't find table files.", "Fatal error"},
-                      FailureCase{"NoTableFileRussian", true, "russian", false, ":/test-pictures/",
+                      FailureCase{"NoTableFileRussian", true, "russian", false, ":/pictures/",
                                   "Не найдены файлы поля.", "Фатальная ошибка"},
                       FailureCase{"MissingPicture", true, "english", true, ":/nowhere/",
                                   "Can't load picture 193: ...", "Fatal error"}),
