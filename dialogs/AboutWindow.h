@@ -9,7 +9,7 @@
 namespace Tessarix {
 
 class AboutWindow : public GuiPrimitives::FullScreenWindow {
-  public:
+public:
     explicit AboutWindow(GuiPrimitives::Window* mainWindow);
 
     // Loads the picture (ECreateResource without it) and creates the window, hidden.
@@ -21,7 +21,7 @@ class AboutWindow : public GuiPrimitives::FullScreenWindow {
     void HandleMessage(int code, GuiPrimitives::WParam wParam,
                        GuiPrimitives::LParam lParam) override;
 
-  private:
+private:
     GuiPrimitives::ImageStrip picture_;
 };
 

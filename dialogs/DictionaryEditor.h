@@ -11,7 +11,7 @@
 namespace Tessarix {
 
 class DictionaryEditor : public GuiPrimitives::FullScreenWindow {
-  public:
+public:
     explicit DictionaryEditor(GuiPrimitives::Window* mainWindow);
 
     // Loads the picture (ECreateResource without it) and creates the window, hidden.
@@ -23,7 +23,7 @@ class DictionaryEditor : public GuiPrimitives::FullScreenWindow {
     void HandleMessage(int code, GuiPrimitives::WParam wParam,
                        GuiPrimitives::LParam lParam) override;
 
-  private:
+private:
     GuiPrimitives::ImageStrip picture_;
 };
 

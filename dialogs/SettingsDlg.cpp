@@ -30,8 +30,7 @@ QString PlayerLine(const std::string& type, const std::string& name) {
 
 QString TableName(const std::string& file) {
     QString name = Wide(file);
-    if (name.endsWith(".tbl", Qt::CaseInsensitive))
-        name.chop(4);
+    if (name.endsWith(".tbl", Qt::CaseInsensitive)) name.chop(4);
     return name;
 }
 
@@ -69,8 +68,7 @@ void SettingsDlg::Open() {
 }
 
 Window* SettingsDlg::FindByHandle(WindowHandle handle) {
-    if (IsOpen() && handle && (handle == play_ || handle == cancel_))
-        return this;
+    if (IsOpen() && handle && (handle == play_ || handle == cancel_)) return this;
     return FullScreenWindow::FindByHandle(handle);
 }
 
@@ -130,8 +128,7 @@ void SettingsDlg::Relayout() {
 
 void SettingsDlg::PlaceButtons() {
     const QWidget* handle = GetHandle();
-    if (!handle || !play_ || !cancel_)
-        return;
+    if (!handle || !play_ || !cancel_) return;
     const int width = handle->width();
     const int height = handle->height();
     const int buttonWidth = 150 * width / 480;

@@ -18,7 +18,7 @@ namespace Tessarix {
 class GameControl;
 
 class SettingsDlg : public GuiPrimitives::FullScreenWindow {
-  public:
+public:
     static constexpr int kPlayButton = 197;
     static constexpr int kCancelButton = 222;
 
@@ -38,7 +38,7 @@ class SettingsDlg : public GuiPrimitives::FullScreenWindow {
     QPushButton* PlayButton() const { return play_; }
     QPushButton* CancelButton() const { return cancel_; }
 
-  private:
+private:
     QPushButton* MakeButton(int command);
     void PlaceButtons();
 

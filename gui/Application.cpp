@@ -23,8 +23,7 @@ void CheckLanguageItems(QMenu* menu, bool english) {
             continue;
         }
         const int id = action->data().toInt();
-        if (id != EnglishItem && id != RussianItem)
-            continue;
+        if (id != EnglishItem && id != RussianItem) continue;
         action->setCheckable(true);
         action->setChecked(false);
         action->setChecked(english ? id == EnglishItem : id == RussianItem);
@@ -35,13 +34,11 @@ void CheckLanguageItems(QMenu* menu, bool english) {
 
 Application::Application() {
     gCurrent = this;
-    if (qApp)
-        qApp->installEventFilter(this);
+    if (qApp) qApp->installEventFilter(this);
 }
 
 Application::~Application() {
-    if (gCurrent == this)
-        gCurrent = nullptr;
+    if (gCurrent == this) gCurrent = nullptr;
 }
 
 Application* Application::Current() {
@@ -95,8 +92,7 @@ void Application::Post(WindowHandle handle, int message, WParam wParam, LParam l
     QMetaObject::invokeMethod(
         this,
         [this, target, hasTarget, position, message, wParam, lParam] {
-            if (hasTarget && !target)
-                return;
+            if (hasTarget && !target) return;
             messagePos_ = position;
             WindowProc(target.data(), message, wParam, lParam);
         },
@@ -107,8 +103,7 @@ std::intptr_t Application::Dispatch(WindowHandle handle, int message, WParam wPa
                                     LParam lParam) {
     switch (message) {
         case Message::Create:
-            if (activeMenu_)
-                activeMenu_->Show();
+            if (activeMenu_) activeMenu_->Show();
             return 0;
         case Message::Destroy:
             RunRoute(message, handle, wParam, lParam);
@@ -117,8 +112,7 @@ std::intptr_t Application::Dispatch(WindowHandle handle, int message, WParam wPa
         case Message::KillFocus:
         case Message::Help:
         case Message::Timer:
-            if (Window* window = FindWindow(handle))
-                window->HandleMessage(message, wParam, lParam);
+            if (Window* window = FindWindow(handle)) window->HandleMessage(message, wParam, lParam);
             return 0;
         case Message::Paint:
             if (Window* window = FindWindow(handle)) {
@@ -163,8 +157,7 @@ std::intptr_t Application::Dispatch(WindowHandle handle, int message, WParam wPa
             }
             return 0;
         case Message::Drop:
-            if (root_)
-                root_->Drop(HandleFromParam(wParam));
+            if (root_) root_->Drop(HandleFromParam(wParam));
             return 0;
         case Message::MouseMove:
         case Message::JokerCancelled:
@@ -178,20 +171,17 @@ std::intptr_t Application::Dispatch(WindowHandle handle, int message, WParam wPa
 }
 
 Window* Application::FindWindow(WindowHandle handle) const {
-    if (!handle || !root_)
-        return nullptr;
+    if (!handle || !root_) return nullptr;
     return root_->FindByHandle(handle);
 }
 
 void Application::RunRoute(int message, WindowHandle handle, WParam wParam, LParam lParam) {
     const auto found = routes_.find(message);
-    if (found != routes_.end() && found->second)
-        found->second(handle, wParam, lParam);
+    if (found != routes_.end() && found->second) found->second(handle, wParam, lParam);
 }
 
 void Application::ReportFailure(const Exception& failure) {
-    if (failureHandler_)
-        failureHandler_(failure);
+    if (failureHandler_) failureHandler_(failure);
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
@@ -199,8 +189,7 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     // A modal box has its own keys, as the handheld's boxes ran their own loop.
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
-        return false;
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const QKeyCombination pressed = key->keyCombination();
     for (const Accelerator& accelerator : accelerators_) {

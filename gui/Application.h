@@ -45,7 +45,7 @@ namespace GuiPrimitives {
 class Window;
 
 class Application : public QObject {
-  public:
+public:
     using FailureHandler = std::function<void(const Exception&)>;
     using Route = std::function<void(WindowHandle target, WParam wParam, LParam lParam)>;
 
@@ -90,10 +90,10 @@ class Application : public QObject {
     // A stylus event arrived at `global`: used by WindowWidget before it dispatches the event.
     void SetMessagePos(const QPoint& global) { messagePos_ = global; }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     std::intptr_t Dispatch(WindowHandle handle, int message, WParam wParam, LParam lParam);
     Window* FindWindow(WindowHandle handle) const;
     void RunRoute(int message, WindowHandle handle, WParam wParam, LParam lParam);

@@ -18,8 +18,7 @@ BackgroundBuffer& BackgroundBuffer::Instance() {
 
 void BackgroundBuffer::SetStrip(ImageStrip* strip) {
     strip_ = strip;
-    if (!strip_)
-        pixmap_ = QPixmap();
+    if (!strip_) pixmap_ = QPixmap();
 }
 
 void BackgroundBuffer::Rebuild() {
@@ -27,8 +26,7 @@ void BackgroundBuffer::Rebuild() {
     const Application* application = Application::Current();
     const Window* root = application ? application->Root() : nullptr;
     const QWidget* handle = root ? root->GetHandle() : nullptr;
-    if (!handle || handle->size().isEmpty())
-        return;
+    if (!handle || handle->size().isEmpty()) return;
     const qreal ratio = handle->devicePixelRatioF();
     pixmap_ = QPixmap(static_cast<int>(std::lround(handle->width() * ratio)),
                       static_cast<int>(std::lround(handle->height() * ratio)));
@@ -41,8 +39,7 @@ void BackgroundBuffer::Rebuild() {
 }
 
 void BackgroundBuffer::CopyTo(QPainter& painter, const QPoint& target, const QRect& source) const {
-    if (pixmap_.isNull())
-        return;
+    if (pixmap_.isNull()) return;
     const qreal ratio = pixmap_.devicePixelRatio();
     const QRect pixels(static_cast<int>(source.x() * ratio), static_cast<int>(source.y() * ratio),
                        static_cast<int>(source.width() * ratio),

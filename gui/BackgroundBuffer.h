@@ -13,7 +13,7 @@ namespace GuiPrimitives {
 class ImageStrip;
 
 class BackgroundBuffer {
-  public:
+public:
     static BackgroundBuffer& Instance();
 
     // The strip whose picture 0 is the background (not owned); null clears the buffer.
@@ -25,7 +25,7 @@ class BackgroundBuffer {
     void CopyTo(QPainter& painter, const QPoint& target, const QRect& source) const;
     const QPixmap& Pixmap() const { return pixmap_; }
 
-  private:
+private:
     ImageStrip* strip_ = nullptr;
     QPixmap pixmap_;
 };

@@ -41,8 +41,7 @@ DeviceFrame::DeviceFrame(const QString& title) : title_(new TitleStrip(title, th
 }
 
 DeviceFrame::~DeviceFrame() {
-    if (gCurrent == this)
-        gCurrent = nullptr;
+    if (gCurrent == this) gCurrent = nullptr;
 }
 
 DeviceFrame* DeviceFrame::Current() {
@@ -65,8 +64,7 @@ QRect DeviceFrame::FullScreenArea() const {
 }
 
 void DeviceFrame::AddMenuBar(QWidget* bar) {
-    if (std::find(menuBars_.begin(), menuBars_.end(), bar) != menuBars_.end())
-        return;
+    if (std::find(menuBars_.begin(), menuBars_.end(), bar) != menuBars_.end()) return;
     bar->setParent(this);
     bar->setGeometry(MenuBarArea());
     bar->hide();
@@ -79,8 +77,7 @@ void DeviceFrame::AddMenuBar(QWidget* bar) {
 void DeviceFrame::ShowMenuBar(QWidget* bar) {
     AddMenuBar(bar);
     for (QWidget* other : menuBars_) {
-        if (other != bar)
-            other->hide();
+        if (other != bar) other->hide();
     }
     bar->setGeometry(MenuBarArea());
     bar->show();
@@ -88,14 +85,12 @@ void DeviceFrame::ShowMenuBar(QWidget* bar) {
 }
 
 void DeviceFrame::HideMenuBar(QWidget* bar) {
-    if (bar)
-        bar->hide();
+    if (bar) bar->hide();
 }
 
 QWidget* DeviceFrame::VisibleMenuBar() const {
     for (QWidget* bar : menuBars_) {
-        if (!bar->isHidden())
-            return bar;
+        if (!bar->isHidden()) return bar;
     }
     return nullptr;
 }
@@ -106,32 +101,28 @@ void DeviceFrame::ShowDoneButton(WindowHandle owner) {
 }
 
 void DeviceFrame::HideDoneButton(WindowHandle owner) {
-    if (owner != doneOwner_)
-        return;
+    if (owner != doneOwner_) return;
     doneOwner_ = nullptr;
     title_->SetOkVisible(false);
 }
 
 void DeviceFrame::SetKeyboard(QWidget* keyboard) {
     keyboard_ = keyboard;
-    if (!keyboard_)
-        return;
+    if (!keyboard_) return;
     keyboard_->setParent(this);
     keyboard_->hide();
     PlaceKeyboard();
 }
 
 void DeviceFrame::RaiseKeyboard() {
-    if (!keyboard_)
-        return;
+    if (!keyboard_) return;
     PlaceKeyboard();
     keyboard_->show();
     keyboard_->raise();
 }
 
 void DeviceFrame::LowerKeyboard() {
-    if (keyboard_)
-        keyboard_->hide();
+    if (keyboard_) keyboard_->hide();
 }
 
 bool DeviceFrame::KeyboardRaised() const {
@@ -140,12 +131,10 @@ bool DeviceFrame::KeyboardRaised() const {
 
 void DeviceFrame::RequestHelp() {
     Application* application = Application::Current();
-    if (!application)
-        return;
+    if (!application) return;
     // The window that holds the focus (a box over the board, a dialog's field) ...
     for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
-        if (widget == this)
-            break;
+        if (widget == this) break;
         if (qobject_cast<WindowWidget*>(widget)) {
             application->Send(widget, Message::Help);
             return;
@@ -183,8 +172,7 @@ void DeviceFrame::keyPressEvent(QKeyEvent* event) {
 void DeviceFrame::closeEvent(QCloseEvent* event) {
     event->accept();
     if (Application* application = Application::Current()) {
-        if (WindowHandle root = RootHandle())
-            application->Send(root, Message::Destroy);
+        if (WindowHandle root = RootHandle()) application->Send(root, Message::Destroy);
     }
 }
 
@@ -198,13 +186,11 @@ void DeviceFrame::Layout() {
 }
 
 void DeviceFrame::PlaceKeyboard() {
-    if (!keyboard_)
-        return;
+    if (!keyboard_) return;
     const QRect work = WorkArea();
     int wanted = keyboard_->hasHeightForWidth() ? keyboard_->heightForWidth(work.width())
                                                 : keyboard_->sizeHint().height();
-    if (wanted <= 0)
-        wanted = keyboard_->minimumHeight();
+    if (wanted <= 0) wanted = keyboard_->minimumHeight();
     const int height = std::clamp(wanted, 1, work.height() / 2);
     keyboard_->setGeometry(0, work.bottom() + 1 - height, work.width(), height);
 }

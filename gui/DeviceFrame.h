@@ -31,7 +31,7 @@ namespace GuiPrimitives {
 class TitleStrip;
 
 class DeviceFrame : public QWidget {
-  public:
+public:
     static constexpr int kDefaultWidth = 480;
     static constexpr int kDefaultHeight = 640;
 
@@ -68,12 +68,12 @@ class DeviceFrame : public QWidget {
     // Asks for help from the window concerned (F1 and the help button).
     void RequestHelp();
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     void Layout();
     void PlaceKeyboard();
 

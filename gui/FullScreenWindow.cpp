@@ -9,10 +9,8 @@ namespace {
 
 void EnableRoot(bool enabled) {
     const Application* application = Application::Current();
-    if (!application || !application->Root())
-        return;
-    if (WindowHandle root = application->Root()->GetHandle())
-        root->setEnabled(enabled);
+    if (!application || !application->Root()) return;
+    if (WindowHandle root = application->Root()->GetHandle()) root->setEnabled(enabled);
 }
 
 }  // namespace
@@ -27,10 +25,8 @@ void FullScreenWindow::CreateOnFrame() {
 }
 
 void FullScreenWindow::Show() {
-    if (DeviceFrame* frame = DeviceFrame::Current())
-        frame->HideDoneButton(GetHandle());
-    if (GetHandle())
-        GetHandle()->hide();
+    if (DeviceFrame* frame = DeviceFrame::Current()) frame->HideDoneButton(GetHandle());
+    if (GetHandle()) GetHandle()->hide();
 }
 
 Window* FullScreenWindow::FindByHandle(WindowHandle handle) {
@@ -39,8 +35,7 @@ Window* FullScreenWindow::FindByHandle(WindowHandle handle) {
 
 void FullScreenWindow::Open(bool withDoneButton) {
     WindowHandle handle = GetHandle();
-    if (!handle)
-        return;
+    if (!handle) return;
     EnableRoot(false);
     Relayout();
     handle->setEnabled(true);
@@ -53,13 +48,11 @@ void FullScreenWindow::Open(bool withDoneButton) {
 
 void FullScreenWindow::Close() {
     WindowHandle handle = GetHandle();
-    if (!handle)
-        return;
+    if (!handle) return;
     EnableRoot(true);
     handle->setEnabled(false);
     handle->hide();
-    if (DeviceFrame* frame = DeviceFrame::Current())
-        frame->HideDoneButton(handle);
+    if (DeviceFrame* frame = DeviceFrame::Current()) frame->HideDoneButton(handle);
 }
 
 bool FullScreenWindow::IsOpen() const {

@@ -18,7 +18,7 @@
 namespace GuiPrimitives {
 
 class FullScreenWindow : public WindowBase {
-  public:
+public:
     FullScreenWindow(Window* parent, QString className, QString windowName);
 
     // Creates the handle on the current device frame (top-level without one), hidden.
@@ -34,7 +34,7 @@ class FullScreenWindow : public WindowBase {
     void Close();
     bool IsOpen() const;
 
-  protected:
+protected:
     QRect ComputePixelRect() const override;
 };
 

@@ -34,8 +34,7 @@ void ImageStrip::DrawTransparent(int index, QPainter& painter, int x, int y) {
 
 void ImageStrip::Draw(int index, QPainter& painter, const QRect& target, bool keyed) {
     ResourceBitmap& bitmap = *bitmaps_.at(static_cast<std::size_t>(index));
-    if (target.isEmpty())
-        return;
+    if (target.isEmpty()) return;
     // Render at the device's own pixel density so that a scaled screen stays sharp.
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QSize pixels(static_cast<int>(std::lround(target.width() * ratio)),

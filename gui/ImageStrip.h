@@ -22,7 +22,7 @@ class QPainter;
 namespace GuiPrimitives {
 
 class ImageStrip {
-  public:
+public:
     ImageStrip(int width, int height);
     ~ImageStrip();
     ImageStrip(const ImageStrip&) = delete;
@@ -39,7 +39,7 @@ class ImageStrip {
     void DrawDesign(int index, QPainter& painter, int x, int y);
     void DrawTransparent(int index, QPainter& painter, int x, int y);
 
-  private:
+private:
     void Draw(int index, QPainter& painter, const QRect& target, bool keyed);
 
     int width_;

@@ -34,7 +34,7 @@ struct MessageBoxRequest {
 };
 
 class MessageBoxService {
-  public:
+public:
     virtual ~MessageBoxService() = default;
     // Shows the box modally and returns the answer (user-interface thread).
     virtual int Ask(const MessageBoxRequest& request) = 0;

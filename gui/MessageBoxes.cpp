@@ -18,12 +18,11 @@ namespace {
 
 // A box asked for by another thread: answered once, by the user or by CancelWaiting().
 class PendingAnswer {
-  public:
+public:
     void Answer(int answer) {
         {
             std::lock_guard lock(mutex_);
-            if (answer_)
-                return;
+            if (answer_) return;
             answer_ = answer;
         }
         answered_.notify_all();
@@ -38,7 +37,7 @@ class PendingAnswer {
         return *answer_;
     }
 
-  private:
+private:
     mutable std::mutex mutex_;
     std::condition_variable answered_;
     std::optional<int> answer_;
@@ -66,8 +65,7 @@ int MessageBoxes::Show(WindowHandle owner, const QString& text, const QString& c
 
 int MessageBoxes::ShowAndWait(WindowHandle owner, const QString& text, const QString& caption,
                               unsigned style) {
-    if (OnUserInterfaceThread())
-        return Show(owner, text, caption, style);
+    if (OnUserInterfaceThread()) return Show(owner, text, caption, style);
     auto pending = std::make_shared<PendingAnswer>();
     {
         std::lock_guard lock(gPendingMutex);
@@ -77,8 +75,7 @@ int MessageBoxes::ShowAndWait(WindowHandle owner, const QString& text, const QSt
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [pending, target, text, caption, style] {
-            if (pending->IsAnswered())
-                return;
+            if (pending->IsAnswered()) return;
             pending->Answer(Show(target.data(), text, caption, style));
         },
         Qt::QueuedConnection);
@@ -105,8 +102,7 @@ void MessageBoxes::SetService(std::unique_ptr<MessageBoxService> service) {
 
 MessageBoxService& MessageBoxes::Service() {
     auto& slot = ServiceSlot();
-    if (!slot)
-        slot = std::make_unique<QtMessageBoxService>();
+    if (!slot) slot = std::make_unique<QtMessageBoxService>();
     return *slot;
 }
 

@@ -18,7 +18,7 @@
 namespace GuiPrimitives {
 
 class MessageBoxes {
-  public:
+public:
     static int Show(WindowHandle owner, const QString& text, const QString& caption,
                     unsigned style);
     static int ShowAndWait(WindowHandle owner, const QString& text, const QString& caption,

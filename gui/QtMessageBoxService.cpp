@@ -65,8 +65,7 @@ int QtMessageBoxService::Ask(const MessageBoxRequest& request) {
 
 void QtMessageBoxService::CloseOpenBoxes() {
     for (const QPointer<QMessageBox>& box : open_) {
-        if (box)
-            box->done(QMessageBox::Cancel);
+        if (box) box->done(QMessageBox::Cancel);
     }
 }
 

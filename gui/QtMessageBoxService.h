@@ -14,11 +14,11 @@ class QMessageBox;
 namespace GuiPrimitives {
 
 class QtMessageBoxService : public MessageBoxService {
-  public:
+public:
     int Ask(const MessageBoxRequest& request) override;
     void CloseOpenBoxes() override;
 
-  private:
+private:
     std::vector<QPointer<QMessageBox>> open_;
 };
 

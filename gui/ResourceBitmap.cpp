@@ -44,32 +44,27 @@ ResourceBitmap::~ResourceBitmap() = default;
 
 QPixmap ResourceBitmap::Rendered(const QSizeF& source, const QSize& pixels, bool keyed,
                                  qreal ratio) {
-    if (pixels.isEmpty())
-        return {};
+    if (pixels.isEmpty()) return {};
     const auto key = std::make_tuple(source.width(), source.height(), pixels.width(),
                                      pixels.height(), keyed, ratio);
     const auto found = cache_.find(key);
-    if (found != cache_.end())
-        return found->second;
+    if (found != cache_.end()) return found->second;
 
     QImage image;
     if (svg_) {
         image = Render(source, pixels);
-        if (keyed)
-            image = KeyOutTopLeftColour(std::move(image));
+        if (keyed) image = KeyOutTopLeftColour(std::move(image));
     } else {
         // Key at the picture's own size, then scale: the smooth scaling blends the edges with
         // transparency instead of with the key colour.
         const QRect part(QPoint(0, 0), source.toSize().boundedTo(raster_.size()));
         QImage own = raster_.copy(part);
-        if (keyed)
-            own = KeyOutTopLeftColour(std::move(own));
+        if (keyed) own = KeyOutTopLeftColour(std::move(own));
         image = own.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
-    if (cache_.size() >= kCachedSizes)
-        cache_.clear();
+    if (cache_.size() >= kCachedSizes) cache_.clear();
     return cache_[key] = pixmap;
 }
 
@@ -96,17 +91,14 @@ QString ResourceBitmap::PictureFolder() {
 }
 
 QImage KeyOutTopLeftColour(QImage image) {
-    if (image.isNull())
-        return image;
+    if (image.isNull()) return image;
     image = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = image.pixel(0, 0);
-    if (qAlpha(key) < 255)
-        return image;
+    if (qAlpha(key) < 255) return image;
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (line[x] == key)
-                line[x] = qRgba(0, 0, 0, 0);
+            if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
         }
     }
     return image;

@@ -18,7 +18,7 @@ class QSvgRenderer;
 namespace GuiPrimitives {
 
 class ResourceBitmap {
-  public:
+public:
     // Loads the picture; raises ECreateResource when it is missing or unreadable.
     explicit ResourceBitmap(int number);
     ~ResourceBitmap();
@@ -39,7 +39,7 @@ class ResourceBitmap {
     static void SetPictureFolder(const QString& folder);
     static QString PictureFolder();
 
-  private:
+private:
     QImage Render(const QSizeF& source, const QSize& pixels) const;
 
     int number_;

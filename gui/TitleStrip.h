@@ -10,7 +10,7 @@ class QToolButton;
 namespace GuiPrimitives {
 
 class TitleStrip : public QWidget {
-  public:
+public:
     TitleStrip(const QString& title, QWidget* parent);
 
     QToolButton* OkButton() const { return ok_; }
@@ -18,11 +18,11 @@ class TitleStrip : public QWidget {
     void SetTitle(const QString& title);
     void SetOkVisible(bool visible);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     void PlaceButtons();
 
     QString title_;

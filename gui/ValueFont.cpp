@@ -21,8 +21,7 @@ QFont ValueFont() {
         font.setPixelSize(--pixelSize);
     }
     const int average = QFontMetrics(font).averageCharWidth();
-    if (average > 0)
-        font.setStretch(std::clamp(100 * width / average, 50, 200));
+    if (average > 0) font.setStretch(std::clamp(100 * width / average, 50, 200));
     return font;
 }
 

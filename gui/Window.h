@@ -15,7 +15,7 @@ class QRect;
 namespace GuiPrimitives {
 
 class Window {
-  public:
+public:
     virtual ~Window() = default;
 
     // Called for every child when the main window is shown. Game-screen windows show

@@ -26,8 +26,7 @@ void WindowBase::Create(QWidget* parentWidget) {
 }
 
 void WindowBase::Show() {
-    if (handle_)
-        handle_->show();
+    if (handle_) handle_->show();
 }
 
 void WindowBase::Paint(QPainter&, const QRect&) {}
@@ -77,8 +76,7 @@ void WindowBase::DisableInput() {}
 void WindowBase::EnableInput() {}
 
 void WindowBase::Invalidate() {
-    if (handle_)
-        handle_->update();
+    if (handle_) handle_->update();
 }
 
 QRect WindowBase::ComputePixelRect() const {
@@ -86,10 +84,8 @@ QRect WindowBase::ComputePixelRect() const {
 }
 
 bool WindowBase::StylusOver(WindowHandle handle) {
-    if (!handle)
-        throw EGetClientRect();
-    if (!handle->isVisible() || !handle->isEnabled())
-        return false;
+    if (!handle) throw EGetClientRect();
+    if (!handle->isVisible() || !handle->isEnabled()) return false;
     const QPoint local = StylusPosition(handle);
     return local.x() >= 0 && local.y() >= 0 && local.x() <= handle->width() &&
            local.y() <= handle->height();

@@ -29,7 +29,7 @@
 namespace GuiPrimitives {
 
 class WindowBase : public Window {
-  public:
+public:
     WindowBase(Window* parent, QString className, QString windowName, QRect designRect);
     ~WindowBase() override;
     WindowBase(const WindowBase&) = delete;
@@ -72,12 +72,12 @@ class WindowBase : public Window {
     // The stylus position of the current message in `handle`'s coordinates.
     static QPoint StylusPosition(WindowHandle handle);
 
-  protected:
+protected:
     // The pixel rectangle for the current screen; by default the design rectangle scaled.
     virtual QRect ComputePixelRect() const;
     void SetDesignRect(const QRect& design) { designRect_ = design; }
 
-  private:
+private:
     Window* parent_;
     QString className_;
     QString windowName_;

@@ -23,18 +23,15 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
 }
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        DispatchStylus(Message::LButtonDown, event);
+    if (event->button() == Qt::LeftButton) DispatchStylus(Message::LButtonDown, event);
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        DispatchStylus(Message::LButtonUp, event);
+    if (event->button() == Qt::LeftButton) DispatchStylus(Message::LButtonUp, event);
 }
 
 void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton)
-        DispatchStylus(Message::MouseMove, event);
+    if (event->buttons() & Qt::LeftButton) DispatchStylus(Message::MouseMove, event);
 }
 
 void WindowWidget::focusOutEvent(QFocusEvent* event) {
@@ -53,8 +50,7 @@ void WindowWidget::timerEvent(QTimerEvent* event) {
 
 void WindowWidget::DispatchStylus(int message, QMouseEvent* event) {
     Application* application = Application::Current();
-    if (!application)
-        return;
+    if (!application) return;
     const QPoint local = event->position().toPoint();
     application->SetMessagePos(event->globalPosition().toPoint());
     // The position in the receiving widget's coordinates, packed as the handheld did.

@@ -18,10 +18,10 @@ namespace GuiPrimitives {
 class WindowWidget : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     WindowWidget(const QString& className, const QString& windowName, QWidget* parent);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -29,7 +29,7 @@ class WindowWidget : public QWidget {
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
-  private:
+private:
     void DispatchStylus(int message, QMouseEvent* event);
 };
 

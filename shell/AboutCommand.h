@@ -10,11 +10,11 @@ class AboutWindow;
 struct TileHooks;
 
 class AboutCommand : public CommandHandler {
-  public:
+public:
     AboutCommand(const TileHooks& hooks, AboutWindow& about) : hooks_(hooks), about_(about) {}
     void Execute() override;
 
-  private:
+private:
     const TileHooks& hooks_;
     AboutWindow& about_;
 };

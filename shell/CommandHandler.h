@@ -4,7 +4,7 @@
 namespace Tessarix {
 
 class CommandHandler {
-  public:
+public:
     virtual ~CommandHandler() = default;
     virtual void Execute() = 0;
 };

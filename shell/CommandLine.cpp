@@ -8,8 +8,7 @@ namespace Tessarix {
 
 std::optional<int> HandleCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                                      std::ostream& errors) {
-    if (arguments.empty())
-        return std::nullopt;
+    if (arguments.empty()) return std::nullopt;
     const std::string& option = arguments.front();
     if (option == "--version") {
         out << "tessarix " << TESSARIX_VERSION << "\n";
@@ -20,8 +19,7 @@ std::optional<int> HandleCommandLine(const std::vector<std::string>& arguments, 
                "Without options, starts the game.\n";
         return 0;
     }
-    if (option != "--register-install-dir")
-        return std::nullopt;
+    if (option != "--register-install-dir") return std::nullopt;
     if (arguments.size() != 2 || arguments[1].empty()) {
         errors << "tessarix: --register-install-dir needs the installation folder\n";
         return 2;

@@ -6,7 +6,7 @@
 namespace Tessarix {
 
 class ControllerGameControl : public GameControl {
-  public:
+public:
     bool IsRunning() const override;
     void StartGame() override;
     void StopGame() override;

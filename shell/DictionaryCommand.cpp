@@ -21,8 +21,7 @@ void DictionaryCommand::Execute() {
     const int answer =
         mainWindow_.ShowMessage(InterfaceText(Text::GameWillBeFinished),
                                 InterfaceText(Text::Warning), BoxOkCancel | BoxIconWarning);
-    if (answer != AnswerOk)
-        return;
+    if (answer != AnswerOk) return;
     editor_.Open();
     game_.StopGame();
 }

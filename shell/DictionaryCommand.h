@@ -14,13 +14,13 @@ class MainWindow;
 struct TileHooks;
 
 class DictionaryCommand : public CommandHandler {
-  public:
+public:
     DictionaryCommand(const TileHooks& hooks, GameControl& game, MainWindow& mainWindow,
                       DictionaryEditor& editor)
         : hooks_(hooks), game_(game), mainWindow_(mainWindow), editor_(editor) {}
     void Execute() override;
 
-  private:
+private:
     const TileHooks& hooks_;
     GameControl& game_;
     MainWindow& mainWindow_;

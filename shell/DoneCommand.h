@@ -10,11 +10,11 @@ class GameControl;
 struct TileHooks;
 
 class DoneCommand : public CommandHandler {
-  public:
+public:
     DoneCommand(const TileHooks& hooks, GameControl& game) : hooks_(hooks), game_(game) {}
     void Execute() override;
 
-  private:
+private:
     const TileHooks& hooks_;
     GameControl& game_;
 };

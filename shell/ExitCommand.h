@@ -8,11 +8,11 @@
 namespace Tessarix {
 
 class ExitCommand : public CommandHandler {
-  public:
+public:
     explicit ExitCommand(GuiPrimitives::Window& mainWindow) : mainWindow_(mainWindow) {}
     void Execute() override;
 
-  private:
+private:
     GuiPrimitives::Window& mainWindow_;
 };
 

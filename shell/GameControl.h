@@ -5,7 +5,7 @@
 namespace Tessarix {
 
 class GameControl {
-  public:
+public:
     virtual ~GameControl() = default;
     virtual bool IsRunning() const = 0;
     // Stops a running game, then starts a new one with the pending settings.

@@ -32,8 +32,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::CreateOnFrame() {
-    if (Application* application = Application::Current())
-        application->SetRoot(this);
+    if (Application* application = Application::Current()) application->SetRoot(this);
     background_.Add(kBackgroundPicture);
     BackgroundBuffer::Instance().SetStrip(&background_);
     Create(DeviceFrame::Current());
@@ -49,8 +48,7 @@ int MainWindow::ShowMessage(const QString& text, const QString& caption, unsigne
 
 void MainWindow::Show() {
     InstanceInfo::Instance().mainWindow = GetHandle();
-    if (GetHandle())
-        GetHandle()->show();
+    if (GetHandle()) GetHandle()->show();
     for (Window* child : children_)
         child->Show();
 }
@@ -61,32 +59,26 @@ void MainWindow::Paint(QPainter& painter, const QRect&) {
 
 Window* MainWindow::HitTest() {
     for (Window* child : children_) {
-        if (Window* hit = child->HitTest())
-            return hit;
+        if (Window* hit = child->HitTest()) return hit;
     }
     return StylusOver(GetHandle()) ? this : nullptr;
 }
 
 Window* MainWindow::FindByHandle(WindowHandle handle) {
-    if (!handle)
-        return nullptr;
-    if (handle == GetHandle())
-        return this;
+    if (!handle) return nullptr;
+    if (handle == GetHandle()) return this;
     for (Window* child : children_) {
-        if (Window* found = child->FindByHandle(handle))
-            return found;
+        if (Window* found = child->FindByHandle(handle)) return found;
     }
     return nullptr;
 }
 
 void MainWindow::AddChild(Window* child) {
-    if (child)
-        children_.push_back(child);
+    if (child) children_.push_back(child);
 }
 
 void MainWindow::HandleMessage(int code, WParam, LParam) {
-    if (code == Message::Help)
-        HelpLauncher(HelpAnchor::MainContents);
+    if (code == Message::Help) HelpLauncher(HelpAnchor::MainContents);
 }
 
 void MainWindow::Relayout() {
@@ -98,15 +90,13 @@ void MainWindow::Relayout() {
 
 void MainWindow::Capture(bool on) {
     QWidget* handle = GetHandle();
-    if (!handle)
-        return;
+    if (!handle) return;
     if (on) {
         previousCapture_ = QWidget::mouseGrabber();
         handle->grabMouse();
     } else {
         handle->releaseMouse();
-        if (previousCapture_)
-            previousCapture_->grabMouse();
+        if (previousCapture_) previousCapture_->grabMouse();
         previousCapture_.clear();
     }
 }
@@ -118,11 +108,9 @@ void MainWindow::MoveTo(int x, int y, int width, int height) {
 
 bool MainWindow::Drop(WindowHandle dragWindow) {
     for (Window* child : children_) {
-        if (child->Drop(dragWindow))
-            return true;
+        if (child->Drop(dragWindow)) return true;
     }
-    if (unclaimedDrop_)
-        unclaimedDrop_();
+    if (unclaimedDrop_) unclaimedDrop_();
     return true;
 }
 

@@ -20,7 +20,7 @@
 namespace Tessarix {
 
 class MainWindow : public GuiPrimitives::WindowBase {
-  public:
+public:
     MainWindow();
     ~MainWindow() override;
 
@@ -49,10 +49,10 @@ class MainWindow : public GuiPrimitives::WindowBase {
     void DisableInput() override;
     void EnableInput() override;
 
-  protected:
+protected:
     QRect ComputePixelRect() const override;
 
-  private:
+private:
     GuiPrimitives::ImageStrip background_;
     std::vector<GuiPrimitives::Window*> children_;
     std::function<void()> unclaimedDrop_;

@@ -27,14 +27,12 @@ void MenuBar::Register(int command, CommandHandler* handler) {
 }
 
 void MenuBar::Hide() {
-    if (DeviceFrame* frame = DeviceFrame::Current())
-        frame->HideMenuBar(view_);
+    if (DeviceFrame* frame = DeviceFrame::Current()) frame->HideMenuBar(view_);
 }
 
 void MenuBar::Show() {
     DeviceFrame* frame = DeviceFrame::Current();
-    if (!frame)
-        return;
+    if (!frame) return;
     if (!view_) {
         view_ = new MenuBarView(
             LoadMenuResource(resourceNumber_),
@@ -78,8 +76,7 @@ void MenuBar::HandleMessage(int code, WParam, LParam) {
     }
     for (const auto& [command, handler] : commands_) {
         if (command == code) {
-            if (handler)
-                handler->Execute();
+            if (handler) handler->Execute();
             return;
         }
     }
@@ -92,15 +89,13 @@ WindowHandle MenuBar::GetHandle() const {
 void MenuBar::Relayout() {}
 
 void MenuBar::Capture(bool on) {
-    if (!view_)
-        return;
+    if (!view_) return;
     if (on) {
         previousCapture_ = QWidget::mouseGrabber();
         view_->grabMouse();
     } else {
         view_->releaseMouse();
-        if (previousCapture_)
-            previousCapture_->grabMouse();
+        if (previousCapture_) previousCapture_->grabMouse();
     }
 }
 
@@ -120,12 +115,10 @@ void MenuBar::EnableInput() {}
 
 void MenuBar::SwitchLanguage(int command) {
     const std::string language = command == Command::English ? "english" : "russian";
-    if (view_)
-        view_->CheckLanguageItem(command);
+    if (view_) view_->CheckLanguageItem(command);
     TextTable::Instance().SetLanguage(language);
     Settings::Instance().SetInterfaceLanguage(language);
-    if (menuSet_)
-        menuSet_->SwitchLanguage();
+    if (menuSet_) menuSet_->SwitchLanguage();
 }
 
 }  // namespace Tessarix

@@ -20,7 +20,7 @@ class CommandHandler;
 class MenuSet;
 
 class MenuBar : public GuiPrimitives::Window {
-  public:
+public:
     MenuBar(int resourceNumber, GuiPrimitives::Window* parent, MenuSet* menuSet);
     ~MenuBar() override;
 
@@ -49,7 +49,7 @@ class MenuBar : public GuiPrimitives::Window {
     void DisableInput() override;
     void EnableInput() override;
 
-  private:
+private:
     void SwitchLanguage(int command);
 
     int resourceNumber_;

@@ -20,8 +20,7 @@ void CheckIn(QMenu* menu, int command) {
             continue;
         }
         const int id = action->data().toInt();
-        if (id == Command::English || id == Command::Russian)
-            action->setChecked(id == command);
+        if (id == Command::English || id == Command::Russian) action->setChecked(id == command);
     }
 }
 

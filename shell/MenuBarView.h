@@ -17,7 +17,7 @@ class QToolButton;
 namespace Tessarix {
 
 class MenuBarView : public QWidget {
-  public:
+public:
     using CommandSink = std::function<void(int command)>;
     using OpeningSink = std::function<void(QMenu* menu)>;
 
@@ -31,11 +31,11 @@ class MenuBarView : public QWidget {
     // Checks the item of `command` wherever it stands and unchecks the other language item.
     void CheckLanguageItem(int command);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     QMenu* BuildMenu(const std::vector<MenuItem>& items, const QString& title);
     void OpenUpwards(QMenu* menu, QToolButton* button);
     void ApplySizes();

@@ -57,10 +57,8 @@ const MenuResource& LoadMenuResource(int number) {
     static const MenuResource russian =
         Build(kRussianMenu, {"Игра", "Новая игра", "Выход", "Настройки", "Словарь", "Язык",
                              "English", "Русский", "О программе"});
-    if (number == kEnglishMenu)
-        return english;
-    if (number == kRussianMenu)
-        return russian;
+    if (number == kEnglishMenu) return english;
+    if (number == kRussianMenu) return russian;
     throw std::out_of_range("no menu " + std::to_string(number));
 }
 

@@ -16,7 +16,7 @@ class Application;
 namespace Tessarix {
 
 class MenuSet {
-  public:
+public:
     // Creates both bars (not shown yet); the language is the interface language of the settings.
     MenuSet(GuiPrimitives::Window& mainWindow, GuiPrimitives::Application& application);
     ~MenuSet();
@@ -34,7 +34,7 @@ class MenuSet {
     MenuBar& English() { return *english_; }
     MenuBar& Russian() { return *russian_; }
 
-  private:
+private:
     std::string language_;
     GuiPrimitives::Window& mainWindow_;
     GuiPrimitives::Application& application_;

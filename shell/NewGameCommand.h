@@ -10,11 +10,11 @@ class SettingsDlg;
 struct TileHooks;
 
 class NewGameCommand : public CommandHandler {
-  public:
+public:
     NewGameCommand(const TileHooks& hooks, SettingsDlg& sheet) : hooks_(hooks), sheet_(sheet) {}
     void Execute() override;
 
-  private:
+private:
     const TileHooks& hooks_;
     SettingsDlg& sheet_;
 };

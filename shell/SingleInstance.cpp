@@ -24,8 +24,7 @@ SingleInstance::SingleInstance(QString key) : key_(std::move(key)) {
                              &QLocalSocket::deleteLater);
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
                 // Only the one request is understood; anything else is dropped.
-                if (socket->readAll().startsWith(kActivate) && activate_)
-                    activate_();
+                if (socket->readAll().startsWith(kActivate) && activate_) activate_();
             });
         }
     });
@@ -37,24 +36,19 @@ SingleInstance::~SingleInstance() {
 
 QString SingleInstance::DefaultKey() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
+    if (folder.isEmpty()) folder = QDir::tempPath();
     QString user = qEnvironmentVariable("USER");
-    if (user.isEmpty())
-        user = QString::number(::getuid());
+    if (user.isEmpty()) user = QString::number(::getuid());
     const InstanceInfo& info = InstanceInfo::Instance();
     return folder + "/" + info.className + "-" + info.title + "-" + user;
 }
 
 bool SingleInstance::BecomeFirstCopy() {
-    if (AskRunningCopy())
-        return false;
-    if (server_.listen(key_))
-        return true;
+    if (AskRunningCopy()) return false;
+    if (server_.listen(key_)) return true;
     // A socket left behind by a copy that ended without closing it, or a copy starting at the
     // same moment: ask once more, then take the name over.
-    if (AskRunningCopy())
-        return false;
+    if (AskRunningCopy()) return false;
     QLocalServer::removeServer(key_);
     // Without the socket later copies go unnoticed, but this one still runs.
     server_.listen(key_);
@@ -68,8 +62,7 @@ void SingleInstance::SetActivationHandler(std::function<void()> handler) {
 bool SingleInstance::AskRunningCopy() {
     QLocalSocket socket;
     socket.connectToServer(key_);
-    if (!socket.waitForConnected(kConnectWait))
-        return false;
+    if (!socket.waitForConnected(kConnectWait)) return false;
     socket.write(kActivate);
     socket.waitForBytesWritten(kConnectWait);
     socket.disconnectFromServer();

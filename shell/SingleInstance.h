@@ -11,7 +11,7 @@
 namespace Tessarix {
 
 class SingleInstance {
-  public:
+public:
     explicit SingleInstance(QString key);
     ~SingleInstance();
 
@@ -24,7 +24,7 @@ class SingleInstance {
     // What the first copy does when a later copy starts (bring the window to the front).
     void SetActivationHandler(std::function<void()> handler);
 
-  private:
+private:
     bool AskRunningCopy();
 
     QString key_;

@@ -30,8 +30,7 @@ std::vector<Application::Accelerator> ProgramAccelerators() {
 int RunTessarix(GameControl& game, const QString& instanceKey) {
     try {
         SingleInstance instance(instanceKey);
-        if (!instance.BecomeFirstCopy())
-            throw EInit();
+        if (!instance.BecomeFirstCopy()) throw EInit();
 
         Application application;
         application.SetFailureHandler([](const Exception& failure) { ReportUiFailure(failure); });

@@ -10,11 +10,9 @@ namespace Tessarix {
 
 void UseSystemTexts(const std::string& interfaceLanguage) {
     static std::unique_ptr<QTranslator> russian;
-    if (!QCoreApplication::instance())
-        return;
+    if (!QCoreApplication::instance()) return;
     if (interfaceLanguage == "russian") {
-        if (russian)
-            return;
+        if (russian) return;
         auto translator = std::make_unique<QTranslator>();
         if (translator->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(translator.get());

@@ -17,10 +17,8 @@ struct TileHooks {
 
     // Before every command except Exit and the language switch.
     void EndTileMove() const {
-        if (cancelDrag)
-            cancelDrag();
-        if (clearSelection)
-            clearSelection();
+        if (cancelDrag) cancelDrag();
+        if (clearSelection) clearSelection();
     }
 };
 

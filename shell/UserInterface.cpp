@@ -38,8 +38,7 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     // Closing the main window ends a running game and keeps the settings.
     application_.SetRoute(Message::Destroy, [&game](WindowHandle, WParam, LParam) {
         MessageBoxes::CancelWaiting();
-        if (game.IsRunning())
-            game.StopGame();
+        if (game.IsRunning()) game.StopGame();
         Settings::Instance().SaveSettings();
     });
 
@@ -47,8 +46,7 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     frame_->setWindowIcon(ProgramIcon());
     BackgroundBuffer::Instance().Rebuild();
     main_.SetUnclaimedDropHandler([this] {
-        if (hooks_.returnUnclaimedTile)
-            hooks_.returnUnclaimedTile();
+        if (hooks_.returnUnclaimedTile) hooks_.returnUnclaimedTile();
     });
 
     // 1 to 3: the drag window, the exchange button and the status bar (the game screen).

@@ -40,7 +40,7 @@ namespace Tessarix {
 class GameControl;
 
 class UserInterface {
-  public:
+public:
     // Raises ERegMissing and ETableFile (step 1) and ECreateResource (a missing picture).
     static std::unique_ptr<UserInterface> Build(GuiPrimitives::Application& application,
                                                 GameControl& game);
@@ -60,7 +60,7 @@ class UserInterface {
     DictionaryEditor& Editor() { return editor_; }
     CommandHandler& DoneClick() { return done_; }
 
-  private:
+private:
     UserInterface(GuiPrimitives::Application& application, GameControl& game);
 
     GuiPrimitives::Application& application_;

@@ -21,10 +21,10 @@ using TestSupport::TestRoot;
 
 // A root that covers the work area, as the main window does.
 class WorkAreaRoot : public TestRoot {
-  public:
+public:
     WorkAreaRoot() : TestRoot(QRect(0, 0, 480, 540)) {}
 
-  protected:
+protected:
     QRect ComputePixelRect() const override {
         const ScreenMetrics& m = CurrentMetrics();
         return QRect(0, m.workAreaTop, m.screenWidth, m.fullScreenHeight);
@@ -32,18 +32,17 @@ class WorkAreaRoot : public TestRoot {
 };
 
 class Board : public FullScreenWindow {
-  public:
+public:
     explicit Board(Window* main) : FullScreenWindow(main, "TessarixWinnerBoard", "Vellora") {}
     void HandleMessage(int code, WParam wParam, LParam) override {
         codes.push_back(code);
-        if (code == Message::Command && LowWord(wParam) == IdOk)
-            Close();
+        if (code == Message::Command && LowWord(wParam) == IdOk) Close();
     }
     std::vector<int> codes;
 };
 
 class DeviceFrameTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         application.SetRoot(&root);
         root.Create(&frame);

@@ -19,7 +19,7 @@ using TestSupport::RecordingWindow;
 using TestSupport::TestRoot;
 
 class DispatchTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         SetCurrentMetrics(ScreenMetrics{});
         application.SetRoot(&root);

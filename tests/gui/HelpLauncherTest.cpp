@@ -10,7 +10,7 @@ namespace GuiPrimitives {
 namespace {
 
 class HelpLauncherTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         SetUrlOpener([this](const QUrl& url) {
             opened.push_back(url);

@@ -19,7 +19,7 @@ const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
 
 class ImageStripTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ResourceBitmap::SetPictureFolder(":/test-pictures/");
         canvas.fill(Qt::white);

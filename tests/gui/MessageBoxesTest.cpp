@@ -14,7 +14,7 @@ namespace GuiPrimitives {
 namespace {
 
 class MessageBoxesTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { TestSupport::FakeMessageBoxes::Uninstall(); }
 
     // Runs the user-interface thread's loop until the other thread has its answer.

@@ -20,17 +20,15 @@ struct Received {
 };
 
 class RecordingWindow : public GuiPrimitives::WindowBase {
-  public:
+public:
     RecordingWindow(GuiPrimitives::Window* parent, QRect design, QColor colour = Qt::transparent)
         : WindowBase(parent, "TessarixTest", "Test", design), colour_(colour) {}
 
     void HandleMessage(int code, GuiPrimitives::WParam wParam,
                        GuiPrimitives::LParam lParam) override {
         received.push_back({code, wParam, lParam});
-        if (code == throwProgramExceptionOn)
-            throw ECheck("Not joined");
-        if (code == throwStdExceptionOn)
-            throw std::runtime_error("out of pictures");
+        if (code == throwProgramExceptionOn) throw ECheck("Not joined");
+        if (code == throwStdExceptionOn) throw std::runtime_error("out of pictures");
     }
     void Paint(QPainter& painter, const QRect&) override {
         ++paints;
@@ -60,41 +58,37 @@ class RecordingWindow : public GuiPrimitives::WindowBase {
     int throwProgramExceptionOn = -1;
     int throwStdExceptionOn = -1;
 
-  private:
+private:
     QColor colour_;
 };
 
 // Children are asked in the order added; the root answers itself when none does.
 class TestRoot : public RecordingWindow {
-  public:
+public:
     explicit TestRoot(QRect design) : RecordingWindow(nullptr, design, Qt::white) {}
 
     GuiPrimitives::Window* HitTest() override {
         for (Window* child : children_) {
-            if (Window* hit = child->HitTest())
-                return hit;
+            if (Window* hit = child->HitTest()) return hit;
         }
         return RecordingWindow::HitTest();
     }
     GuiPrimitives::Window* FindByHandle(GuiPrimitives::WindowHandle handle) override {
-        if (Window* self = RecordingWindow::FindByHandle(handle))
-            return self;
+        if (Window* self = RecordingWindow::FindByHandle(handle)) return self;
         for (Window* child : children_) {
-            if (Window* found = child->FindByHandle(handle))
-                return found;
+            if (Window* found = child->FindByHandle(handle)) return found;
         }
         return nullptr;
     }
     void AddChild(GuiPrimitives::Window* child) override { children_.push_back(child); }
     bool Drop(GuiPrimitives::WindowHandle dragWindow) override {
         for (Window* child : children_) {
-            if (child->Drop(dragWindow))
-                return true;
+            if (child->Drop(dragWindow)) return true;
         }
         return RecordingWindow::Drop(dragWindow);
     }
 
-  private:
+private:
     std::vector<GuiPrimitives::Window*> children_;
 };
 

@@ -29,7 +29,7 @@
 namespace {
 
 class IdleGame : public Tessarix::GameControl {
-  public:
+public:
     bool IsRunning() const override { return false; }
     void StartGame() override {}
     void StopGame() override {}
@@ -42,24 +42,21 @@ QImage Grab(QWidget& frame) {
     QPainter painter(&image);
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* menu = qobject_cast<QMenu*>(widget);
-        if (!menu || !menu->isVisible())
-            continue;
+        if (!menu || !menu->isVisible()) continue;
         painter.drawPixmap(menu->pos() - frame.mapToGlobal(QPoint(0, 0)), menu->grab());
     }
     return image;
 }
 
 void Save(const QImage& image, const QString& path) {
-    if (!image.save(path))
-        std::cerr << "cannot write " << path.toStdString() << "\n";
+    if (!image.save(path)) std::cerr << "cannot write " << path.toStdString() << "\n";
     std::cout << path.toStdString() << "\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc != 2) {
         std::cerr << "usage: shell_screenshots OUTPUT_FOLDER\n";

@@ -24,7 +24,7 @@
 namespace TestSupport {
 
 class FakeGameControl : public Tessarix::GameControl {
-  public:
+public:
     bool IsRunning() const override { return running; }
     void StartGame() override {
         calls.push_back("StartGame");
@@ -41,7 +41,7 @@ class FakeGameControl : public Tessarix::GameControl {
 };
 
 class ShellFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QString::fromStdString(config.Path().string()));

@@ -43,8 +43,7 @@ class StartupFailureTest : public TestSupport::ShellFixture,
 
 TEST_P(StartupFailureTest, ShowsItsTextUnderFatalErrorAndEnds) {
     const FailureCase& c = GetParam();
-    if (c.registered)
-        Install(c.interfaceLanguage, c.withTables);
+    if (c.registered) Install(c.interfaceLanguage, c.withTables);
     ResourceBitmap::SetPictureFolder(c.pictures);
 
     EXPECT_EQ(RunTessarix(game, InstanceKey()), 0);

@@ -22,8 +22,7 @@ using namespace GuiPrimitives;
 QAction* FindAction(const QList<QAction*>& actions, int command) {
     for (QAction* action : actions) {
         if (action->menu()) {
-            if (QAction* found = FindAction(action->menu()->actions(), command))
-                return found;
+            if (QAction* found = FindAction(action->menu()->actions(), command)) return found;
         } else if (action->data().toInt() == command) {
             return action;
         }
@@ -32,7 +31,7 @@ QAction* FindAction(const QList<QAction*>& actions, int command) {
 }
 
 class UserInterfaceTest : public TestSupport::ShellFixture {
-  protected:
+protected:
     void Start(const std::string& interfaceLanguage = "english") {
         Install(interfaceLanguage);
         application.SetAccelerators(ProgramAccelerators());
@@ -230,8 +229,7 @@ TEST_F(UserInterfaceTest, NewGameOpensTheSheetWhosePlayStartsAGame) {
         EXPECT_FALSE(ui->SettingsSheet().IsOpen());
         EXPECT_TRUE(ui->Main().GetHandle()->isEnabled());
         std::vector<std::string> expected = {"cancelDrag", "clearSelection"};
-        if (play)
-            expected.push_back("StartGame");
+        if (play) expected.push_back("StartGame");
         EXPECT_EQ(game.calls, expected) << play;
     }
 }

@@ -12,7 +12,7 @@
 namespace TestSupport {
 
 class FakeMessageBoxes : public GuiPrimitives::MessageBoxService {
-  public:
+public:
     // Puts a fresh fake in as the service and returns it (owned by MessageBoxes).
     static FakeMessageBoxes& Install() {
         auto fake = std::make_unique<FakeMessageBoxes>();
@@ -24,10 +24,8 @@ class FakeMessageBoxes : public GuiPrimitives::MessageBoxService {
 
     int Ask(const GuiPrimitives::MessageBoxRequest& request) override {
         shown.push_back(request);
-        if (onAsk)
-            onAsk(request);
-        if (answers.empty())
-            return GuiPrimitives::AnswerOk;
+        if (onAsk) onAsk(request);
+        if (answers.empty()) return GuiPrimitives::AnswerOk;
         const int answer = answers.front();
         answers.pop_front();
         return answer;
