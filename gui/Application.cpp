@@ -5,8 +5,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 
+#include "gui/HandOver.h"
 #include "gui/Window.h"
 #include "settings/TextTable.h"
 
@@ -86,17 +88,34 @@ std::intptr_t Application::Send(WindowHandle handle, int message, WParam wParam,
 }
 
 void Application::Post(WindowHandle handle, int message, WParam wParam, LParam lParam) {
-    QPointer<QWidget> target(handle);
-    const bool hasTarget = handle != nullptr;
-    const QPoint position = messagePos_;
-    QMetaObject::invokeMethod(
-        this,
-        [this, target, hasTarget, position, message, wParam, lParam] {
-            if (hasTarget && !target) return;
-            messagePos_ = position;
-            WindowProc(target.data(), message, wParam, lParam);
-        },
-        Qt::QueuedConnection);
+    // A message posted by the user-interface thread keeps the stylus position of its time; one
+    // from another thread finds whatever position is current when it arrives.
+    const bool here = QThread::currentThread() == thread();
+    {
+        std::lock_guard lock(postedMutex_);
+        posted_.push_back(PostedMessage{QPointer<QWidget>(handle), handle != nullptr, here,
+                                        here ? messagePos_ : QPoint(), message, wParam, lParam});
+    }
+    // The message travels in the queue above; the event only says that there is one.
+    auto* posted = new QEvent(kPostedMessage);
+    HandOver::Release(this);
+    QCoreApplication::postEvent(this, posted);
+}
+
+bool Application::event(QEvent* event) {
+    HandOver::Acquire(this);
+    if (event->type() != kPostedMessage) return QObject::event(event);
+    PostedMessage posted;
+    {
+        std::lock_guard lock(postedMutex_);
+        if (posted_.empty()) return true;
+        posted = posted_.front();
+        posted_.pop_front();
+    }
+    if (posted.hasTarget && !posted.target) return true;
+    if (posted.keepsPosition) messagePos_ = posted.position;
+    WindowProc(posted.target.data(), posted.message, posted.wParam, posted.lParam);
+    return true;
 }
 
 std::intptr_t Application::Dispatch(WindowHandle handle, int message, WParam wParam,

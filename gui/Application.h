@@ -29,12 +29,17 @@
 // The Application lives on the stack of the program's start (or of a test) and makes itself
 // the current one; windows find it with Current(). User-interface thread only, except Post().
 
+#include <QEvent>
 #include <QKeyCombination>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <vector>
 
 #include "game/Exceptions.h"
@@ -91,9 +96,22 @@ public:
     void SetMessagePos(const QPoint& global) { messagePos_ = global; }
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr QEvent::Type kPostedMessage = QEvent::Type(QEvent::User + 0x7E4);
+
+    struct PostedMessage {
+        QPointer<QWidget> target;
+        bool hasTarget = false;
+        bool keepsPosition = false;
+        QPoint position;
+        int message = 0;
+        WParam wParam = 0;
+        LParam lParam = 0;
+    };
+
     std::intptr_t Dispatch(WindowHandle handle, int message, WParam wParam, LParam lParam);
     Window* FindWindow(WindowHandle handle) const;
     void RunRoute(int message, WindowHandle handle, WParam wParam, LParam lParam);
@@ -105,6 +123,8 @@ private:
     std::vector<Accelerator> accelerators_;
     std::map<int, Route> routes_;
     QPoint messagePos_;
+    std::mutex postedMutex_;
+    std::deque<PostedMessage> posted_;
 };
 
 }  // namespace GuiPrimitives

@@ -1,6 +1,7 @@
 #include "gui/MessageBoxes.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
@@ -11,14 +12,18 @@
 #include <optional>
 #include <vector>
 
+#include "gui/HandOver.h"
 #include "gui/QtMessageBoxService.h"
 
 namespace GuiPrimitives {
 namespace {
 
 // A box asked for by another thread: answered once, by the user or by CancelWaiting().
-class PendingAnswer {
+class PendingBox {
 public:
+    PendingBox(WindowHandle owner, const QString& text, const QString& caption, unsigned style)
+        : owner_(owner), request_{nullptr, text, caption, style} {}
+
     void Answer(int answer) {
         {
             std::lock_guard lock(mutex_);
@@ -36,20 +41,59 @@ public:
         answered_.wait(lock, [this] { return answer_.has_value(); });
         return *answer_;
     }
+    // On the user-interface thread.
+    MessageBoxRequest Request() const {
+        MessageBoxRequest request = request_;
+        request.owner = owner_.data();
+        return request;
+    }
 
 private:
+    QPointer<QWidget> owner_;
+    MessageBoxRequest request_;
     mutable std::mutex mutex_;
     std::condition_variable answered_;
     std::optional<int> answer_;
 };
 
+std::mutex gQueueMutex;
+std::vector<std::shared_ptr<PendingBox>> gWaiting;  // asked for, not answered yet
+std::vector<std::shared_ptr<PendingBox>> gToShow;   // not shown yet
+
+// Lives on the user-interface thread and shows the queued boxes there. The requests travel
+// through the queue above, under its lock; the posted event only says that there is one.
+class BoxCourier : public QObject {
+public:
+    static constexpr QEvent::Type kDeliver = QEvent::Type(QEvent::User + 0x7E5);
+
+    bool event(QEvent* event) override {
+        HandOver::Acquire(this);
+        if (event->type() != kDeliver) return QObject::event(event);
+        std::shared_ptr<PendingBox> box;
+        {
+            std::lock_guard lock(gQueueMutex);
+            if (gToShow.empty()) return true;
+            box = gToShow.front();
+            gToShow.erase(gToShow.begin());
+        }
+        if (!box->IsAnswered()) box->Answer(MessageBoxes::Service().Ask(box->Request()));
+        return true;
+    }
+};
+
+BoxCourier& Courier() {
+    static BoxCourier* courier = [] {
+        auto* created = new BoxCourier;
+        created->moveToThread(QCoreApplication::instance()->thread());
+        return created;
+    }();
+    return *courier;
+}
+
 std::unique_ptr<MessageBoxService>& ServiceSlot() {
     static std::unique_ptr<MessageBoxService> service;
     return service;
 }
-
-std::mutex gPendingMutex;
-std::vector<std::shared_ptr<PendingAnswer>> gPending;
 
 bool OnUserInterfaceThread() {
     const QCoreApplication* application = QCoreApplication::instance();
@@ -66,33 +110,29 @@ int MessageBoxes::Show(WindowHandle owner, const QString& text, const QString& c
 int MessageBoxes::ShowAndWait(WindowHandle owner, const QString& text, const QString& caption,
                               unsigned style) {
     if (OnUserInterfaceThread()) return Show(owner, text, caption, style);
-    auto pending = std::make_shared<PendingAnswer>();
+    auto box = std::make_shared<PendingBox>(owner, text, caption, style);
     {
-        std::lock_guard lock(gPendingMutex);
-        gPending.push_back(pending);
+        std::lock_guard lock(gQueueMutex);
+        gWaiting.push_back(box);
+        gToShow.push_back(box);
     }
-    QPointer<QWidget> target(owner);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [pending, target, text, caption, style] {
-            if (pending->IsAnswered()) return;
-            pending->Answer(Show(target.data(), text, caption, style));
-        },
-        Qt::QueuedConnection);
-    const int answer = pending->Wait();
-    std::lock_guard lock(gPendingMutex);
-    gPending.erase(std::remove(gPending.begin(), gPending.end(), pending), gPending.end());
+    auto* deliver = new QEvent(BoxCourier::kDeliver);
+    HandOver::Release(&Courier());
+    QCoreApplication::postEvent(&Courier(), deliver);
+    const int answer = box->Wait();
+    std::lock_guard lock(gQueueMutex);
+    gWaiting.erase(std::remove(gWaiting.begin(), gWaiting.end(), box), gWaiting.end());
     return answer;
 }
 
 void MessageBoxes::CancelWaiting() {
-    std::vector<std::shared_ptr<PendingAnswer>> pending;
+    std::vector<std::shared_ptr<PendingBox>> waiting;
     {
-        std::lock_guard lock(gPendingMutex);
-        pending = gPending;
+        std::lock_guard lock(gQueueMutex);
+        waiting = gWaiting;
     }
-    for (const auto& waiting : pending)
-        waiting->Answer(AnswerCancel);
+    for (const auto& box : waiting)
+        box->Answer(AnswerCancel);
     Service().CloseOpenBoxes();
 }
 
