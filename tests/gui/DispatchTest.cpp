@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QTest>
 
+#include <thread>
+
 #include "TestWindows.h"
 #include "gui/Application.h"
 #include "gui/ScreenMetrics.h"
@@ -191,11 +193,14 @@ TEST_F(DispatchTest, AcceleratorsSendTheirCommandToTheActiveMenuBar) {
     EXPECT_EQ(menu.Codes(), std::vector<int>{32810});
 }
 
-TEST_F(DispatchTest, PostedMessagesArriveWhenTheLoopRunsAgain) {
+TEST_F(DispatchTest, PostedMessagesArriveInOrderWhenTheLoopRunsAgainFromAnyThread) {
     application.Post(a.GetHandle(), Message::Help);
+    std::thread game([&] { application.Post(a.GetHandle(), Message::Timer, 7); });
+    game.join();
     EXPECT_TRUE(a.received.empty());
     QCoreApplication::processEvents();
-    EXPECT_EQ(a.Codes(), std::vector<int>{Message::Help});
+    EXPECT_EQ(a.Codes(), (std::vector<int>{Message::Help, Message::Timer}));
+    EXPECT_EQ(a.received[1].wParam, 7);
 }
 
 }  // namespace
