@@ -28,7 +28,7 @@ ScreenMetrics MetricsForClientSize(int width, int height);
 const ScreenMetrics& CurrentMetrics();
 void SetCurrentMetrics(const ScreenMetrics& metrics);
 
-// Scale factors, single precision as the design canvas was specified.
+// Scale factors, in single precision like every computation on the design canvas.
 // screen width / 480
 float HorizontalScale(const ScreenMetrics& metrics = CurrentMetrics());
 // the smaller of screen width / 480 and screen height / 640
