@@ -1,6 +1,7 @@
 #include "dictionary/Dictionary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 
@@ -15,6 +16,11 @@ bool StorableLength(std::size_t length) {
            length <= static_cast<std::size_t>(Dictionary::kLongestWord);
 }
 
+std::uint64_t NextRevision() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 int CompareBytes(std::string_view a, std::string_view b) {
     // Unsigned bytes: Cyrillic (0xC0 and up) sorts after ASCII, as in the files.
     return a.compare(b);
@@ -23,6 +29,7 @@ int CompareBytes(std::string_view a, std::string_view b) {
 }  // namespace
 
 void Dictionary::Load(const std::string& path) {
+    revision_ = NextRevision();
     path_ = path;
     counts_.fill(0);
     for (std::string& bucket : buckets_) bucket.clear();
@@ -74,6 +81,7 @@ void Dictionary::AddWord(std::string_view word) {
     }
     bucket.insert(low * length, word);
     ++counts_[length];
+    revision_ = NextRevision();
 }
 
 int Dictionary::WordCount(int length) const {

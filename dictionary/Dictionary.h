@@ -29,8 +29,12 @@ public:
     // The whole bucket of a length, for scans that walk it directly.
     std::string_view Bucket(int length) const;
     const std::string& Path() const { return path_; }
+    // Changes with every Load and AddWord, and is never the same for two different contents in
+    // one process: an index built from the words stays valid while this stays the same.
+    std::uint64_t Revision() const { return revision_; }
 
 private:
+    std::uint64_t revision_ = 0;
     std::string path_;
     std::array<std::uint16_t, kLongestWord + 1> counts_{};
     std::array<std::string, kLongestWord + 1> buckets_;

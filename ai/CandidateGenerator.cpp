@@ -1,0 +1,230 @@
+#include "ai/CandidateGenerator.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace Tessarix {
+namespace {
+
+constexpr int kLengthShift = 56;
+constexpr int kIndexShift = 8;
+
+std::uint64_t Key(int length, std::uint32_t index, int lead) {
+    return (static_cast<std::uint64_t>(length) << kLengthShift) |
+           (static_cast<std::uint64_t>(index) << kIndexShift) | static_cast<std::uint64_t>(lead);
+}
+
+int TotalTiles(const LetterCounts& counts) {
+    int total = 0;
+    for (int count : counts) total += std::max(count, 0);
+    return total;
+}
+
+}  // namespace
+
+CandidateGenerator::CandidateGenerator(const WordIndex& index, const Dictionary& dictionary,
+                                       const LetterCounts& counts, const BoardWordList& boardWords)
+    : index_(index),
+      dictionary_(dictionary),
+      letters_(index.Letters()),
+      alphabet_(std::min(index.Letters().Length(), WordIndex::kMaxLetters)),
+      prefixes_(index, counts, std::min(TotalTiles(counts), Dictionary::kLongestWord)) {
+    for (int code = 0; code < alphabet_; ++code) {
+        counts_[code] = std::max(counts[code], 0);
+        if (counts_[code] > 0) have_ |= 1u << code;
+        tiles_ += counts_[code];
+    }
+    jokers_ = std::max(counts[letters_.JokerCode()], 0);
+    tiles_ += jokers_;
+    maxTiles_ = tiles_;
+
+    // The index nodes of the board's words, so that finds can be checked without the text.
+    for (const std::string& word : boardWords.Words()) {
+        std::uint32_t node = WordIndex::kRoot;
+        for (char c : word) {
+            const int code = letters_.LetterCode(c);
+            node = code >= 0 && code < alphabet_ ? index_.Child(node, code) : WordIndex::kNone;
+            if (node == WordIndex::kNone) break;
+        }
+        if (node == WordIndex::kNone || index_.Words(node).empty()) continue;
+        boardNodes_.push_back(node);
+        boardLengths_ |= 1u << word.size();
+    }
+    std::sort(boardNodes_.begin(), boardNodes_.end());
+}
+
+bool CandidateGenerator::IsBoardWord(std::uint32_t node, int length) const {
+    return (boardLengths_ >> length & 1u) &&
+           std::binary_search(boardNodes_.begin(), boardNodes_.end(), node);
+}
+
+void CandidateGenerator::Take(int code, bool joker) {
+    --tiles_;
+    if (joker) {
+        --jokers_;
+    } else if (--counts_[code] == 0) {
+        have_ &= ~(1u << code);
+    }
+}
+
+void CandidateGenerator::Return(int code, bool joker) {
+    ++tiles_;
+    if (joker) {
+        ++jokers_;
+    } else if (counts_[code]++ == 0) {
+        have_ |= 1u << code;
+    }
+}
+
+void CandidateGenerator::TakePrefix(std::uint32_t id) {
+    for (; id != 0; id = prefixes_.At(id).parent) Take(prefixes_.At(id).code, prefixes_.At(id).joker);
+}
+
+void CandidateGenerator::ReturnPrefix(std::uint32_t id) {
+    for (; id != 0; id = prefixes_.At(id).parent) Return(prefixes_.At(id).code, prefixes_.At(id).joker);
+}
+
+void CandidateGenerator::PrepareEnds() {
+    if (size_ > kMaxSegment - 1) return;
+    ends_.resize(static_cast<std::size_t>(size_) + 1);
+    for (int from = 0; from <= size_; ++from) {
+        std::vector<std::uint64_t>& row = ends_[from];
+        row.assign(static_cast<std::size_t>(maxTiles_) + 1, 0);
+        // The word may end on square from - 1 (nothing more laid) or further on.
+        int empties = 0;
+        for (int end = from - 1; end < size_; ++end) {
+            if (end >= from && squares_[end] == kEmpty) ++empties;
+            if (empties > maxTiles_) break;
+            const bool open = end + 1 == size_ || squares_[end + 1] == kEmpty;
+            if (open && end >= 0) row[empties] |= std::uint64_t{1} << (end + 1);
+        }
+        for (int k = 1; k <= maxTiles_; ++k) row[k] |= row[k - 1];
+    }
+}
+
+void CandidateGenerator::GenerateCandidates(std::string_view pattern, std::vector<Candidate>& out) {
+    out.clear();
+    size_ = static_cast<int>(pattern.size());
+    squares_.resize(pattern.size());
+    groups_.clear();
+    for (int i = 0; i < size_; ++i) {
+        if (pattern[i] == '-') {
+            squares_[i] = kEmpty;
+            continue;
+        }
+        const int code = letters_.LetterCode(pattern[i]);
+        squares_[i] = code >= 0 && code < alphabet_ ? code : kNoLetter;
+        if (i == 0 || pattern[i - 1] == '-') groups_.push_back({i, 0});
+        ++groups_.back().length;
+    }
+    PrepareEnds();
+
+    for (std::size_t t = 0; t < groups_.size(); ++t) {
+        const Group& group = groups_[t];
+        const int before =
+            t == 0 ? group.start : group.start - (groups_[t - 1].start + groups_[t - 1].length) - 1;
+        const int first = squares_[group.start];
+        if (first == kNoLetter) continue;
+        keys_.clear();
+        for (const std::uint32_t id : prefixes_.FollowedBy(first)) {
+            const RackPrefixes::Prefix& prefix = prefixes_.At(id);
+            if (prefix.depth > before) break;
+            std::uint32_t node = index_.Child(prefix.node, first);
+            for (int i = 1; i < group.length && node != WordIndex::kNone; ++i) {
+                const int code = squares_[group.start + i];
+                node = code < alphabet_ ? index_.Child(node, code) : WordIndex::kNone;
+            }
+            if (node == WordIndex::kNone) continue;
+            start_ = group.start - prefix.depth;
+            lead_ = prefix.depth;
+            TakePrefix(id);
+            const int behind = group.start + group.length;
+            if (index_.At(node).lengthsBelow & Lengths(behind, tiles_)) {
+                Extend(behind, node, prefix.depth > 0);
+            }
+            ReturnPrefix(id);
+        }
+        std::sort(keys_.begin(), keys_.end());
+        for (const std::uint64_t key : keys_) {
+            const int length = static_cast<int>(key >> kLengthShift);
+            const auto index = static_cast<std::uint32_t>(key >> kIndexShift);
+            const int lead = static_cast<int>(key & 0xFF);
+            out.push_back({static_cast<unsigned>(group.start - lead),
+                           dictionary_.WordAt(length, static_cast<int>(index))});
+        }
+    }
+}
+
+void CandidateGenerator::Extend(int position, std::uint32_t node, bool placed) {
+    const WordIndex::Node& n = index_.At(node);
+    if (placed && n.wordsBegin != n.wordsEnd && (position == size_ || squares_[position] == kEmpty)) {
+        Emit(node, position - start_);
+    }
+    if (position == size_) return;
+    const int square = squares_[position];
+    if (square != kEmpty) {
+        if (square >= alphabet_ || (n.childMask >> square & 1u) == 0) return;
+        const std::uint32_t child = index_.Child(node, square);
+        if (index_.At(child).lengthsBelow & Lengths(position + 1, tiles_)) {
+            Extend(position + 1, child, placed);
+        }
+        return;
+    }
+    if (tiles_ == 0) return;
+    const std::uint32_t wanted = Lengths(position + 1, tiles_ - 1);
+    std::uint32_t open = jokers_ > 0 ? n.childMask : n.childMask & have_;
+    while (open != 0) {
+        const int code = std::countr_zero(open);
+        open &= open - 1;
+        const std::uint32_t child =
+            n.firstChild + static_cast<std::uint32_t>(std::popcount(n.childMask & ((1u << code) - 1)));
+        if ((index_.At(child).lengthsBelow & wanted) == 0) continue;
+        const bool joker = counts_[code] == 0;
+        Take(code, joker);
+        Extend(position + 1, child, true);
+        Return(code, joker);
+    }
+}
+
+void CandidateGenerator::Emit(std::uint32_t node, int length) {
+    if (IsBoardWord(node, length)) return;
+    for (const std::uint32_t index : index_.Words(node)) keys_.push_back(Key(length, index, lead_));
+}
+
+void CandidateGenerator::GenerateRackWords(int longest, std::vector<Candidate>& out) {
+    out.clear();
+    keys_.clear();
+    CollectRackWords(WordIndex::kRoot, 0, std::min(longest, Dictionary::kLongestWord));
+    // Longest words first, then dictionary order.
+    for (std::uint64_t& key : keys_) {
+        key = Key(Dictionary::kLongestWord - static_cast<int>(key >> kLengthShift),
+                  static_cast<std::uint32_t>(key >> kIndexShift), 0);
+    }
+    std::sort(keys_.begin(), keys_.end());
+    for (const std::uint64_t key : keys_) {
+        const int length = Dictionary::kLongestWord - static_cast<int>(key >> kLengthShift);
+        const auto index = static_cast<std::uint32_t>(key >> kIndexShift);
+        out.push_back({0, dictionary_.WordAt(length, static_cast<int>(index))});
+    }
+}
+
+void CandidateGenerator::CollectRackWords(std::uint32_t node, int depth, int longest) {
+    const WordIndex::Node& n = index_.At(node);
+    if (depth >= 2) {
+        for (const std::uint32_t index : index_.Words(node)) keys_.push_back(Key(depth, index, 0));
+    }
+    if (depth == longest || tiles_ == 0) return;
+    std::uint32_t open = jokers_ > 0 ? n.childMask : n.childMask & have_;
+    while (open != 0) {
+        const int code = std::countr_zero(open);
+        open &= open - 1;
+        const std::uint32_t child =
+            n.firstChild + static_cast<std::uint32_t>(std::popcount(n.childMask & ((1u << code) - 1)));
+        const bool joker = counts_[code] == 0;
+        Take(code, joker);
+        CollectRackWords(child, depth + 1, longest);
+        Return(code, joker);
+    }
+}
+
+}  // namespace Tessarix

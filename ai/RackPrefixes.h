@@ -1,0 +1,48 @@
+#pragma once
+// The beginnings of words that the rack alone can lay: every path of the word index that the
+// rack's letters (jokers standing for any letter) can spell, up to a length. Found once per
+// turn, they are the letters that a word may have in front of a letter group on the board.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "ai/LetterCounts.h"
+#include "ai/WordIndex.h"
+
+namespace Tessarix {
+
+class RackPrefixes {
+public:
+    struct Prefix {
+        std::uint32_t node = WordIndex::kRoot;
+        std::uint32_t parent = 0;
+        std::uint8_t depth = 0;
+        std::uint8_t code = 0;  // the last letter
+        bool joker = false;     // the last letter is laid by a joker
+    };
+
+    // counts: the rack, joker last. A letter is laid by its own tile while one is left, else
+    // by a joker, which never loses a word that the rack covers.
+    RackPrefixes(const WordIndex& index, const LetterCounts& counts, int longest);
+
+    const Prefix& At(std::uint32_t id) const { return prefixes_[id]; }
+    // The prefixes (the empty one included) that a word may continue with the letter, shortest
+    // first.
+    std::span<const std::uint32_t> FollowedBy(int code) const {
+        return {byLetter_.data() + begin_[code], byLetter_.data() + begin_[code + 1]};
+    }
+
+private:
+    void Walk(std::uint32_t parent, int depth);
+
+    const WordIndex& index_;
+    int longest_;
+    int jokers_ = 0;
+    int counts_[WordIndex::kMaxLetters] = {};
+    std::vector<Prefix> prefixes_;
+    std::vector<std::uint32_t> byLetter_;
+    std::uint32_t begin_[WordIndex::kMaxLetters + 1] = {};
+};
+
+}  // namespace Tessarix

@@ -1,0 +1,69 @@
+#pragma once
+// A letter tree over the dictionary's words, built once per dictionary revision, so that the
+// move search can follow the rack's letters instead of reading every word. Each word stays in
+// the dictionary's flat strings; a tree node only records which dictionary entries (length,
+// index) end there, twins included, so the search can put its finds back into dictionary order.
+//
+// Words holding a character outside the alphabet are left out: no tile can show it. Only the
+// first WordCount(length) words of a length are indexed, as they are all the search may read.
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "dictionary/Dictionary.h"
+#include "game/LetterSet.h"
+
+namespace Tessarix {
+
+class WordIndex {
+public:
+    static constexpr std::uint32_t kRoot = 0;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+    // One bit per letter code in a node's child mask.
+    static constexpr int kMaxLetters = 32;
+
+    struct Node {
+        std::uint32_t childMask = 0;   // bit c: a child for letter code c
+        std::uint32_t firstChild = 0;  // children lie side by side in code order
+        std::uint32_t lengthsBelow = 0;  // bit n: a word of n letters ends at or below this node
+        std::uint32_t wordsBegin = 0;  // dictionary indices of the words ending here
+        std::uint32_t wordsEnd = 0;
+    };
+
+    // The index of the dictionary as it is now, shared with every other caller that asks while
+    // the dictionary's revision stays the same.
+    static std::shared_ptr<const WordIndex> For(const Dictionary& dictionary,
+                                                const LetterSet& letters);
+
+    WordIndex(const Dictionary& dictionary, const LetterSet& letters);
+
+    std::uint64_t Revision() const { return revision_; }
+    const LetterSet& Letters() const { return letters_; }
+    const Node& At(std::uint32_t node) const { return nodes_[node]; }
+    std::uint32_t Child(std::uint32_t node, int code) const {
+        const Node& n = nodes_[node];
+        const std::uint32_t bit = 1u << code;
+        if ((n.childMask & bit) == 0) return kNone;
+        return n.firstChild + static_cast<std::uint32_t>(std::popcount(n.childMask & (bit - 1)));
+    }
+    // The dictionary indices, ascending, of the entries that end at the node (twins share one).
+    std::span<const std::uint32_t> Words(std::uint32_t node) const {
+        const Node& n = nodes_[node];
+        return {indices_.data() + n.wordsBegin, indices_.data() + n.wordsEnd};
+    }
+    std::size_t NodeCount() const { return nodes_.size(); }
+
+private:
+    struct Entry;
+    void Build(std::uint32_t node, const Entry* begin, const Entry* end, unsigned depth);
+
+    std::uint64_t revision_ = 0;
+    const LetterSet& letters_;
+    std::vector<Node> nodes_;
+    std::vector<std::uint32_t> indices_;
+};
+
+}  // namespace Tessarix
