@@ -136,12 +136,14 @@ void CandidateGenerator::GenerateCandidates(std::string_view pattern, std::vecto
             }
             if (node == WordIndex::kNone) continue;
             start_ = group.start - prefix.depth;
+            const int behind = group.start + group.length;
+            // Each letter of the prefix takes one tile.
+            if ((index_.At(node).lengthsBelow & Lengths(behind, tiles_ - prefix.depth)) == 0) {
+                continue;
+            }
             lead_ = prefix.depth;
             TakePrefix(id);
-            const int behind = group.start + group.length;
-            if (index_.At(node).lengthsBelow & Lengths(behind, tiles_)) {
-                Extend(behind, node, prefix.depth > 0);
-            }
+            Extend(behind, node, prefix.depth > 0);
             ReturnPrefix(id);
         }
         std::sort(keys_.begin(), keys_.end());
@@ -157,8 +159,10 @@ void CandidateGenerator::GenerateCandidates(std::string_view pattern, std::vecto
 
 void CandidateGenerator::Extend(int position, std::uint32_t node, bool placed) {
     const WordIndex::Node& n = index_.At(node);
-    if (placed && n.wordsBegin != n.wordsEnd && (position == size_ || squares_[position] == kEmpty)) {
-        Emit(node, position - start_);
+    const int length = position - start_;
+    if (placed && (n.lengthsBelow >> length & 1u) &&
+        (position == size_ || squares_[position] == kEmpty)) {
+        Emit(node, length);
     }
     if (position == size_) return;
     const int square = squares_[position];
@@ -176,8 +180,7 @@ void CandidateGenerator::Extend(int position, std::uint32_t node, bool placed) {
     while (open != 0) {
         const int code = std::countr_zero(open);
         open &= open - 1;
-        const std::uint32_t child =
-            n.firstChild + static_cast<std::uint32_t>(std::popcount(n.childMask & ((1u << code) - 1)));
+        const std::uint32_t child = n.firstChild + WordIndex::Rank(n.childMask, code);
         if ((index_.At(child).lengthsBelow & wanted) == 0) continue;
         const bool joker = counts_[code] == 0;
         Take(code, joker);
@@ -210,7 +213,7 @@ void CandidateGenerator::GenerateRackWords(int longest, std::vector<Candidate>& 
 
 void CandidateGenerator::CollectRackWords(std::uint32_t node, int depth, int longest) {
     const WordIndex::Node& n = index_.At(node);
-    if (depth >= 2) {
+    if (depth >= 2 && (n.lengthsBelow >> depth & 1u)) {
         for (const std::uint32_t index : index_.Words(node)) keys_.push_back(Key(depth, index, 0));
     }
     if (depth == longest || tiles_ == 0) return;
@@ -218,8 +221,7 @@ void CandidateGenerator::CollectRackWords(std::uint32_t node, int depth, int lon
     while (open != 0) {
         const int code = std::countr_zero(open);
         open &= open - 1;
-        const std::uint32_t child =
-            n.firstChild + static_cast<std::uint32_t>(std::popcount(n.childMask & ((1u << code) - 1)));
+        const std::uint32_t child = n.firstChild + WordIndex::Rank(n.childMask, code);
         const bool joker = counts_[code] == 0;
         Take(code, joker);
         CollectRackWords(child, depth + 1, longest);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 namespace Tessarix {
 
@@ -16,11 +17,11 @@ RackPrefixes::RackPrefixes(const WordIndex& index, const LetterCounts& counts, i
     Walk(0, 0);
 
     // Group by the letter that may follow, shortest prefix first within each letter.
+    std::vector<std::uint32_t> firstOfDepth(static_cast<std::size_t>(longest_) + 2, 0);
+    for (const Prefix& prefix : prefixes_) ++firstOfDepth[prefix.depth + 1];
+    for (std::size_t d = 1; d < firstOfDepth.size(); ++d) firstOfDepth[d] += firstOfDepth[d - 1];
     std::vector<std::uint32_t> order(prefixes_.size());
-    for (std::uint32_t id = 0; id < order.size(); ++id) order[id] = id;
-    std::stable_sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
-        return prefixes_[a].depth < prefixes_[b].depth;
-    });
+    for (std::uint32_t id = 0; id < order.size(); ++id) order[firstOfDepth[prefixes_[id].depth]++] = id;
     for (std::uint32_t id : order) {
         for (std::uint32_t mask = index_.At(prefixes_[id].node).childMask; mask; mask &= mask - 1) {
             ++begin_[std::countr_zero(mask) + 1];
@@ -45,8 +46,7 @@ void RackPrefixes::Walk(std::uint32_t parent, int depth) {
         const int code = std::countr_zero(mask);
         const bool own = counts_[code] > 0;
         if (!own && jokers_ == 0) continue;
-        const std::uint32_t child =
-            n.firstChild + static_cast<std::uint32_t>(std::popcount(n.childMask & ((1u << code) - 1)));
+        const std::uint32_t child = n.firstChild + WordIndex::Rank(n.childMask, code);
         own ? --counts_[code] : --jokers_;
         prefixes_.push_back({child, parent, static_cast<std::uint8_t>(depth + 1),
                              static_cast<std::uint8_t>(code), !own});

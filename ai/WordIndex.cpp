@@ -1,17 +1,29 @@
 #include "ai/WordIndex.h"
 
 #include <algorithm>
-#include <bit>
+#include <deque>
 #include <mutex>
 #include <string_view>
 
 namespace Tessarix {
 
-struct WordIndex::Entry {
+namespace {
+
+struct Entry {
     std::string_view word;
     std::uint32_t index;
     std::uint32_t length;
 };
+
+// A node still to be filled: the entries that share its letters so far.
+struct Pending {
+    std::uint32_t node;
+    std::uint32_t begin;
+    std::uint32_t end;
+    std::uint32_t depth;
+};
+
+}  // namespace
 
 std::shared_ptr<const WordIndex> WordIndex::For(const Dictionary& dictionary,
                                                 const LetterSet& letters) {
@@ -50,40 +62,47 @@ WordIndex::WordIndex(const Dictionary& dictionary, const LetterSet& letters)
         const int order = a.word.compare(b.word);
         return order != 0 ? order < 0 : a.index < b.index;
     });
-    nodes_.reserve(entries.size() * 3 + 1);
-    indices_.reserve(entries.size());
+    // Breadth first, so that nodes lie level by level.
     nodes_.emplace_back();
-    Build(kRoot, entries.data(), entries.data() + entries.size(), 0);
+    std::deque<Pending> pending{{kRoot, 0, static_cast<std::uint32_t>(entries.size()), 0}};
+    while (!pending.empty()) {
+        const Pending p = pending.front();
+        pending.pop_front();
+        // The entries share their first p.depth letters; the words of that length sort first.
+        std::uint32_t rest = p.begin;
+        nodes_[p.node].wordsBegin = static_cast<std::uint32_t>(indices_.size());
+        while (rest != p.end && entries[rest].length == p.depth) {
+            indices_.push_back(entries[rest++].index);
+        }
+        if (wordsEnd_.size() <= p.node) wordsEnd_.resize(p.node + 1);
+        wordsEnd_[p.node] = static_cast<std::uint32_t>(indices_.size());
+        if (rest != p.begin) nodes_[p.node].lengthsBelow = 1u << p.depth;
+
+        std::uint32_t mask = 0;
+        for (std::uint32_t e = rest; e != p.end; ++e) {
+            mask |= 1u << letters_.LetterCode(entries[e].word[p.depth]);
+        }
+        nodes_[p.node].childMask = mask;
+        nodes_[p.node].firstChild = static_cast<std::uint32_t>(nodes_.size());
+        nodes_.resize(nodes_.size() + CountBits(mask));
+        std::uint32_t child = nodes_[p.node].firstChild;
+        for (std::uint32_t from = rest; from != p.end; ++child) {
+            const char letter = entries[from].word[p.depth];
+            std::uint32_t to = from;
+            while (to != p.end && entries[to].word[p.depth] == letter) ++to;
+            pending.push_back({child, from, to, p.depth + 1});
+            from = to;
+        }
+    }
+    wordsEnd_.resize(nodes_.size());
+    // Children come after their parent, so one backward pass gathers the lengths below.
+    for (std::size_t node = nodes_.size(); node-- > 0;) {
+        const Node& n = nodes_[node];
+        for (std::uint32_t c = 0; c < CountBits(n.childMask); ++c) {
+            nodes_[node].lengthsBelow |= nodes_[n.firstChild + c].lengthsBelow;
+        }
+    }
     nodes_.shrink_to_fit();
-}
-
-void WordIndex::Build(std::uint32_t node, const Entry* begin, const Entry* end, unsigned depth) {
-    // Entries share their first `depth` letters; the words of exactly that length sort first.
-    const Entry* rest = begin;
-    nodes_[node].wordsBegin = static_cast<std::uint32_t>(indices_.size());
-    while (rest != end && rest->length == depth) indices_.push_back((rest++)->index);
-    nodes_[node].wordsEnd = static_cast<std::uint32_t>(indices_.size());
-    std::uint32_t lengths = rest != begin ? 1u << depth : 0u;
-
-    std::uint32_t mask = 0;
-    for (const Entry* e = rest; e != end; ++e) {
-        mask |= 1u << letters_.LetterCode(e->word[depth]);
-    }
-    const std::uint32_t first = static_cast<std::uint32_t>(nodes_.size());
-    nodes_[node].childMask = mask;
-    nodes_[node].firstChild = first;
-    nodes_.resize(nodes_.size() + static_cast<std::size_t>(std::popcount(mask)));
-
-    std::uint32_t child = first;
-    for (const Entry* from = rest; from != end; ++child) {
-        const char letter = from->word[depth];
-        const Entry* to = from;
-        while (to != end && to->word[depth] == letter) ++to;
-        Build(child, from, to, depth + 1);
-        lengths |= nodes_[child].lengthsBelow;
-        from = to;
-    }
-    nodes_[node].lengthsBelow = lengths;
 }
 
 }  // namespace Tessarix

@@ -7,7 +7,6 @@
 // Words holding a character outside the alphabet are left out: no tile can show it. Only the
 // first WordCount(length) words of a length are indexed, as they are all the search may read.
 
-#include <bit>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -25,13 +24,29 @@ public:
     // One bit per letter code in a node's child mask.
     static constexpr int kMaxLetters = 32;
 
+    // Nodes lie level by level, so the short beginnings that every search reads share a few
+    // cache lines; a node's children lie side by side in code order.
     struct Node {
-        std::uint32_t childMask = 0;   // bit c: a child for letter code c
-        std::uint32_t firstChild = 0;  // children lie side by side in code order
-        std::uint32_t lengthsBelow = 0;  // bit n: a word of n letters ends at or below this node
-        std::uint32_t wordsBegin = 0;  // dictionary indices of the words ending here
-        std::uint32_t wordsEnd = 0;
+        std::uint32_t childMask = 0;     // bit c: a child for letter code c
+        std::uint32_t firstChild = 0;
+        std::uint32_t lengthsBelow = 0;  // bit n: a word of n letters ends at or below the node
+        std::uint32_t wordsBegin = 0;    // where its dictionary indices start
     };
+
+    // The position among a node's children of the child for a code present in the mask.
+    static std::uint32_t Rank(std::uint32_t mask, int code) {
+        return CountBits(mask & ((1u << code) - 1));
+    }
+    static std::uint32_t CountBits(std::uint32_t bits) {
+#if defined(__POPCNT__)
+        return static_cast<std::uint32_t>(__builtin_popcount(bits));
+#else
+        // Without the instruction the library call costs more than this.
+        bits = bits - ((bits >> 1) & 0x55555555u);
+        bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+        return (((bits + (bits >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24;
+#endif
+    }
 
     // The index of the dictionary as it is now, shared with every other caller that asks while
     // the dictionary's revision stays the same.
@@ -47,22 +62,19 @@ public:
         const Node& n = nodes_[node];
         const std::uint32_t bit = 1u << code;
         if ((n.childMask & bit) == 0) return kNone;
-        return n.firstChild + static_cast<std::uint32_t>(std::popcount(n.childMask & (bit - 1)));
+        return n.firstChild + Rank(n.childMask, code);
     }
     // The dictionary indices, ascending, of the entries that end at the node (twins share one).
     std::span<const std::uint32_t> Words(std::uint32_t node) const {
-        const Node& n = nodes_[node];
-        return {indices_.data() + n.wordsBegin, indices_.data() + n.wordsEnd};
+        return {indices_.data() + nodes_[node].wordsBegin, indices_.data() + wordsEnd_[node]};
     }
     std::size_t NodeCount() const { return nodes_.size(); }
 
 private:
-    struct Entry;
-    void Build(std::uint32_t node, const Entry* begin, const Entry* end, unsigned depth);
-
     std::uint64_t revision_ = 0;
     const LetterSet& letters_;
     std::vector<Node> nodes_;
+    std::vector<std::uint32_t> wordsEnd_;
     std::vector<std::uint32_t> indices_;
 };
 
