@@ -23,12 +23,14 @@ int TotalTiles(const LetterCounts& counts) {
 }  // namespace
 
 CandidateGenerator::CandidateGenerator(const WordIndex& index, const Dictionary& dictionary,
-                                       const LetterCounts& counts, const BoardWordList& boardWords)
+                                       const LetterCounts& counts, const BoardWordList& boardWords,
+                                       std::uint32_t groupLetters)
     : index_(index),
       dictionary_(dictionary),
       letters_(index.Letters()),
       alphabet_(std::min(index.Letters().Length(), WordIndex::kMaxLetters)),
-      prefixes_(index, counts, std::min(TotalTiles(counts), Dictionary::kLongestWord)) {
+      rack_(counts),
+      groupLetters_(groupLetters) {
     for (int code = 0; code < alphabet_; ++code) {
         counts_[code] = std::max(counts[code], 0);
         if (counts_[code] > 0) have_ |= 1u << code;
@@ -46,11 +48,28 @@ CandidateGenerator::CandidateGenerator(const WordIndex& index, const Dictionary&
             node = code >= 0 && code < alphabet_ ? index_.Child(node, code) : WordIndex::kNone;
             if (node == WordIndex::kNone) break;
         }
-        if (node == WordIndex::kNone || index_.Words(node).empty()) continue;
+        if (node == WordIndex::kNone || !WordIndex::EndsWord(index_.At(node), static_cast<int>(word.size()))) {
+            continue;
+        }
         boardNodes_.push_back(node);
         boardLengths_ |= 1u << word.size();
     }
     std::sort(boardNodes_.begin(), boardNodes_.end());
+}
+
+CandidateGenerator::~CandidateGenerator() = default;
+
+void CandidateGenerator::FindPrefixes() {
+    prefixes_ = std::make_unique<RackPrefixes>(index_, rack_,
+                                               std::min(TotalTiles(rack_), Dictionary::kLongestWord));
+    for (std::uint32_t id = 0; id < prefixes_->Count(); ++id) {
+        const RackPrefixes::Prefix& prefix = prefixes_->At(id);
+        for (std::uint32_t mask = prefix.childMask & groupLetters_; mask != 0; mask &= mask - 1) {
+            const int code = std::countr_zero(mask);
+            const std::uint32_t child = prefix.firstChild + WordIndex::Rank(prefix.childMask, code);
+            follow_[code].push_back({id, child, index_.At(child).lengthsBelow, prefix.depth});
+        }
+    }
 }
 
 bool CandidateGenerator::IsBoardWord(std::uint32_t node, int length) const {
@@ -77,26 +96,30 @@ void CandidateGenerator::Return(int code, bool joker) {
 }
 
 void CandidateGenerator::TakePrefix(std::uint32_t id) {
-    for (; id != 0; id = prefixes_.At(id).parent) Take(prefixes_.At(id).code, prefixes_.At(id).joker);
+    for (; id != 0; id = prefixes_->At(id).parent) {
+        Take(prefixes_->At(id).code, prefixes_->At(id).joker);
+    }
 }
 
 void CandidateGenerator::ReturnPrefix(std::uint32_t id) {
-    for (; id != 0; id = prefixes_.At(id).parent) Return(prefixes_.At(id).code, prefixes_.At(id).joker);
+    for (; id != 0; id = prefixes_->At(id).parent) {
+        Return(prefixes_->At(id).code, prefixes_->At(id).joker);
+    }
 }
 
 void CandidateGenerator::PrepareEnds() {
-    if (size_ > kMaxSegment - 1) return;
-    ends_.resize(static_cast<std::size_t>(size_) + 1);
+    stride_ = static_cast<std::size_t>(maxTiles_) + 1;
+    ends_.assign((static_cast<std::size_t>(size_) + 1) * stride_, 0);
     for (int from = 0; from <= size_; ++from) {
-        std::vector<std::uint64_t>& row = ends_[from];
-        row.assign(static_cast<std::size_t>(maxTiles_) + 1, 0);
-        // The word may end on square from - 1 (nothing more laid) or further on.
+        std::uint32_t* row = &ends_[static_cast<std::size_t>(from) * stride_];
         int empties = 0;
-        for (int end = from - 1; end < size_; ++end) {
+        // A word never runs past the longest word, so later ends need no bit.
+        const int last = std::min(size_ - 1, from + Dictionary::kLongestWord);
+        for (int end = from - 1; end <= last; ++end) {
             if (end >= from && squares_[end] == kEmpty) ++empties;
             if (empties > maxTiles_) break;
             const bool open = end + 1 == size_ || squares_[end + 1] == kEmpty;
-            if (open && end >= 0) row[empties] |= std::uint64_t{1} << (end + 1);
+            if (open && end >= 0) row[empties] |= 1u << (end + 1 - from);
         }
         for (int k = 1; k <= maxTiles_; ++k) row[k] |= row[k - 1];
     }
@@ -118,6 +141,7 @@ void CandidateGenerator::GenerateCandidates(std::string_view pattern, std::vecto
         ++groups_.back().length;
     }
     PrepareEnds();
+    if (!prefixes_) FindPrefixes();
 
     for (std::size_t t = 0; t < groups_.size(); ++t) {
         const Group& group = groups_[t];
@@ -126,25 +150,28 @@ void CandidateGenerator::GenerateCandidates(std::string_view pattern, std::vecto
         const int first = squares_[group.start];
         if (first == kNoLetter) continue;
         keys_.clear();
-        for (const std::uint32_t id : prefixes_.FollowedBy(first)) {
-            const RackPrefixes::Prefix& prefix = prefixes_.At(id);
-            if (prefix.depth > before) break;
-            std::uint32_t node = index_.Child(prefix.node, first);
-            for (int i = 1; i < group.length && node != WordIndex::kNone; ++i) {
+        const int behind = group.start + group.length;
+        // A group longer than any word fits nothing.
+        if (group.length >= Dictionary::kLongestWord) continue;
+        for (const Follow& follow : follow_[first]) {
+            const int depth = static_cast<int>(follow.depth);
+            if (depth > before || depth + group.length > Dictionary::kLongestWord) break;
+            std::uint32_t node = follow.node;
+            std::uint32_t lengths = follow.lengths;
+            for (int i = 1; i < group.length; ++i) {
                 const int code = squares_[group.start + i];
                 node = code < alphabet_ ? index_.Child(node, code) : WordIndex::kNone;
+                if (node == WordIndex::kNone) break;
+                lengths = index_.At(node).lengthsBelow;
             }
             if (node == WordIndex::kNone) continue;
-            start_ = group.start - prefix.depth;
-            const int behind = group.start + group.length;
+            start_ = group.start - depth;
             // Each letter of the prefix takes one tile.
-            if ((index_.At(node).lengthsBelow & Lengths(behind, tiles_ - prefix.depth)) == 0) {
-                continue;
-            }
-            lead_ = prefix.depth;
-            TakePrefix(id);
-            Extend(behind, node, prefix.depth > 0);
-            ReturnPrefix(id);
+            if ((lengths & Lengths(behind, tiles_ - depth)) == 0) continue;
+            lead_ = depth;
+            TakePrefix(follow.prefix);
+            Extend(behind, node, depth > 0);
+            ReturnPrefix(follow.prefix);
         }
         std::sort(keys_.begin(), keys_.end());
         for (const std::uint64_t key : keys_) {
@@ -160,9 +187,9 @@ void CandidateGenerator::GenerateCandidates(std::string_view pattern, std::vecto
 void CandidateGenerator::Extend(int position, std::uint32_t node, bool placed) {
     const WordIndex::Node& n = index_.At(node);
     const int length = position - start_;
-    if (placed && (n.lengthsBelow >> length & 1u) &&
+    if (placed && WordIndex::EndsWord(n, length) &&
         (position == size_ || squares_[position] == kEmpty)) {
-        Emit(node, length);
+        Emit(node, n, length);
     }
     if (position == size_) return;
     const int square = squares_[position];
@@ -189,9 +216,9 @@ void CandidateGenerator::Extend(int position, std::uint32_t node, bool placed) {
     }
 }
 
-void CandidateGenerator::Emit(std::uint32_t node, int length) {
+void CandidateGenerator::Emit(std::uint32_t node, const WordIndex::Node& n, int length) {
     if (IsBoardWord(node, length)) return;
-    for (const std::uint32_t index : index_.Words(node)) keys_.push_back(Key(length, index, lead_));
+    index_.ForEachEntry(n, [&](std::uint32_t index) { keys_.push_back(Key(length, index, lead_)); });
 }
 
 void CandidateGenerator::GenerateRackWords(int longest, std::vector<Candidate>& out) {
@@ -213,8 +240,8 @@ void CandidateGenerator::GenerateRackWords(int longest, std::vector<Candidate>& 
 
 void CandidateGenerator::CollectRackWords(std::uint32_t node, int depth, int longest) {
     const WordIndex::Node& n = index_.At(node);
-    if (depth >= 2 && (n.lengthsBelow >> depth & 1u)) {
-        for (const std::uint32_t index : index_.Words(node)) keys_.push_back(Key(depth, index, 0));
+    if (depth >= 2 && WordIndex::EndsWord(n, depth)) {
+        index_.ForEachEntry(n, [&](std::uint32_t index) { keys_.push_back(Key(depth, index, 0)); });
     }
     if (depth == longest || tiles_ == 0) return;
     std::uint32_t open = jokers_ > 0 ? n.childMask : n.childMask & have_;

@@ -16,6 +16,7 @@
 // the segment. The finds of a group are then sorted back into the order above.
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -30,9 +31,12 @@ namespace Tessarix {
 
 class CandidateGenerator {
 public:
-    // counts: the rack as searched, joker last.
+    // counts: the rack as searched, joker last. groupLetters: bit c when letter code c may
+    // begin a letter group (the letters on the board).
     CandidateGenerator(const WordIndex& index, const Dictionary& dictionary,
-                       const LetterCounts& counts, const BoardWordList& boardWords);
+                       const LetterCounts& counts, const BoardWordList& boardWords,
+                       std::uint32_t groupLetters);
+    ~CandidateGenerator();
 
     // Replaces `out` with the candidates of the segment.
     void GenerateCandidates(std::string_view pattern, std::vector<Candidate>& out);
@@ -43,25 +47,35 @@ public:
 private:
     static constexpr int kEmpty = -1;
     static constexpr int kNoLetter = 64;  // a square showing no letter of the alphabet
-    static constexpr int kMaxSegment = 64;
 
     struct Group {
         int start;
         int length;
     };
 
+    // A prefix that the next letter continues: the node it reaches and that node's lengths.
+    struct Follow {
+        std::uint32_t prefix;
+        std::uint32_t node;
+        std::uint32_t lengths;
+        std::uint32_t depth;
+    };
+    // Finds the rack's prefixes and, for each group letter, the prefixes it continues,
+    // shortest first. Done on the first segment of a turn; the empty board needs none.
+    void FindPrefixes();
+
     void Extend(int position, std::uint32_t node, bool placed);
-    void Emit(std::uint32_t node, int length);
+    void Emit(std::uint32_t node, const WordIndex::Node& n, int length);
     void TakePrefix(std::uint32_t id);
     void ReturnPrefix(std::uint32_t id);
     void Take(int code, bool joker);
     void Return(int code, bool joker);
     void PrepareEnds();
     // Word lengths, counted from the current start, that may end on a square from which the
-    // rest of the word starts at `position` with `tiles` tiles left.
+    // rest of the word starts at `position` with `tiles` tiles left. position - start_ is at
+    // most the longest word.
     std::uint32_t Lengths(int position, int tiles) const {
-        if (size_ > kMaxSegment - 1) return ~0u;  // too long to tabulate: no shortcut
-        return static_cast<std::uint32_t>(ends_[position][tiles] >> start_);
+        return ends_[static_cast<std::size_t>(position) * stride_ + tiles] << (position - start_);
     }
     void CollectRackWords(std::uint32_t node, int depth, int longest);
     bool IsBoardWord(std::uint32_t node, int length) const;
@@ -76,7 +90,10 @@ private:
     int jokers_ = 0;
     int tiles_ = 0;
     std::uint32_t have_ = 0;  // letters with a tile left
-    RackPrefixes prefixes_;
+    LetterCounts rack_;
+    std::uint32_t groupLetters_;
+    std::unique_ptr<RackPrefixes> prefixes_;
+    std::vector<Follow> follow_[WordIndex::kMaxLetters];
 
     std::uint32_t boardLengths_ = 0;
     std::vector<std::uint32_t> boardNodes_;  // sorted
@@ -86,9 +103,11 @@ private:
     std::vector<int> squares_;
     std::vector<Group> groups_;
     int maxTiles_ = 0;
-    // ends_[p][k], bit e + 1: a word can end on square e (the square behind it empty or past
-    // the segment) after laying at most k tiles from square p on.
-    std::vector<std::vector<std::uint64_t>> ends_;
+    // ends_[p * stride_ + k], bit n: a word can end n - 1 squares after square p (on a square
+    // with an empty square or the segment's end behind it) after laying at most k tiles from
+    // square p on; n = 0 is the square before p.
+    std::vector<std::uint32_t> ends_;
+    std::size_t stride_ = 1;
     int start_ = 0;
     int lead_ = 0;  // letters of the word in front of its first group
     std::vector<std::uint64_t> keys_;

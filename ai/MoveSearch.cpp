@@ -18,7 +18,7 @@ public:
         : board(grid, letters),
           boardWords(collectWords ? CollectBoardWords(board) : BoardWordList{}),
           scorer(board, dictionary, boardWords, letters),
-          generator(index, dictionary, counts, boardWords) {}
+          generator(index, dictionary, counts, boardWords, board.LettersShown()) {}
 
     SearchBoard board;
     BoardWordList boardWords;
@@ -66,23 +66,65 @@ BestMove MoveSearch::Run(bool firstMove) {
     return best_;
 }
 
+// On a bare board a placement scores its letters times the premiums of the squares it covers, so
+// the letter sum of a word times the best letter premium and all the word premiums within reach
+// bounds every placement of it through one start square. A word whose bound does not beat the
+// kept score cannot replace it, and is not tried.
+struct MoveSearch::FirstMoveBounds {
+    // Per word length: the bound's factor across and down.
+    int across[Dictionary::kLongestWord + 1];
+    int down[Dictionary::kLongestWord + 1];
+};
+
+MoveSearch::FirstMoveBounds MoveSearch::BoundsAt(const StartSquareReach& s) const {
+    const SearchBoard& board = parts_->board;
+    auto factor = [&](int length, int behind, int ahead, int dr, int dc) {
+        int letter = 1;
+        int word = 1;
+        for (int i = -std::min(behind, length) + 1; i < std::min(ahead, length); ++i) {
+            const int premium = board.Premium(board.Square(s.row + i * dr, s.column + i * dc));
+            if (premium == static_cast<int>(PremiumKind::DoubleLetter)) letter = std::max(letter, 2);
+            if (premium == static_cast<int>(PremiumKind::TripleLetter)) letter = std::max(letter, 3);
+            if (premium == static_cast<int>(PremiumKind::DoubleWord)) word *= 2;
+            if (premium == static_cast<int>(PremiumKind::TripleWord)) word *= 3;
+        }
+        return letter * word;
+    };
+    FirstMoveBounds bounds{};
+    for (int length = 1; length <= Dictionary::kLongestWord; ++length) {
+        bounds.across[length] = factor(length, s.leftLimit, s.rightReach, 0, 1);
+        bounds.down[length] = factor(length, s.upLimit, s.downReach, 1, 0);
+    }
+    return bounds;
+}
+
 void MoveSearch::SearchFirstMove() {
     parts_->generator.GenerateRackWords(settings_.handSize, candidates_);
     if (settings_.observer != nullptr) settings_.observer->OnRackWords(candidates_);
     const std::vector<StartSquareReach> starts = FindStartSquares();
     if (StopRequested()) return;
     MoveScorer& scorer = parts_->scorer;
+    const bool bare = parts_->board.Bare();
     for (const StartSquareReach& s : starts) {
+        const FirstMoveBounds bounds = bare ? BoundsAt(s) : FirstMoveBounds{};
         for (const Candidate& candidate : candidates_) {
             const int length = static_cast<int>(candidate.word.size());
-            for (int k = 0; k < s.leftLimit && k < length; ++k) {
+            bool tryAcross = true;
+            bool tryDown = true;
+            if (bare) {
+                int sum = 0;
+                for (char c : candidate.word) sum += letters_.LetterValue(c);
+                tryAcross = sum * bounds.across[length] > best_.score;
+                tryDown = sum * bounds.down[length] > best_.score;
+            }
+            for (int k = 0; tryAcross && k < s.leftLimit && k < length; ++k) {
                 if (k + s.rightReach < length) continue;
                 const int estimate = scorer.ScoreMove(candidate.word, s.row, s.column - k, Direction::Across);
                 if (estimate > best_.score) {
                     best_ = {s.row, s.column - k, estimate, Direction::Across, std::string(candidate.word)};
                 }
             }
-            for (int k = 0; k < s.upLimit && k < length; ++k) {
+            for (int k = 0; tryDown && k < s.upLimit && k < length; ++k) {
                 if (k + s.downReach < length) continue;
                 const int estimate = scorer.ScoreMove(candidate.word, s.row - k, s.column, Direction::Down);
                 if (estimate > best_.score) {
@@ -155,7 +197,11 @@ void MoveSearch::ScanSegment(Direction direction, std::string_view pattern, int 
     if (observer != nullptr) observer->OnSegment(direction, line, start, pattern);
     parts_->generator.GenerateCandidates(pattern, candidates_);
     MoveScorer& scorer = parts_->scorer;
+    // The easy level takes only a longer word, so a candidate no longer than the kept one need
+    // not be estimated unless someone watches.
+    const bool onlyLonger = settings_.level <= 1 && observer == nullptr;
     for (const Candidate& candidate : candidates_) {
+        if (onlyLonger && candidate.word.size() <= best_.word.size()) continue;
         const int along = start + static_cast<int>(candidate.offset);
         const int row = direction == Direction::Across ? line : along;
         const int column = direction == Direction::Across ? along : line;

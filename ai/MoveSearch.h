@@ -69,6 +69,8 @@ public:
 
 private:
     class Parts;
+    struct FirstMoveBounds;
+    FirstMoveBounds BoundsAt(const StartSquareReach& s) const;
 
     void SearchFirstMove();
     std::vector<StartSquareReach> FindStartSquares() const;

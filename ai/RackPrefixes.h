@@ -16,6 +16,9 @@ class RackPrefixes {
 public:
     struct Prefix {
         std::uint32_t node = WordIndex::kRoot;
+        // A copy of the node's children, so that looking for a continuation reads no node.
+        std::uint32_t childMask = 0;
+        std::uint32_t firstChild = 0;
         std::uint32_t parent = 0;
         std::uint8_t depth = 0;
         std::uint8_t code = 0;  // the last letter
@@ -26,12 +29,9 @@ public:
     // by a joker, which never loses a word that the rack covers.
     RackPrefixes(const WordIndex& index, const LetterCounts& counts, int longest);
 
+    // Prefixes are numbered shortest first, the empty one being 0.
     const Prefix& At(std::uint32_t id) const { return prefixes_[id]; }
-    // The prefixes (the empty one included) that a word may continue with the letter, shortest
-    // first.
-    std::span<const std::uint32_t> FollowedBy(int code) const {
-        return {byLetter_.data() + begin_[code], byLetter_.data() + begin_[code + 1]};
-    }
+    std::uint32_t Count() const { return static_cast<std::uint32_t>(prefixes_.size()); }
 
 private:
     void Walk(std::uint32_t parent, int depth);
@@ -41,8 +41,6 @@ private:
     int jokers_ = 0;
     int counts_[WordIndex::kMaxLetters] = {};
     std::vector<Prefix> prefixes_;
-    std::vector<std::uint32_t> byLetter_;
-    std::uint32_t begin_[WordIndex::kMaxLetters + 1] = {};
 };
 
 }  // namespace Tessarix

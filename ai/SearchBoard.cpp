@@ -15,7 +15,9 @@ SearchBoard::SearchBoard(const BoardGrid& grid, const LetterSet& letters)
             const int cell = grid.Cell(row, column);
             premium_[square] = grid.Premium(row, column);
             if (cell == EmptyCell) continue;
+            ++occupied_;
             letter_[square] = CellLetter(cell);
+            if (CellLetter(cell) < 32) lettersShown_ |= 1u << CellLetter(cell);
             shown_[square] = letters.ShownLetter(CellLetter(cell));
             value_[square] = letters.SquareValue(cell);
         }

@@ -26,6 +26,9 @@ public:
     int Step(Direction direction) const { return direction == Direction::Across ? 1 : columns_; }
 
     bool Occupied(int square) const { return letter_[square] >= 0; }
+    bool Bare() const { return occupied_ == 0; }
+    // Bit c: some square shows letter code c (codes below 32).
+    std::uint32_t LettersShown() const { return lettersShown_; }
     // The letter code the square shows (a code of the alphabet's length or more shows no
     // letter), or -1 when empty.
     int Letter(int square) const { return letter_[square]; }
@@ -49,6 +52,8 @@ public:
 private:
     int rows_ = 0;
     int columns_ = 0;
+    int occupied_ = 0;
+    std::uint32_t lettersShown_ = 0;
     std::vector<int> letter_;
     std::vector<char> shown_;
     std::vector<int> value_;

@@ -63,6 +63,7 @@ WordIndex::WordIndex(const Dictionary& dictionary, const LetterSet& letters)
         return order != 0 ? order < 0 : a.index < b.index;
     });
     // Breadth first, so that nodes lie level by level.
+    nodes_.reserve(entries.size() * 2 + 1);
     nodes_.emplace_back();
     std::deque<Pending> pending{{kRoot, 0, static_cast<std::uint32_t>(entries.size()), 0}};
     while (!pending.empty()) {
@@ -70,12 +71,14 @@ WordIndex::WordIndex(const Dictionary& dictionary, const LetterSet& letters)
         pending.pop_front();
         // The entries share their first p.depth letters; the words of that length sort first.
         std::uint32_t rest = p.begin;
-        nodes_[p.node].wordsBegin = static_cast<std::uint32_t>(indices_.size());
-        while (rest != p.end && entries[rest].length == p.depth) {
-            indices_.push_back(entries[rest++].index);
+        while (rest != p.end && entries[rest].length == p.depth) ++rest;
+        if (rest - p.begin == 1) {
+            nodes_[p.node].word = entries[p.begin].index;
+        } else if (rest != p.begin) {
+            nodes_[p.node].word = kTwins | static_cast<std::uint32_t>(twins_.size());
+            twins_.push_back(rest - p.begin);
+            for (std::uint32_t e = p.begin; e != rest; ++e) twins_.push_back(entries[e].index);
         }
-        if (wordsEnd_.size() <= p.node) wordsEnd_.resize(p.node + 1);
-        wordsEnd_[p.node] = static_cast<std::uint32_t>(indices_.size());
         if (rest != p.begin) nodes_[p.node].lengthsBelow = 1u << p.depth;
 
         std::uint32_t mask = 0;
@@ -94,7 +97,6 @@ WordIndex::WordIndex(const Dictionary& dictionary, const LetterSet& letters)
             from = to;
         }
     }
-    wordsEnd_.resize(nodes_.size());
     // Children come after their parent, so one backward pass gathers the lengths below.
     for (std::size_t node = nodes_.size(); node-- > 0;) {
         const Node& n = nodes_[node];

@@ -30,8 +30,11 @@ public:
         std::uint32_t childMask = 0;     // bit c: a child for letter code c
         std::uint32_t firstChild = 0;
         std::uint32_t lengthsBelow = 0;  // bit n: a word of n letters ends at or below the node
-        std::uint32_t wordsBegin = 0;    // where its dictionary indices start
+        // The dictionary index of the word ending here; with kTwins set, the place in the twin
+        // list of the indices of a word stored more than once.
+        std::uint32_t word = 0;
     };
+    static constexpr std::uint32_t kTwins = 0x80000000u;
 
     // The position among a node's children of the child for a code present in the mask.
     static std::uint32_t Rank(std::uint32_t mask, int code) {
@@ -64,18 +67,31 @@ public:
         if ((n.childMask & bit) == 0) return kNone;
         return n.firstChild + Rank(n.childMask, code);
     }
-    // The dictionary indices, ascending, of the entries that end at the node (twins share one).
-    std::span<const std::uint32_t> Words(std::uint32_t node) const {
-        return {indices_.data() + nodes_[node].wordsBegin, indices_.data() + wordsEnd_[node]};
+    // The dictionary indices, ascending, of a word stored more than once (Node::word without
+    // kTwins).
+    std::span<const std::uint32_t> Twins(std::uint32_t place) const {
+        return {twins_.data() + place + 1, twins_.data() + place + 1 + twins_[place]};
     }
+    // Calls f(index) for each dictionary entry of the word ending at the node, in dictionary
+    // order. The node must end a word.
+    template <class F>
+    void ForEachEntry(const Node& n, F&& f) const {
+        if ((n.word & kTwins) == 0) {
+            f(n.word);
+            return;
+        }
+        for (const std::uint32_t index : Twins(n.word & ~kTwins)) f(index);
+    }
+    // Whether a word of `length` letters ends at a node of that depth.
+    static bool EndsWord(const Node& n, int length) { return (n.lengthsBelow >> length) & 1u; }
     std::size_t NodeCount() const { return nodes_.size(); }
 
 private:
     std::uint64_t revision_ = 0;
     const LetterSet& letters_;
     std::vector<Node> nodes_;
-    std::vector<std::uint32_t> wordsEnd_;
-    std::vector<std::uint32_t> indices_;
+    // Per twin: the number of entries, then their indices.
+    std::vector<std::uint32_t> twins_;
 };
 
 }  // namespace Tessarix
