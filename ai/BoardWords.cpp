@@ -17,12 +17,12 @@ bool BoardWordList::Contains(std::string_view word) const {
 BoardWordList CollectBoardWords(const SearchBoard& board) {
     BoardWordList list;
     auto occupied = [&](int row, int column) {
-        return board.Inside(row, column) && board.Occupied(board.Square(row, column));
+        return board.Inside(row, column) && board.Occupied(board.Index(row, column));
     };
     auto read = [&](int row, int column, int dr, int dc) {
         std::string word;
         for (; occupied(row, column); row += dr, column += dc) {
-            word += board.Shown(board.Square(row, column));
+            word += board.Shown(board.Index(row, column));
         }
         return word;
     };

@@ -52,6 +52,7 @@ CandidateGenerator::CandidateGenerator(const WordIndex& index, const Dictionary&
             continue;
         }
         boardNodes_.push_back(node);
+        boardNodeBits_ |= std::uint64_t{1} << (node & 63u);
         boardLengths_ |= 1u << word.size();
     }
     std::sort(boardNodes_.begin(), boardNodes_.end());
@@ -73,7 +74,7 @@ void CandidateGenerator::FindPrefixes() {
 }
 
 bool CandidateGenerator::IsBoardWord(std::uint32_t node, int length) const {
-    return (boardLengths_ >> length & 1u) &&
+    return (boardLengths_ >> length & 1u) && (boardNodeBits_ >> (node & 63u) & 1u) &&
            std::binary_search(boardNodes_.begin(), boardNodes_.end(), node);
 }
 
@@ -203,16 +204,26 @@ void CandidateGenerator::Extend(int position, std::uint32_t node, bool placed) {
     }
     if (tiles_ == 0) return;
     const std::uint32_t wanted = Lengths(position + 1, tiles_ - 1);
-    std::uint32_t open = jokers_ > 0 ? n.childMask : n.childMask & have_;
-    while (open != 0) {
+    if (jokers_ > 0) {
+        // Every child is open: walk them side by side.
+        std::uint32_t child = n.firstChild;
+        for (std::uint32_t mask = n.childMask; mask != 0; mask &= mask - 1, ++child) {
+            if ((index_.At(child).lengthsBelow & wanted) == 0) continue;
+            const int code = std::countr_zero(mask);
+            const bool joker = counts_[code] == 0;
+            Take(code, joker);
+            Extend(position + 1, child, true);
+            Return(code, joker);
+        }
+        return;
+    }
+    for (std::uint32_t open = n.childMask & have_; open != 0; open &= open - 1) {
         const int code = std::countr_zero(open);
-        open &= open - 1;
         const std::uint32_t child = n.firstChild + WordIndex::Rank(n.childMask, code);
         if ((index_.At(child).lengthsBelow & wanted) == 0) continue;
-        const bool joker = counts_[code] == 0;
-        Take(code, joker);
+        Take(code, false);
         Extend(position + 1, child, true);
-        Return(code, joker);
+        Return(code, false);
     }
 }
 

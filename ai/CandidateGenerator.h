@@ -95,7 +95,10 @@ private:
     std::unique_ptr<RackPrefixes> prefixes_;
     std::vector<Follow> follow_[WordIndex::kMaxLetters];
 
+    // Quick rejections before the search of boardNodes_: the lengths of the board's words and
+    // the low six bits of their nodes.
     std::uint32_t boardLengths_ = 0;
+    std::uint64_t boardNodeBits_ = 0;
     std::vector<std::uint32_t> boardNodes_;  // sorted
 
     // The segment being searched.

@@ -35,7 +35,6 @@ MoveScorer::MoveScorer(const SearchBoard& board, const Dictionary& dictionary,
         known_[d].assign(squares, 0);
         accepted_[d].assign(squares, 0);
     }
-    crosses_.reserve(32);
 }
 
 char MoveScorer::CrossLetter(int d, int square, char letter, int i) const {
@@ -50,7 +49,10 @@ bool MoveScorer::Accepted(int d, int square, char letter) {
     const int code = codeOf_[static_cast<unsigned char>(letter)];
     const std::uint32_t bit = code >= 0 ? 1u << code : 0u;
     if (known_[d][square] & bit) return (accepted_[d][square] & bit) != 0;
+    return LookUp(d, square, letter, bit);
+}
 
+bool MoveScorer::LookUp(int d, int square, char letter, std::uint32_t bit) {
     const SearchBoard::CrossRun& run = board_.Cross(d == 0 ? Direction::Across : Direction::Down,
                                                     square);
     const int length = run.before + run.after + 1;
@@ -80,42 +82,42 @@ int MoveScorer::ScoreMove(std::string_view word, int row, int column, Direction 
     const int length = static_cast<int>(word.size());
     const int lastRow = direction == Direction::Down ? row + length - 1 : row;
     const int lastColumn = direction == Direction::Across ? column + length - 1 : column;
-    if (!board_.Inside(row, column) || !board_.Inside(lastRow, lastColumn)) {
+    if (!board_.Inside(row, column) || !board_.Inside(lastRow, lastColumn) ||
+        length > Dictionary::kLongestWord) {
         return ScoreOffBoard(word, row, column, direction);
     }
     const int d = direction == Direction::Across ? 0 : 1;
     const int step = board_.Step(direction);
-    int square = board_.Square(row, column);
+    int index = board_.Index(row, column);
     int mainSum = 0;
     int mainMultiplier = 1;
     int crossTotal = 0;
-    crosses_.clear();
-    for (int p = 0; p < length; ++p, square += step) {
-        if (board_.Occupied(square)) {
-            mainSum += board_.Value(square);
+    int crosses = 0;
+    for (int p = 0; p < length; ++p, index += step) {
+        const SearchBoard::Square& square = board_.At(index);
+        if (square.letter >= 0) {
+            mainSum += square.value;
             continue;
         }
         const char letter = word[p];
-        const int premium = board_.Premium(square);
-        const int tile = TileScore(valueOf_[static_cast<unsigned char>(letter)], premium);
-        const int multiplier = WordMultiplier(premium);
-        const SearchBoard::CrossRun& run = board_.Cross(direction, square);
+        const int tile = valueOf_[static_cast<unsigned char>(letter)] * square.letterTimes;
+        const SearchBoard::CrossRun& run = square.cross[d];
         if (run.before + run.after > 0) {
-            if (!Accepted(d, square, letter)) return 0;
-            const CrossWord cross{square, letter, run.before + run.after + 1};
+            if (!Accepted(d, index, letter)) return 0;
+            const CrossWord cross{index, letter, run.before + run.after + 1};
             if (cross.length == length) {
                 int i = 0;
-                while (i < length && CrossLetter(d, square, letter, i) == word[i]) ++i;
+                while (i < length && CrossLetter(d, index, letter, i) == word[i]) ++i;
                 if (i == length) return 0;
             }
-            for (const CrossWord& earlier : crosses_) {
-                if (SameCross(d, earlier, cross)) return 0;
+            for (int c = 0; c < crosses; ++c) {
+                if (SameCross(d, crosses_[c], cross)) return 0;
             }
-            crosses_.push_back(cross);
-            crossTotal += (tile + run.sum) * multiplier;
+            crosses_[crosses++] = cross;
+            crossTotal += (tile + run.sum) * square.wordTimes;
         }
         mainSum += tile;
-        mainMultiplier *= multiplier;
+        mainMultiplier *= square.wordTimes;
     }
     return crossTotal + mainSum * mainMultiplier;
 }
@@ -126,7 +128,7 @@ int MoveScorer::ScoreOffBoard(std::string_view word, int row, int column, Direct
     const int dr = direction == Direction::Down ? 1 : 0;
     const int dc = direction == Direction::Across ? 1 : 0;
     auto occupied = [&](int r, int c) {
-        return board_.Inside(r, c) && board_.Occupied(board_.Square(r, c));
+        return board_.Inside(r, c) && board_.Occupied(board_.Index(r, c));
     };
     int mainSum = 0;
     int mainMultiplier = 1;
@@ -136,21 +138,21 @@ int MoveScorer::ScoreOffBoard(std::string_view word, int row, int column, Direct
         const int r = row + dr * p;
         const int c = column + dc * p;
         if (occupied(r, c)) {
-            mainSum += board_.Value(board_.Square(r, c));
+            mainSum += board_.Value(board_.Index(r, c));
             continue;
         }
-        const int premium = board_.Inside(r, c) ? board_.Premium(board_.Square(r, c)) : -1;
+        const int premium = board_.Inside(r, c) ? board_.Premium(board_.Index(r, c)) : -1;
         const int tile = TileScore(valueOf_[static_cast<unsigned char>(word[p])], premium);
         const int multiplier = WordMultiplier(premium);
         std::string cross(1, word[p]);
         int existing = 0;
         for (int rr = r - dc, cc = c - dr; occupied(rr, cc); rr -= dc, cc -= dr) {
-            cross.insert(cross.begin(), board_.Shown(board_.Square(rr, cc)));
-            existing += board_.Value(board_.Square(rr, cc));
+            cross.insert(cross.begin(), board_.Shown(board_.Index(rr, cc)));
+            existing += board_.Value(board_.Index(rr, cc));
         }
         for (int rr = r + dc, cc = c + dr; occupied(rr, cc); rr += dc, cc += dr) {
-            cross += board_.Shown(board_.Square(rr, cc));
-            existing += board_.Value(board_.Square(rr, cc));
+            cross += board_.Shown(board_.Index(rr, cc));
+            existing += board_.Value(board_.Index(rr, cc));
         }
         if (cross.size() >= 2) {
             if (boardWords_.Contains(cross) || !dictionary_.Contains(cross) ||

@@ -35,6 +35,7 @@ private:
         int length;
     };
     bool Accepted(int d, int square, char letter);
+    bool LookUp(int d, int square, char letter, std::uint32_t bit);
     // The i-th letter of the cross word through the square.
     char CrossLetter(int d, int square, char letter, int i) const;
     bool SameCross(int d, const CrossWord& a, const CrossWord& b) const;
@@ -49,7 +50,8 @@ private:
     // Per direction and square, one bit per letter code: asked already, and the answer.
     std::vector<std::uint32_t> known_[2];
     std::vector<std::uint32_t> accepted_[2];
-    std::vector<CrossWord> crosses_;
+    // The cross words of the placement being estimated; a word has at most that many.
+    CrossWord crosses_[Dictionary::kLongestWord + 7];
 };
 
 }  // namespace Tessarix

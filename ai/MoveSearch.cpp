@@ -82,7 +82,7 @@ MoveSearch::FirstMoveBounds MoveSearch::BoundsAt(const StartSquareReach& s) cons
         int letter = 1;
         int word = 1;
         for (int i = -std::min(behind, length) + 1; i < std::min(ahead, length); ++i) {
-            const int premium = board.Premium(board.Square(s.row + i * dr, s.column + i * dc));
+            const int premium = board.Premium(board.Index(s.row + i * dr, s.column + i * dc));
             if (premium == static_cast<int>(PremiumKind::DoubleLetter)) letter = std::max(letter, 2);
             if (premium == static_cast<int>(PremiumKind::TripleLetter)) letter = std::max(letter, 3);
             if (premium == static_cast<int>(PremiumKind::DoubleWord)) word *= 2;
@@ -138,7 +138,7 @@ void MoveSearch::SearchFirstMove() {
 std::vector<StartSquareReach> MoveSearch::FindStartSquares() const {
     const SearchBoard& board = parts_->board;
     auto exists = [&](int row, int column) {
-        return board.Inside(row, column) && board.Premium(board.Square(row, column)) > 0;
+        return board.Inside(row, column) && board.Premium(board.Index(row, column)) > 0;
     };
     auto run = [&](int row, int column, int dr, int dc) {
         int count = 0;
@@ -148,7 +148,7 @@ std::vector<StartSquareReach> MoveSearch::FindStartSquares() const {
     std::vector<StartSquareReach> found;
     for (int column = 0; column < board.Columns(); ++column) {
         for (int row = 0; row < board.Rows(); ++row) {
-            if (board.Premium(board.Square(row, column)) != static_cast<int>(PremiumKind::Start)) {
+            if (board.Premium(board.Index(row, column)) != static_cast<int>(PremiumKind::Start)) {
                 continue;
             }
             found.push_back({row, column, std::min(7, 1 + run(row, column, 0, -1)),
@@ -177,7 +177,7 @@ void MoveSearch::ScanLine(Direction direction, int line, int length) {
     int start = 0;
     for (int i = 0; i <= length; ++i) {
         const int square =
-            direction == Direction::Across ? board.Square(line, i) : board.Square(i, line);
+            direction == Direction::Across ? board.Index(line, i) : board.Index(i, line);
         if (i < length && board.Premium(square) > 0) {
             pattern_ += board.Occupied(square) ? board.Shown(square) : '-';
             lettered = lettered || board.Occupied(square);

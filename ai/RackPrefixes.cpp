@@ -11,6 +11,7 @@ RackPrefixes::RackPrefixes(const WordIndex& index, const LetterCounts& counts, i
     for (int code = 0; code < letters; ++code) counts_[code] = counts[code];
     jokers_ = counts[index.Letters().JokerCode()];
 
+    prefixes_.reserve(1024);
     const WordIndex::Node& root = index.At(WordIndex::kRoot);
     prefixes_.push_back({WordIndex::kRoot, root.childMask, root.firstChild, 0, 0, 0, false});
     Walk(0, 0);
