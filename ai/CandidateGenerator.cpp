@@ -16,7 +16,8 @@ std::uint64_t Key(int length, std::uint32_t index, int lead) {
 
 int TotalTiles(const LetterCounts& counts) {
     int total = 0;
-    for (int count : counts) total += std::max(count, 0);
+    for (int count : counts)
+        total += std::max(count, 0);
     return total;
 }
 
@@ -48,7 +49,8 @@ CandidateGenerator::CandidateGenerator(const WordIndex& index, const Dictionary&
             node = code >= 0 && code < alphabet_ ? index_.Child(node, code) : WordIndex::kNone;
             if (node == WordIndex::kNone) break;
         }
-        if (node == WordIndex::kNone || !WordIndex::EndsWord(index_.At(node), static_cast<int>(word.size()))) {
+        if (node == WordIndex::kNone ||
+            !WordIndex::EndsWord(index_.At(node), static_cast<int>(word.size()))) {
             continue;
         }
         boardNodes_.push_back(node);
@@ -61,8 +63,8 @@ CandidateGenerator::CandidateGenerator(const WordIndex& index, const Dictionary&
 CandidateGenerator::~CandidateGenerator() = default;
 
 void CandidateGenerator::FindPrefixes() {
-    prefixes_ = std::make_unique<RackPrefixes>(index_, rack_,
-                                               std::min(TotalTiles(rack_), Dictionary::kLongestWord));
+    prefixes_ = std::make_unique<RackPrefixes>(
+        index_, rack_, std::min(TotalTiles(rack_), Dictionary::kLongestWord));
     for (std::uint32_t id = 0; id < prefixes_->Count(); ++id) {
         const RackPrefixes::Prefix& prefix = prefixes_->At(id);
         for (std::uint32_t mask = prefix.childMask & groupLetters_; mask != 0; mask &= mask - 1) {
@@ -122,7 +124,8 @@ void CandidateGenerator::PrepareEnds() {
             const bool open = end + 1 == size_ || squares_[end + 1] == kEmpty;
             if (open && end >= 0) row[empties] |= 1u << (end + 1 - from);
         }
-        for (int k = 1; k <= maxTiles_; ++k) row[k] |= row[k - 1];
+        for (int k = 1; k <= maxTiles_; ++k)
+            row[k] |= row[k - 1];
     }
 }
 
@@ -229,7 +232,8 @@ void CandidateGenerator::Extend(int position, std::uint32_t node, bool placed) {
 
 void CandidateGenerator::Emit(std::uint32_t node, const WordIndex::Node& n, int length) {
     if (IsBoardWord(node, length)) return;
-    index_.ForEachEntry(n, [&](std::uint32_t index) { keys_.push_back(Key(length, index, lead_)); });
+    index_.ForEachEntry(n,
+                        [&](std::uint32_t index) { keys_.push_back(Key(length, index, lead_)); });
 }
 
 void CandidateGenerator::GenerateRackWords(int longest, std::vector<Candidate>& out) {

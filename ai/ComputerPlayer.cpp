@@ -94,7 +94,8 @@ void ComputerPlayer::ApplyBestMove(const BoardGrid& board) {
         if (!swaps_.empty()) {
             const JokerSwap swap = swaps_.back();
             swaps_.pop_back();
-            move_.push_back({board.Cell(swap.row, swap.column) - CellStateStride, swap.row, swap.column});
+            move_.push_back(
+                {board.Cell(swap.row, swap.column) - CellStateStride, swap.row, swap.column});
         }
         TakeFromRack(joker);
         move_.push_back({code + CellStateStride, row, column});

@@ -34,9 +34,8 @@ struct ComputerOptions {
 
 class ComputerPlayer : public Player {
 public:
-    ComputerPlayer(std::string name, Board& board, Dictionary& dictionary,
-                   const LetterSet& letters, int handSize, TurnSignals& signals,
-                   ComputerOptions options);
+    ComputerPlayer(std::string name, Board& board, Dictionary& dictionary, const LetterSet& letters,
+                   int handSize, TurnSignals& signals, ComputerOptions options);
     ~ComputerPlayer() override;
 
     void TakeTurn(bool firstMove) override;

@@ -38,8 +38,8 @@ MoveScorer::MoveScorer(const SearchBoard& board, const Dictionary& dictionary,
 }
 
 char MoveScorer::CrossLetter(int d, int square, char letter, int i) const {
-    const SearchBoard::CrossRun& run = board_.Cross(d == 0 ? Direction::Across : Direction::Down,
-                                                    square);
+    const SearchBoard::CrossRun& run =
+        board_.Cross(d == 0 ? Direction::Across : Direction::Down, square);
     const int step = d == 0 ? board_.Columns() : 1;
     if (i == run.before) return letter;
     return board_.Shown(square + (i - run.before) * step);
@@ -53,14 +53,15 @@ bool MoveScorer::Accepted(int d, int square, char letter) {
 }
 
 bool MoveScorer::LookUp(int d, int square, char letter, std::uint32_t bit) {
-    const SearchBoard::CrossRun& run = board_.Cross(d == 0 ? Direction::Across : Direction::Down,
-                                                    square);
+    const SearchBoard::CrossRun& run =
+        board_.Cross(d == 0 ? Direction::Across : Direction::Down, square);
     const int length = run.before + run.after + 1;
     char text[kMaxCrossWord];
-    for (int i = 0; i < length && i < kMaxCrossWord; ++i) text[i] = CrossLetter(d, square, letter, i);
+    for (int i = 0; i < length && i < kMaxCrossWord; ++i)
+        text[i] = CrossLetter(d, square, letter, i);
     const std::string_view word(text, static_cast<std::size_t>(std::min(length, kMaxCrossWord)));
-    const bool accepted = length <= kMaxCrossWord && !boardWords_.Contains(word) &&
-                          dictionary_.Contains(word);
+    const bool accepted =
+        length <= kMaxCrossWord && !boardWords_.Contains(word) && dictionary_.Contains(word);
     if (bit != 0) {
         known_[d][square] |= bit;
         if (accepted) accepted_[d][square] |= bit;
@@ -107,7 +108,8 @@ int MoveScorer::ScoreMove(std::string_view word, int row, int column, Direction 
             const CrossWord cross{index, letter, run.before + run.after + 1};
             if (cross.length == length) {
                 int i = 0;
-                while (i < length && CrossLetter(d, index, letter, i) == word[i]) ++i;
+                while (i < length && CrossLetter(d, index, letter, i) == word[i])
+                    ++i;
                 if (i == length) return 0;
             }
             for (int c = 0; c < crosses; ++c) {

@@ -83,8 +83,10 @@ MoveSearch::FirstMoveBounds MoveSearch::BoundsAt(const StartSquareReach& s) cons
         int word = 1;
         for (int i = -std::min(behind, length) + 1; i < std::min(ahead, length); ++i) {
             const int premium = board.Premium(board.Index(s.row + i * dr, s.column + i * dc));
-            if (premium == static_cast<int>(PremiumKind::DoubleLetter)) letter = std::max(letter, 2);
-            if (premium == static_cast<int>(PremiumKind::TripleLetter)) letter = std::max(letter, 3);
+            if (premium == static_cast<int>(PremiumKind::DoubleLetter))
+                letter = std::max(letter, 2);
+            if (premium == static_cast<int>(PremiumKind::TripleLetter))
+                letter = std::max(letter, 3);
             if (premium == static_cast<int>(PremiumKind::DoubleWord)) word *= 2;
             if (premium == static_cast<int>(PremiumKind::TripleWord)) word *= 3;
         }
@@ -113,22 +115,27 @@ void MoveSearch::SearchFirstMove() {
             bool tryDown = true;
             if (bare) {
                 int sum = 0;
-                for (char c : candidate.word) sum += letters_.LetterValue(c);
+                for (char c : candidate.word)
+                    sum += letters_.LetterValue(c);
                 tryAcross = sum * bounds.across[length] > best_.score;
                 tryDown = sum * bounds.down[length] > best_.score;
             }
             for (int k = 0; tryAcross && k < s.leftLimit && k < length; ++k) {
                 if (k + s.rightReach < length) continue;
-                const int estimate = scorer.ScoreMove(candidate.word, s.row, s.column - k, Direction::Across);
+                const int estimate =
+                    scorer.ScoreMove(candidate.word, s.row, s.column - k, Direction::Across);
                 if (estimate > best_.score) {
-                    best_ = {s.row, s.column - k, estimate, Direction::Across, std::string(candidate.word)};
+                    best_ = {s.row, s.column - k, estimate, Direction::Across,
+                             std::string(candidate.word)};
                 }
             }
             for (int k = 0; tryDown && k < s.upLimit && k < length; ++k) {
                 if (k + s.downReach < length) continue;
-                const int estimate = scorer.ScoreMove(candidate.word, s.row - k, s.column, Direction::Down);
+                const int estimate =
+                    scorer.ScoreMove(candidate.word, s.row - k, s.column, Direction::Down);
                 if (estimate > best_.score) {
-                    best_ = {s.row - k, s.column, estimate, Direction::Down, std::string(candidate.word)};
+                    best_ = {s.row - k, s.column, estimate, Direction::Down,
+                             std::string(candidate.word)};
                 }
             }
         }
@@ -142,7 +149,8 @@ std::vector<StartSquareReach> MoveSearch::FindStartSquares() const {
     };
     auto run = [&](int row, int column, int dr, int dc) {
         int count = 0;
-        for (row += dr, column += dc; exists(row, column); row += dr, column += dc) ++count;
+        for (row += dr, column += dc; exists(row, column); row += dr, column += dc)
+            ++count;
         return count;
     };
     std::vector<StartSquareReach> found;
@@ -208,7 +216,8 @@ void MoveSearch::ScanSegment(Direction direction, std::string_view pattern, int 
         const int score = scorer.ScoreMove(candidate.word, row, column, direction);
         if (observer != nullptr) observer->OnCandidate(candidate, row, column, score);
         if (score != 0) {
-            ConsiderCandidate(best_, settings_.level, row, column, score, direction, candidate.word);
+            ConsiderCandidate(best_, settings_.level, row, column, score, direction,
+                              candidate.word);
         }
     }
 }

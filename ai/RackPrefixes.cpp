@@ -8,7 +8,8 @@ namespace Tessarix {
 RackPrefixes::RackPrefixes(const WordIndex& index, const LetterCounts& counts, int longest)
     : index_(index), longest_(longest) {
     const int letters = std::min(index.Letters().Length(), WordIndex::kMaxLetters);
-    for (int code = 0; code < letters; ++code) counts_[code] = counts[code];
+    for (int code = 0; code < letters; ++code)
+        counts_[code] = counts[code];
     jokers_ = counts[index.Letters().JokerCode()];
 
     prefixes_.reserve(1024);
@@ -18,8 +19,10 @@ RackPrefixes::RackPrefixes(const WordIndex& index, const LetterCounts& counts, i
 
     // Renumber shortest first, so that callers read the list front to back.
     std::vector<std::uint32_t> firstOfLength(static_cast<std::size_t>(longest_) + 2, 0);
-    for (const Prefix& prefix : prefixes_) ++firstOfLength[prefix.depth + 1];
-    for (std::size_t d = 1; d < firstOfLength.size(); ++d) firstOfLength[d] += firstOfLength[d - 1];
+    for (const Prefix& prefix : prefixes_)
+        ++firstOfLength[prefix.depth + 1];
+    for (std::size_t d = 1; d < firstOfLength.size(); ++d)
+        firstOfLength[d] += firstOfLength[d - 1];
     std::vector<std::uint32_t> renumbered(prefixes_.size());
     for (std::uint32_t id = 0; id < prefixes_.size(); ++id) {
         renumbered[id] = firstOfLength[prefixes_[id].depth]++;

@@ -22,9 +22,9 @@ public:
         std::int16_t sum = 0;
     };
     struct Square {
-        std::int16_t letter = -1;  // the letter code shown, -1 when empty
-        std::int16_t value = 0;    // the value of the letter shown
-        std::int8_t premium = 0;   // the premium kind
+        std::int16_t letter = -1;     // the letter code shown, -1 when empty
+        std::int16_t value = 0;       // the value of the letter shown
+        std::int8_t premium = 0;      // the premium kind
         std::int8_t letterTimes = 1;  // what a new tile's value counts on it
         std::int8_t wordTimes = 1;    // what a word with a new tile on it counts
         char shown = '-';             // the character shown: a letter, "*" or a blank

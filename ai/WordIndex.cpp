@@ -51,8 +51,8 @@ WordIndex::WordIndex(const Dictionary& dictionary, const LetterSet& letters)
         for (int index = 0; index < count; ++index) {
             const std::string_view word = dictionary.WordAt(length, index);
             if (std::all_of(word.begin(), word.end(), isLetter)) {
-                entries.push_back({word, static_cast<std::uint32_t>(index),
-                                   static_cast<std::uint32_t>(length)});
+                entries.push_back(
+                    {word, static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(length)});
             }
         }
     }
@@ -71,13 +71,15 @@ WordIndex::WordIndex(const Dictionary& dictionary, const LetterSet& letters)
         pending.pop_front();
         // The entries share their first p.depth letters; the words of that length sort first.
         std::uint32_t rest = p.begin;
-        while (rest != p.end && entries[rest].length == p.depth) ++rest;
+        while (rest != p.end && entries[rest].length == p.depth)
+            ++rest;
         if (rest - p.begin == 1) {
             nodes_[p.node].word = entries[p.begin].index;
         } else if (rest != p.begin) {
             nodes_[p.node].word = kTwins | static_cast<std::uint32_t>(twins_.size());
             twins_.push_back(rest - p.begin);
-            for (std::uint32_t e = p.begin; e != rest; ++e) twins_.push_back(entries[e].index);
+            for (std::uint32_t e = p.begin; e != rest; ++e)
+                twins_.push_back(entries[e].index);
         }
         if (rest != p.begin) nodes_[p.node].lengthsBelow = 1u << p.depth;
 
@@ -92,7 +94,8 @@ WordIndex::WordIndex(const Dictionary& dictionary, const LetterSet& letters)
         for (std::uint32_t from = rest; from != p.end; ++child) {
             const char letter = entries[from].word[p.depth];
             std::uint32_t to = from;
-            while (to != p.end && entries[to].word[p.depth] == letter) ++to;
+            while (to != p.end && entries[to].word[p.depth] == letter)
+                ++to;
             pending.push_back({child, from, to, p.depth + 1});
             from = to;
         }

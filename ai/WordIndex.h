@@ -27,7 +27,7 @@ public:
     // Nodes lie level by level, so the short beginnings that every search reads share a few
     // cache lines; a node's children lie side by side in code order.
     struct Node {
-        std::uint32_t childMask = 0;     // bit c: a child for letter code c
+        std::uint32_t childMask = 0;  // bit c: a child for letter code c
         std::uint32_t firstChild = 0;
         std::uint32_t lengthsBelow = 0;  // bit n: a word of n letters ends at or below the node
         // The dictionary index of the word ending here; with kTwins set, the place in the twin
@@ -58,9 +58,15 @@ public:
 
     WordIndex(const Dictionary& dictionary, const LetterSet& letters);
 
-    std::uint64_t Revision() const { return revision_; }
-    const LetterSet& Letters() const { return letters_; }
-    const Node& At(std::uint32_t node) const { return nodes_[node]; }
+    std::uint64_t Revision() const {
+        return revision_;
+    }
+    const LetterSet& Letters() const {
+        return letters_;
+    }
+    const Node& At(std::uint32_t node) const {
+        return nodes_[node];
+    }
     std::uint32_t Child(std::uint32_t node, int code) const {
         const Node& n = nodes_[node];
         const std::uint32_t bit = 1u << code;
@@ -80,11 +86,16 @@ public:
             f(n.word);
             return;
         }
-        for (const std::uint32_t index : Twins(n.word & ~kTwins)) f(index);
+        for (const std::uint32_t index : Twins(n.word & ~kTwins))
+            f(index);
     }
     // Whether a word of `length` letters ends at a node of that depth.
-    static bool EndsWord(const Node& n, int length) { return (n.lengthsBelow >> length) & 1u; }
-    std::size_t NodeCount() const { return nodes_.size(); }
+    static bool EndsWord(const Node& n, int length) {
+        return (n.lengthsBelow >> length) & 1u;
+    }
+    std::size_t NodeCount() const {
+        return nodes_.size();
+    }
 
 private:
     std::uint64_t revision_ = 0;

@@ -30,7 +30,9 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -55,7 +57,8 @@ std::string RackText(const std::vector<int>& rack, const LetterSet& letters) {
 
 // The rack with its jokers turned into a common letter, then `jokers` tiles from the end made
 // jokers.
-std::vector<int> WithJokers(std::vector<int> rack, int jokers, const LetterSet& letters, int filler) {
+std::vector<int> WithJokers(std::vector<int> rack, int jokers, const LetterSet& letters,
+                            int filler) {
     for (int& code : rack) {
         if (code == letters.JokerCode() || code < 0) code = filler;
     }
@@ -74,8 +77,8 @@ std::vector<Case> MakeCases(const BoardGrid& empty, const Dictionary& dictionary
         std::uint32_t seed;
     } stages[] = {{"empty", 0, 11}, {"mid", 10, 12}, {"late", 25, 13}};
     for (const auto& stage : stages) {
-        const Testing::Position position = Testing::SelfPlay(empty, dictionary, letters, stage.words,
-                                                             stage.seed, Testing::Choice::Best);
+        const Testing::Position position = Testing::SelfPlay(
+            empty, dictionary, letters, stage.words, stage.seed, Testing::Choice::Best);
         const bool first = position.firstMove;
         for (int jokers = 0; jokers <= 2; ++jokers) {
             const char* kind[] = {"ordinary", "1 joker", "2 jokers"};
@@ -117,8 +120,8 @@ void RunLanguage(const std::string& folder, const std::string& language, const L
 
     const Clock::time_point built = Clock::now();
     const WordIndex index(dictionary, letters);
-    std::printf("%s: %s, word index of %zu nodes built in %.1f ms\n", language.c_str(), path.c_str(),
-                index.NodeCount(), Milliseconds(Clock::now() - built));
+    std::printf("%s: %s, word index of %zu nodes built in %.1f ms\n", language.c_str(),
+                path.c_str(), index.NodeCount(), Milliseconds(Clock::now() - built));
     std::printf("%-32s %-10s %12s %12s %9s  %s\n", "position", "rack", "product ms", "reference ms",
                 "ratio", "move (product / reference)");
 

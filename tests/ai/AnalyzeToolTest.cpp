@@ -25,8 +25,10 @@ struct Result {
 class AnalyzeTool : public ::testing::Test {
 protected:
     AnalyzeTool() {
-        folder_.Write("english.dic", Tessarix::EncodeDictionaryFile({"AT", "TA", "CAT", "CATS", "SCAT"}));
-        folder_.Write("russian.dic", Tessarix::EncodeDictionaryFile({Tessarix::Utf8ToCp1251("КОТ")}));
+        folder_.Write("english.dic",
+                      Tessarix::EncodeDictionaryFile({"AT", "TA", "CAT", "CATS", "SCAT"}));
+        folder_.Write("russian.dic",
+                      Tessarix::EncodeDictionaryFile({Tessarix::Utf8ToCp1251("КОТ")}));
         folder_.Write("Small.tbl", "5\n5\n11111\n11111\n11611\n11111\n11101\n");
     }
 
@@ -39,7 +41,8 @@ protected:
                                     "' " + arguments + " >'" + folder_.File("out") + "' 2>'" +
                                     folder_.File("err") + "'";
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder_.Read("out"), folder_.Read("err")};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder_.Read("out"),
+                folder_.Read("err")};
     }
 
     TestSupport::TempDir folder_;
@@ -67,7 +70,8 @@ TEST_F(AnalyzeTool, ExchangesOrPassesWhenNothingFits) {
 }
 
 TEST_F(AnalyzeTool, PlaysTheFirstMoveThroughTheStar) {
-    const Result r = Run(". . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . .\n", "--rack TAC --first");
+    const Result r =
+        Run(". . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . .\n", "--rack TAC --first");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, 5), "move ");
     EXPECT_NE(r.out.find("CAT"), std::string::npos) << r.out;
@@ -85,7 +89,8 @@ TEST_F(AnalyzeTool, JudgesAHumanMove) {
         {". C A T .", "english", "score 0\n"},
     };
     for (const Case& c : cases) {
-        const std::string position = std::string(". . . . .\n. . . . .\n") + c.row + "\n. . . . .\n. . . . .\n";
+        const std::string position =
+            std::string(". . . . .\n. . . . .\n") + c.row + "\n. . . . .\n. . . . .\n";
         const Result r = Run(position, std::string("--check --interface ") + c.interface);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, c.expected) << c.row;
@@ -118,7 +123,8 @@ TEST_F(AnalyzeTool, RefusesBadInputWithAMessage) {
         {kCat + ". . . . .\n", "--rack S", "the board has only 5 rows"},
         {". . . . .\n. . . . .\n. C A T S+\n. . . . .\n. . . . .\n", "--rack S", "use --check"},
         {". . . . .\n. . . . .\n. C A T .\n. . . . .\n. . . T .\n", "--rack S", "a tile on a hole"},
-        {". . . . .\n. . . . .\n. C 1 T .\n. . . . .\n. . . . .\n", "--rack S", "\"1\" is not a square"},
+        {". . . . .\n. . . . .\n. C 1 T .\n. . . . .\n. . . . .\n", "--rack S",
+         "\"1\" is not a square"},
     };
     for (const Case& c : cases) {
         const Result r = Run(c.position, c.arguments);

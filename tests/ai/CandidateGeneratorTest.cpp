@@ -27,7 +27,8 @@ Listed Generate(const std::vector<std::string>& words, const std::string& rack,
     std::vector<Candidate> candidates;
     generator.GenerateCandidates(pattern, candidates);
     Listed listed;
-    for (const Candidate& c : candidates) listed.emplace_back(c.offset, std::string(c.word));
+    for (const Candidate& c : candidates)
+        listed.emplace_back(c.offset, std::string(c.word));
     return listed;
 }
 
@@ -40,9 +41,9 @@ TEST(CandidateGenerator, AWordMayEndInAGroupThatEndsTheSegment) {
 TEST(CandidateGenerator, AWordKeepsOneEmptySquareFromTheGroupBeforeIt) {
     // CAT---DOG: behind CAT, across the gap into DOG, or ending in DOG two squares after CAT,
     // never directly behind it.
-    EXPECT_EQ(Generate({"CATS", "CATSUP", "CATXYZDOG", "XDOG", "YXDOG", "ZYXDOG"}, "SUPXYZ",
-                       "CAT---DOG"),
-              (Listed{{0, "CATS"}, {0, "CATXYZDOG"}, {5, "XDOG"}, {4, "YXDOG"}}));
+    EXPECT_EQ(
+        Generate({"CATS", "CATSUP", "CATXYZDOG", "XDOG", "YXDOG", "ZYXDOG"}, "SUPXYZ", "CAT---DOG"),
+        (Listed{{0, "CATS"}, {0, "CATXYZDOG"}, {5, "XDOG"}, {4, "YXDOG"}}));
 }
 
 TEST(CandidateGenerator, AWordRunningIntoTheNextGroupMustHoldIt) {
@@ -63,7 +64,8 @@ TEST(CandidateGenerator, OrderIsGroupsThenLengthsThenDictionaryThenOccurrences) 
 }
 
 TEST(CandidateGenerator, TheRackMustCoverTheLettersAroundTheGroups) {
-    EXPECT_EQ(Generate({"CATS", "SCAT", "SCATS"}, "S", "-CAT-"), (Listed{{1, "CATS"}, {0, "SCAT"}}));
+    EXPECT_EQ(Generate({"CATS", "SCAT", "SCATS"}, "S", "-CAT-"),
+              (Listed{{1, "CATS"}, {0, "SCAT"}}));
     // A joker stands for any one missing letter.
     EXPECT_EQ(Generate({"CATS", "SCAT", "SCATS"}, "*S", "-CAT-"),
               (Listed{{1, "CATS"}, {0, "SCAT"}, {0, "SCATS"}}));

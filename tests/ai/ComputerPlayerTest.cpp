@@ -32,9 +32,9 @@ struct Seat {
         options.pause = std::chrono::milliseconds(0);
         options.clock = [seconds] { return seconds; };
         options.cursor = &cursor;
-        player = std::make_unique<ComputerPlayer>("computer", board, dictionary,
-                                                  LetterSet::English(),
-                                                  static_cast<int>(rack.size()), signals, options);
+        player =
+            std::make_unique<ComputerPlayer>("computer", board, dictionary, LetterSet::English(),
+                                             static_cast<int>(rack.size()), signals, options);
         player->Rack() = MakeRack(rack, LetterSet::English());
     }
     Board board;

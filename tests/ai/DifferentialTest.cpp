@@ -45,11 +45,10 @@ public:
         if (score > 0) scored.push_back({std::string(c.word), row, column, direction()});
     }
     void OnRackWords(const std::vector<Candidate>& list) override {
-        for (const Candidate& c : list) rackWords.emplace_back(c.word);
+        for (const Candidate& c : list)
+            rackWords.emplace_back(c.word);
     }
-    Direction direction() const {
-        return static_cast<Direction>(std::get<0>(segments.back()));
-    }
+    Direction direction() const { return static_cast<Direction>(std::get<0>(segments.back())); }
 
     struct Scored {
         std::string word;
@@ -75,7 +74,8 @@ struct Scenario {
 std::string Describe(const Scenario& s) {
     std::ostringstream out;
     out << s.origin << ", level " << s.level << (s.firstMove ? ", first move" : "") << ", rack ";
-    for (int code : s.rack) out << (code >= 0 ? Cp1251ToUtf8(std::string(1, s.letters->ShownLetter(code))) : "_");
+    for (int code : s.rack)
+        out << (code >= 0 ? Cp1251ToUtf8(std::string(1, s.letters->ShownLetter(code))) : "_");
     out << "\n";
     for (unsigned r = 0; r < s.board.Rows(); ++r) {
         for (unsigned c = 0; c < s.board.Columns(); ++c) {
@@ -83,7 +83,8 @@ std::string Describe(const Scenario& s) {
             std::string shown = s.board.Premium(r, c) == 0 ? "#" : ".";
             if (cell != EmptyCell) {
                 shown = std::string(1, s.letters->ShownLetter(CellLetter(cell)));
-                if (StateOf(cell) == CellState::SettledJoker) shown[0] = static_cast<char>(shown[0] + 32);
+                if (StateOf(cell) == CellState::SettledJoker)
+                    shown[0] = static_cast<char>(shown[0] + 32);
                 shown = Cp1251ToUtf8(shown);
             }
             out << shown;
@@ -142,8 +143,8 @@ bool Compare(const Scenario& s) {
     options.pause = std::chrono::milliseconds(0);
     options.clock = [] { return 7u; };
     Dictionary& dictionary = const_cast<Dictionary&>(*s.dictionary);
-    ComputerPlayer player("computer", board, dictionary, letters,
-                          static_cast<int>(s.rack.size()), signals, options);
+    ComputerPlayer player("computer", board, dictionary, letters, static_cast<int>(s.rack.size()),
+                          signals, options);
     player.Rack() = s.rack;
     player.TakeTurn(s.firstMove);
     if (expected.best.score > 0) {
@@ -169,7 +170,8 @@ Dictionary MakeDictionary(std::mt19937& random, const LetterSet& letters,
     std::discrete_distribution<int> length({0, 0, 8, 10, 8, 5, 3, 2, 1});
     for (int i = 0; i < count; ++i) {
         std::string word;
-        for (int n = length(random); n > 0; --n) word += alphabet[letter(random)];
+        for (int n = length(random); n > 0; --n)
+            word += alphabet[letter(random)];
         words.push_back(word);
         if (i % 40 == 0) words.push_back(word);  // a twin
     }
@@ -179,13 +181,15 @@ Dictionary MakeDictionary(std::mt19937& random, const LetterSet& letters,
     });
     Dictionary dictionary;
     if (number % 2 == 0) {
-        for (const std::string& word : words) dictionary.AddWord(word);
+        for (const std::string& word : words)
+            dictionary.AddWord(word);
         return dictionary;
     }
     std::string file = EncodeDictionaryFile(words);
     const int shortened = std::uniform_int_distribution(2, 5)(random);
     const std::size_t at = static_cast<std::size_t>(shortened - 2) * 2;
-    const int promised = static_cast<unsigned char>(file[at]) | static_cast<unsigned char>(file[at + 1]) << 8;
+    const int promised =
+        static_cast<unsigned char>(file[at]) | static_cast<unsigned char>(file[at + 1]) << 8;
     file[at] = static_cast<char>(std::max(0, promised - 3));
     file[at + 1] = 0;
     const std::string name = "d" + std::to_string(number) + ".dic";
@@ -201,12 +205,14 @@ BoardGrid MakeEmptyBoard(std::mt19937& random) {
     BoardGrid board(rows, columns);
     std::discrete_distribution<int> kind({4, 60, 6, 4, 4, 3, 0});
     for (unsigned r = 0; r < rows; ++r) {
-        for (unsigned c = 0; c < columns; ++c) board.SetPremium(r, c, static_cast<PremiumKind>(kind(random)));
+        for (unsigned c = 0; c < columns; ++c)
+            board.SetPremium(r, c, static_cast<PremiumKind>(kind(random)));
     }
     const int stars = std::uniform_int_distribution(1, 2)(random);
     for (int i = 0; i < stars; ++i) {
         board.SetPremium(std::uniform_int_distribution(0u, rows - 1)(random),
-                         std::uniform_int_distribution(0u, columns - 1)(random), PremiumKind::Start);
+                         std::uniform_int_distribution(0u, columns - 1)(random),
+                         PremiumKind::Start);
     }
     return board;
 }
@@ -215,13 +221,16 @@ std::vector<int> MakeRack(std::mt19937& random, const LetterSet& letters,
                           const std::string& alphabet, const BoardGrid& board) {
     std::vector<int> rack(static_cast<std::size_t>(std::uniform_int_distribution(5, 7)(random)));
     std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
-    for (int& code : rack) code = letters.LetterCode(alphabet[letter(random)]);
+    for (int& code : rack)
+        code = letters.LetterCode(alphabet[letter(random)]);
     const int jokers = std::discrete_distribution<int>({6, 3, 2})(random);
-    for (int i = 0; i < jokers; ++i) rack[i] = letters.JokerCode();
+    for (int i = 0; i < jokers; ++i)
+        rack[i] = letters.JokerCode();
     // Often the letter of a joker on the board, so that the search may take it back.
     for (unsigned r = 0; r < board.Rows(); ++r) {
         for (unsigned c = 0; c < board.Columns(); ++c) {
-            if (board.IsJoker(r, c) && random() % 2 == 0) rack.back() = CellLetter(board.Cell(r, c));
+            if (board.IsJoker(r, c) && random() % 2 == 0)
+                rack.back() = CellLetter(board.Cell(r, c));
         }
     }
     if (random() % 8 == 0) rack[rack.size() / 2] = -1;  // an empty slot
@@ -241,15 +250,20 @@ void RunWorlds(const LetterSet& letters, const std::string& alphabetUtf8, int wo
         BoardGrid board = MakeEmptyBoard(random);
         bool firstMove = true;
         for (int step = 0; step < 9 && !::testing::Test::HasFailure(); ++step) {
-            Scenario scenario{&letters, &dictionary, board, MakeRack(random, letters, alphabet, board),
-                              std::uniform_int_distribution(1, 3)(random), firstMove,
+            Scenario scenario{&letters,
+                              &dictionary,
+                              board,
+                              MakeRack(random, letters, alphabet, board),
+                              std::uniform_int_distribution(1, 3)(random),
+                              firstMove,
                               "world " + std::to_string(world) + " step " + std::to_string(step)};
             if (!Compare(scenario)) return;
             ++compared;
 
             // Lay a random candidate that scores, for the next position.
             std::vector<int> rack(7, -1);
-            for (int& code : rack) code = letters.LetterCode(alphabet[random() % alphabet.size()]);
+            for (int& code : rack)
+                code = letters.LetterCode(alphabet[random() % alphabet.size()]);
             if (random() % 3 == 0) rack[0] = letters.JokerCode();
             Recorder recorder;
             SearchSettings settings;
@@ -257,15 +271,16 @@ void RunWorlds(const LetterSet& letters, const std::string& alphabetUtf8, int wo
             MoveSearch search(board, dictionary, letters, CountLetters(rack, letters), settings);
             const BestMove best = search.Run(firstMove);
             if (firstMove) {
-                if (best.score > 0 &&
-                    Testing::LayWord(board, rack, letters, best.word, best.row, best.column, best.direction)) {
+                if (best.score > 0 && Testing::LayWord(board, rack, letters, best.word, best.row,
+                                                       best.column, best.direction)) {
                     firstMove = false;
                 }
                 continue;
             }
             if (recorder.scored.empty()) continue;
             const Recorder::Scored& pick = recorder.scored[random() % recorder.scored.size()];
-            Testing::LayWord(board, rack, letters, pick.word, pick.row, pick.column, pick.direction);
+            Testing::LayWord(board, rack, letters, pick.word, pick.row, pick.column,
+                             pick.direction);
         }
     }
 }
@@ -298,9 +313,14 @@ TEST(Differential, PositionsOfTheShippedDictionaries) {
                 empty, dictionary, language.letters, words, ++seed, Testing::Choice::Random);
             std::vector<int> rack = position.rack;
             rack.back() = language.letters.JokerCode();
-            const Scenario scenario{&language.letters, &dictionary, position.board, rack, 2,
-                                    position.firstMove,
-                                    std::string(language.file) + " after " + std::to_string(words) + " words"};
+            const Scenario scenario{
+                &language.letters,
+                &dictionary,
+                position.board,
+                rack,
+                2,
+                position.firstMove,
+                std::string(language.file) + " after " + std::to_string(words) + " words"};
             ASSERT_TRUE(Compare(scenario));
         }
     }

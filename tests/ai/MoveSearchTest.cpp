@@ -26,7 +26,8 @@ public:
         words.emplace_back(candidate.word);
     }
     void OnRackWords(const std::vector<Candidate>& list) override {
-        for (const Candidate& c : list) rackWords.emplace_back(c.word);
+        for (const Candidate& c : list)
+            rackWords.emplace_back(c.word);
     }
     std::vector<std::tuple<Direction, int, int, std::string>> segments;
     std::vector<std::string> words;
@@ -54,10 +55,10 @@ TEST(MoveSearch, SegmentsEndAtHolesAndNeedTwoSquaresAndALetter) {
     using S = std::tuple<Direction, int, int, std::string>;
     // Row 1 has no letter; every column is cut into single squares or has no letter.
     EXPECT_EQ(recorder.segments, (std::vector<S>{{Direction::Across, 0, 0, "--AB"},
-                                                  {Direction::Across, 0, 5, "CD--"},
-                                                  {Direction::Down, 3, 0, "B-"},
-                                                  {Direction::Down, 5, 0, "C-"},
-                                                  {Direction::Down, 6, 0, "D-"}}));
+                                                 {Direction::Across, 0, 5, "CD--"},
+                                                 {Direction::Down, 3, 0, "B-"},
+                                                 {Direction::Down, 5, 0, "C-"},
+                                                 {Direction::Down, 6, 0, "D-"}}));
 }
 
 TEST(MoveSearch, AWordOnTheBoardIsNotProposedAgain) {
@@ -69,12 +70,11 @@ TEST(MoveSearch, AWordOnTheBoardIsNotProposedAgain) {
 }
 
 TEST(MoveSearch, TheFirstMoveTriesTheLongestWordsFirstThroughEveryStar) {
-    const BoardGrid board =
-        MakeBoard({".......", ".......", "......."}, LetterSet::English(),
-                  {".......", "*......", "......."});
+    const BoardGrid board = MakeBoard({".......", ".......", "......."}, LetterSet::English(),
+                                      {".......", "*......", "......."});
     Recorder recorder;
-    const BestMove best =
-        Search(board, MakeDictionary({"AT", "GRAIN", "GRANITE", "TRAIN"}), "AEGINRT", true, &recorder);
+    const BestMove best = Search(board, MakeDictionary({"AT", "GRAIN", "GRANITE", "TRAIN"}),
+                                 "AEGINRT", true, &recorder);
     EXPECT_EQ(recorder.rackWords, (std::vector<std::string>{"GRANITE", "GRAIN", "TRAIN", "AT"}));
     EXPECT_TRUE(recorder.segments.empty());
     // The star is in the leftmost column: across words start on it; three rows leave no room
@@ -87,8 +87,8 @@ TEST(MoveSearch, TheFirstMoveTriesTheLongestWordsFirstThroughEveryStar) {
 }
 
 TEST(MoveSearch, AStopDuringTheLineScanEndsIt) {
-    const BoardGrid board = MakeBoard({"A....", ".....", "..B..", ".....", "....C"},
-                                      LetterSet::English());
+    const BoardGrid board =
+        MakeBoard({"A....", ".....", "..B..", ".....", "....C"}, LetterSet::English());
     std::atomic<bool> stop{false};
     Recorder recorder;
     recorder.stop = &stop;

@@ -18,7 +18,9 @@ bool IsLower(char c) {
     return (byte >= 'a' && byte <= 'z') || byte >= 0xE0;
 }
 
-char ToUpper(char c) { return static_cast<char>(static_cast<unsigned char>(c) - 0x20); }
+char ToUpper(char c) {
+    return static_cast<char>(static_cast<unsigned char>(c) - 0x20);
+}
 
 int LetterOf(char c, const LetterSet& letters) {
     const int code = letters.LetterCode(c);
@@ -55,7 +57,8 @@ void ReadPosition(const std::string& utf8Text, bool freshAllowed, const LetterSe
         ++number;
         std::istringstream tokens(line);
         std::vector<std::string> squares;
-        for (std::string token; tokens >> token;) squares.push_back(token);
+        for (std::string token; tokens >> token;)
+            squares.push_back(token);
         if (squares.empty()) continue;  // blank lines
         if (row >= board.Rows()) {
             throw PositionError("line " + std::to_string(number) + ": the board has only " +
@@ -69,8 +72,8 @@ void ReadPosition(const std::string& utf8Text, bool freshAllowed, const LetterSe
         for (unsigned column = 0; column < board.Columns(); ++column) {
             const std::string& token = squares[column];
             const int cell = CellOf(token, freshAllowed, letters);
-            const std::string where = "line " + std::to_string(number) + ", square " +
-                                      std::to_string(column + 1) + ": ";
+            const std::string where =
+                "line " + std::to_string(number) + ", square " + std::to_string(column + 1) + ": ";
             if (cell == -2) {
                 const bool marked = token.size() == 2 && (token[1] == '+' || token[1] == '!');
                 throw PositionError(where + "\"" + Tessarix::Cp1251ToUtf8(token) + "\" is " +
@@ -93,7 +96,8 @@ void ReadPosition(const std::string& utf8Text, bool freshAllowed, const LetterSe
 std::vector<int> ReadRack(const std::string& utf8Letters, const LetterSet& letters) {
     std::vector<int> rack;
     for (const char c : Tessarix::Utf8ToCp1251(utf8Letters)) {
-        const int code = c == '*' ? letters.JokerCode() : LetterOf(IsLower(c) ? ToUpper(c) : c, letters);
+        const int code =
+            c == '*' ? letters.JokerCode() : LetterOf(IsLower(c) ? ToUpper(c) : c, letters);
         if (code < 0) {
             throw PositionError("the rack holds \"" + Tessarix::Cp1251ToUtf8(std::string(1, c)) +
                                 "\", which is no tile of the game");

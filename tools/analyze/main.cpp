@@ -72,7 +72,8 @@ void PrintComputerMove(const Analyze::Arguments& arguments, Board& board, Dictio
         }
     } else if (!computer.ExchangeList().empty()) {
         std::cout << "exchange ";
-        for (int code : computer.ExchangeList()) std::cout << Letter(letters, code);
+        for (int code : computer.ExchangeList())
+            std::cout << Letter(letters, code);
         std::cout << '\n';
     } else {
         std::cout << "pass\n";

@@ -122,12 +122,14 @@ void Search::CollectBoardWords() {
             if (!Occupied(row, column)) continue;
             if (!Occupied(row - 1, column) && Occupied(row + 1, column)) {
                 std::string word;
-                for (int r = row; Occupied(r, column); ++r) word += Shown(r, column);
+                for (int r = row; Occupied(r, column); ++r)
+                    word += Shown(r, column);
                 turn_.boardWords.push_back(word);
             }
             if (!Occupied(row, column - 1) && Occupied(row, column + 1)) {
                 std::string word;
-                for (int c = column; Occupied(row, c); ++c) word += Shown(row, c);
+                for (int c = column; Occupied(row, c); ++c)
+                    word += Shown(row, c);
                 turn_.boardWords.push_back(word);
             }
         }
@@ -186,7 +188,8 @@ std::vector<Candidate> Search::GenerateCandidates(const std::string& pattern) co
         }
         Group group;
         group.start = i;
-        while (i < size && pattern[i] != '-') group.text += pattern[i++];
+        while (i < size && pattern[i] != '-')
+            group.text += pattern[i++];
         group.length = static_cast<int>(group.text.size());
         groups.push_back(group);
     }
@@ -194,7 +197,8 @@ std::vector<Candidate> Search::GenerateCandidates(const std::string& pattern) co
     std::vector<int> before(count), after(count), room(count);
     for (int t = 0; t < count; ++t) {
         const int end = groups[t].start + groups[t].length;
-        before[t] = t == 0 ? groups[t].start : groups[t].start - (groups[t - 1].start + groups[t - 1].length) - 1;
+        before[t] = t == 0 ? groups[t].start
+                           : groups[t].start - (groups[t - 1].start + groups[t - 1].length) - 1;
         after[t] = t + 1 < count ? groups[t + 1].start - end - 1 : size - end;
         room[t] = size - end;
     }
@@ -215,7 +219,8 @@ std::vector<Candidate> Search::GenerateCandidates(const std::string& pattern) co
                     const int J = static_cast<int>(found);
                     const int suffix = j - J - g.length;
                     std::string covered(static_cast<std::size_t>(j), ' ');  // 'g' where a group is
-                    for (int p = J; p < J + g.length; ++p) covered[p] = 'g';
+                    for (int p = J; p < J + g.length; ++p)
+                        covered[p] = 'g';
                     bool keep = true;
                     if (suffix > after[t]) {
                         if (suffix > room[t]) {
@@ -223,14 +228,16 @@ std::vector<Candidate> Search::GenerateCandidates(const std::string& pattern) co
                         } else {
                             int position = J;
                             for (int l = t + 1; l < count; ++l) {
-                                position += groups[l - 1].length +
-                                            (groups[l].start - groups[l - 1].start - groups[l - 1].length);
+                                position +=
+                                    groups[l - 1].length +
+                                    (groups[l].start - groups[l - 1].start - groups[l - 1].length);
                                 if (word.compare(position, groups[l].length, groups[l].text) != 0 ||
                                     position + groups[l].length > j) {
                                     keep = false;
                                     break;
                                 }
-                                for (int p = position; p < position + groups[l].length; ++p) covered[p] = 'g';
+                                for (int p = position; p < position + groups[l].length; ++p)
+                                    covered[p] = 'g';
                                 const int behind = j - position - groups[l].length;
                                 if (!(behind > after[l] && l + 1 < count)) break;
                             }
@@ -303,7 +310,8 @@ std::vector<StartSquareReach> Search::FindStartSquares() const {
     const int columns = static_cast<int>(board_.Columns());
     auto run = [&](int row, int column, int dr, int dc) {
         int n = 0;
-        for (int r = row + dr, c = column + dc; Premium(r, c) > 0; r += dr, c += dc) ++n;
+        for (int r = row + dr, c = column + dc; Premium(r, c) > 0; r += dr, c += dc)
+            ++n;
         return n;
     };
     for (int column = 0; column < columns; ++column) {

@@ -71,7 +71,8 @@ bool LayWord(BoardGrid& board, std::vector<int>& rack, const LetterSet& letters,
     std::vector<int> left = rack;
     for (std::size_t p = 0; p < word.size(); ++p) {
         const unsigned r = static_cast<unsigned>(direction == Direction::Down ? row + p : row);
-        const unsigned c = static_cast<unsigned>(direction == Direction::Down ? column : column + p);
+        const unsigned c =
+            static_cast<unsigned>(direction == Direction::Down ? column : column + p);
         if (!laid.Inside(r, c) || laid.Premium(r, c) <= 0) return false;
         const int code = letters.LetterCode(word[p]);
         if (code < 0 || code >= letters.Length()) return false;

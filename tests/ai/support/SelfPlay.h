@@ -18,7 +18,7 @@ namespace Tessarix::Testing {
 class SeededBag {
 public:
     SeededBag(const LetterSet& letters, int pool, std::uint32_t seed);
-    int Draw();  // -1 when empty
+    int Draw();                           // -1 when empty
     void Refill(std::vector<int>& rack);  // fills the empty slots (-1) it can
     void Return(const std::vector<int>& tiles);
     bool Empty() const { return tiles_.empty(); }
@@ -39,7 +39,7 @@ struct Position {
     BoardGrid board;
     std::vector<int> rack;  // the next player's rack
     bool firstMove = true;
-    int words = 0;          // words on the board
+    int words = 0;  // words on the board
 };
 
 enum class Choice {

@@ -22,7 +22,8 @@ namespace Tessarix::Testing {
 
 inline std::vector<std::string> ToCp1251(const std::vector<std::string>& rows) {
     std::vector<std::string> out;
-    for (const std::string& row : rows) out.push_back(Utf8ToCp1251(row));
+    for (const std::string& row : rows)
+        out.push_back(Utf8ToCp1251(row));
     return out;
 }
 
@@ -38,13 +39,26 @@ inline BoardGrid MakeBoard(const std::vector<std::string>& utf8Cells, const Lett
             const char premium = premiums.empty() ? '.' : premiums[r][c];
             PremiumKind kind = PremiumKind::Plain;
             switch (premium) {
-                case 'd': kind = PremiumKind::DoubleLetter; break;
-                case 't': kind = PremiumKind::TripleLetter; break;
-                case 'D': kind = PremiumKind::DoubleWord; break;
-                case 'T': kind = PremiumKind::TripleWord; break;
-                case '*': kind = PremiumKind::Start; break;
-                case '#': kind = PremiumKind::NoSquare; break;
-                default: break;
+                case 'd':
+                    kind = PremiumKind::DoubleLetter;
+                    break;
+                case 't':
+                    kind = PremiumKind::TripleLetter;
+                    break;
+                case 'D':
+                    kind = PremiumKind::DoubleWord;
+                    break;
+                case 'T':
+                    kind = PremiumKind::TripleWord;
+                    break;
+                case '*':
+                    kind = PremiumKind::Start;
+                    break;
+                case '#':
+                    kind = PremiumKind::NoSquare;
+                    break;
+                default:
+                    break;
             }
             const char cell = cells[r][c];
             if (cell == '#') kind = PremiumKind::NoSquare;
@@ -67,13 +81,15 @@ inline BoardGrid MakeBoard(const std::vector<std::string>& utf8Cells, const Lett
 // A rack from letters ("*" a joker), as tile codes.
 inline std::vector<int> MakeRack(std::string_view utf8, const LetterSet& letters) {
     std::vector<int> rack;
-    for (char c : Utf8ToCp1251(utf8)) rack.push_back(letters.LetterCode(c));
+    for (char c : Utf8ToCp1251(utf8))
+        rack.push_back(letters.LetterCode(c));
     return rack;
 }
 
 inline Dictionary MakeDictionary(const std::vector<std::string>& utf8Words) {
     Dictionary dictionary;
-    for (const std::string& word : utf8Words) dictionary.AddWord(Utf8ToCp1251(word));
+    for (const std::string& word : utf8Words)
+        dictionary.AddWord(Utf8ToCp1251(word));
     return dictionary;
 }
 
