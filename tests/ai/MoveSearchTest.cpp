@@ -93,7 +93,9 @@ TEST(MoveSearch, AStopDuringTheLineScanEndsIt) {
     Recorder recorder;
     recorder.stop = &stop;
     recorder.stopAfter = 1;
-    MoveSearch search(board, MakeDictionary({"AB", "BC"}), LetterSet::English(),
+    // The search keeps a reference to the dictionary: it must outlive the search.
+    const Dictionary dictionary = MakeDictionary({"AB", "BC"});
+    MoveSearch search(board, dictionary, LetterSet::English(),
                       CountLetters(MakeRack("ABC", LetterSet::English()), LetterSet::English()),
                       SearchSettings{7, 2, &stop, &recorder});
     search.Run(false);
