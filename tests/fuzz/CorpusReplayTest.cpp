@@ -19,7 +19,9 @@ struct Target {
     std::string (*entry)(std::string_view);
 };
 
-void PrintTo(const Target& target, std::ostream* out) { *out << target.folder; }
+void PrintTo(const Target& target, std::ostream* out) {
+    *out << target.folder;
+}
 
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -44,6 +46,7 @@ const Target kTargets[] = {
     {"dictionary_file", &Tessarix::Fuzz::DictionaryFile},
     {"settings_file", &Tessarix::Fuzz::SettingsFile},
     {"user_words", &Tessarix::Fuzz::UserWords},
+    {"position_file", &Tessarix::Fuzz::PositionFile},
 #ifdef TESSARIX_FUZZ_COMMAND_LINE
     {"command_line", &Run::Fuzz::CommandLine},
 #endif

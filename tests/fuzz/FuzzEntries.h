@@ -17,5 +17,9 @@ std::string DictionaryFile(std::string_view input);
 std::string SettingsFile(std::string_view input);
 // A user word list: the first line is a word to append, the rest the file as found.
 std::string UserWords(std::string_view input);
+// A position file of tessarix-analyze with its rack: the first byte chooses the language (bit
+// 1) and whether tiles of this turn are allowed (bit 0), the first line after it is the rack,
+// the rest the position on a 5 x 5 board with a hole.
+std::string PositionFile(std::string_view input);
 
 }  // namespace Tessarix::Fuzz
