@@ -87,7 +87,9 @@ public:
         }
         const int gained = mover.Score() - sums_[index];
         // The computer does not score the words through a regained joker's square.
-        if (!regainsJoker) EXPECT_EQ(gained, checker.Score()) << "turn " << turns_;
+        if (!regainsJoker) {
+            EXPECT_EQ(gained, checker.Score()) << "turn " << turns_;
+        }
         EXPECT_GT(gained, 0);
         sums_[index] += gained;
         firstMove_ = false;
