@@ -41,8 +41,8 @@ public:
     void SetGameShown(bool) override {}
     void SetTurnFlag(bool) override {}
     void ToggleTurn() override {}
-    void SetResults(const std::string&, const std::string&, const std::string&,
-                    const std::string&, const std::string&) override {}
+    void SetResults(const std::string&, const std::string&, const std::string&, const std::string&,
+                    const std::string&) override {}
     void ShowResults() override {}
     Answer ShowMessageBox(const std::string&, const std::string&, Buttons) override {
         return Answer::Ok;
@@ -75,20 +75,30 @@ Game::~Game() {
     ResetGame();
 }
 
-void Game::SetScreen(ScreenLink* screen) { screen_ = screen; }
+void Game::SetScreen(ScreenLink* screen) {
+    screen_ = screen;
+}
 
 ScreenLink& Game::Screen() const {
     ScreenLink* screen = screen_;
     return screen ? *screen : NoScreenInstance();
 }
 
-std::string Game::TextOf(int number) const { return texts_.GetText(number); }
+std::string Game::TextOf(int number) const {
+    return texts_.GetText(number);
+}
 
-Player* Game::PlayerAt(int index) { return index == 1 ? first_.get() : second_.get(); }
+Player* Game::PlayerAt(int index) {
+    return index == 1 ? first_.get() : second_.get();
+}
 
-void Game::MoveReady() { signals_.moveReady.Set(); }
+void Game::MoveReady() {
+    signals_.moveReady.Set();
+}
 
-void Game::ResultsClosed() { resultsClosed_.Set(); }
+void Game::ResultsClosed() {
+    resultsClosed_.Set();
+}
 
 void Game::StartGame() {
     StopGame();
@@ -197,9 +207,15 @@ void Game::PrepareGame() {
     LoadUserWords(*dictionary_, settings_.UserWordsPath());
 
     const int handSize = settings_.AmountLettersInHand();
-    const SeatContext seats{board_,         *dictionary_,          settings_.Letters(),
-                            handSize,       settings_.Difficult(), texts_,
-                            signals_,       screen,                options_.computerPause,
+    const SeatContext seats{board_,
+                            *dictionary_,
+                            settings_.Letters(),
+                            handSize,
+                            settings_.Difficult(),
+                            texts_,
+                            signals_,
+                            screen,
+                            options_.computerPause,
                             options_.exchangeClock};
     first_ = MakePlayer(settings_.FirstPlayer(), settings_.FirstPlayerName(), seats);
     second_ = MakePlayer(settings_.SecondPlayer(), settings_.SecondPlayerName(), seats);

@@ -15,8 +15,8 @@ std::unique_ptr<Player> MakePlayer(const std::string& type, const std::string& n
         options.clock = context.exchangeClock;
         options.cursor = &context.screen;
         return std::make_unique<ComputerPlayer>(name, context.board, context.dictionary,
-                                                context.letters, context.handSize,
-                                                context.signals, options);
+                                                context.letters, context.handSize, context.signals,
+                                                options);
     }
     return std::make_unique<HumanPlayer>(name, context.board, context.dictionary, context.letters,
                                          context.handSize, context.texts, context.signals,

@@ -31,7 +31,8 @@ std::vector<std::string> MadeUpWords(const std::string& alphabet, int longer) {
     };
     for (int i = 0; i < longer; ++i) {
         std::string word(3 + next() % 3, ' ');
-        for (char& c : word) c = alphabet[next() % alphabet.size()];
+        for (char& c : word)
+            c = alphabet[next() % alphabet.size()];
         words.push_back(word);
     }
     return words;
@@ -115,7 +116,8 @@ public:
         // Tiles: bag + racks + board = the letter set's pool, kind by kind.
         const LetterSet& letters = settings_.Letters();
         std::vector<int> counts(letters.TileKinds(), 0);
-        for (const int code : game_.Bag()->Tiles()) ++counts[code];
+        for (const int code : game_.Bag()->Tiles())
+            ++counts[code];
         for (const int index : {1, 2}) {
             for (const int code : game_.PlayerAt(index)->Rack()) {
                 if (code >= 0) ++counts[code];
@@ -275,9 +277,9 @@ TEST_F(ComputerGameTest, AHumanAgainstTheComputerSeesNoAnnouncementAndOnlyHisRac
         link->QueueHumanTurn([&](FakeScreenLink& screen) {
             std::vector<int> shown;
             for (const auto& tile : screen.Rack()) {
-                shown.push_back(tile.joker ? LetterSet::English().JokerCode()
-                                           : LetterSet::English().LetterCode(
-                                                 static_cast<char>(tile.letter)));
+                shown.push_back(
+                    tile.joker ? LetterSet::English().JokerCode()
+                               : LetterSet::English().LetterCode(static_cast<char>(tile.letter)));
             }
             EXPECT_EQ(shown, game->PlayerAt(1)->Rack());
             racksShown.push_back(shown);

@@ -37,7 +37,8 @@ inline const char* const kSmallTable =
 inline std::vector<std::string> TwoLetterWords(const std::string& alphabet) {
     std::vector<std::string> words;
     for (const char a : alphabet) {
-        for (const char b : alphabet) words.push_back({a, b});
+        for (const char b : alphabet)
+            words.push_back({a, b});
     }
     return words;
 }

@@ -26,7 +26,8 @@ protected:
     }
 
     void QueuePasses(int count) {
-        for (int i = 0; i < count; ++i) link->QueueHumanTurn([](FakeScreenLink&) {});
+        for (int i = 0; i < count; ++i)
+            link->QueueHumanTurn([](FakeScreenLink&) {});
     }
 
     // What every stop leaves behind: no game, no thread, an empty board, input disabled.
@@ -51,7 +52,10 @@ TEST_F(GameThreadTest, StoppingWhileAHumanWaitsForDoneReturns) {
 
 TEST_F(GameThreadTest, StoppingWhileAMessageBoxWaitsForTheScreenReturns) {
     link->BlockBoxes(true);
-    link->QueueHumanTurn([](FakeScreenLink& s) { s.Lay(0, 0, u'A'); s.Lay(0, 1, u'B'); });
+    link->QueueHumanTurn([](FakeScreenLink& s) {
+        s.Lay(0, 0, u'A');
+        s.Lay(0, 1, u'B');
+    });
     game->StartGame();
     ASSERT_TRUE(link->boxPending.WaitFor(kHangGuard));
     // The test is the user-interface thread: it stops the game instead of answering.

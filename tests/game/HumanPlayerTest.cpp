@@ -32,8 +32,8 @@ protected:
     static int Code(char letter) { return LetterSet::English().LetterCode(letter); }
 
     HumanPlayer MakeHuman() {
-        return HumanPlayer("Ann", board, dictionary, LetterSet::English(), 7, texts,
-                           signals, *link);
+        return HumanPlayer("Ann", board, dictionary, LetterSet::English(), 7, texts, signals,
+                           *link);
     }
 
     Dictionary dictionary;

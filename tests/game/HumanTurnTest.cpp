@@ -37,7 +37,8 @@ protected:
 
     static int PoolSize() {
         int total = 0;
-        for (const int count : Letters().TileCounts(0)) total += count;
+        for (const int count : Letters().TileCounts(0))
+            total += count;
         return total;
     }
 
@@ -47,7 +48,8 @@ protected:
         std::vector<LaidTile> laid;
         std::size_t slot = 0;
         for (const auto& [row, column] : squares) {
-            while (rack[slot] < 0) ++slot;
+            while (rack[slot] < 0)
+                ++slot;
             const int code = rack[slot++];
             LaidTile tile{};
             if (code == Letters().JokerCode()) {
@@ -65,7 +67,8 @@ protected:
 
     static std::string Word(const std::vector<LaidTile>& tiles, std::vector<int> order) {
         std::string word;
-        for (const int i : order) word += tiles[i].shown;
+        for (const int i : order)
+            word += tiles[i].shown;
         return word;
     }
 
@@ -212,10 +215,10 @@ TEST_P(MissingWordRefused, TheNextAttemptWaitsForANewMove) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MissingWordRefused,
-    ::testing::Values(
-        RefusedCase{"Cancel", true, Answer::Cancel, Buttons::OkCancel,
-                    "\nDo you want to add this word to the dictionary?"},
-        RefusedCase{"NoOfferWhenMyDictionaryIsOff", false, Answer::Ok, Buttons::Ok, ""}),
+    ::testing::Values(RefusedCase{"Cancel", true, Answer::Cancel, Buttons::OkCancel,
+                                  "\nDo you want to add this word to the dictionary?"},
+                      RefusedCase{"NoOfferWhenMyDictionaryIsOff", false, Answer::Ok, Buttons::Ok,
+                                  ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HumanTurnTest, AnExchangeGivesTilesBackAndRefillsTheRack) {
@@ -223,8 +226,8 @@ TEST_F(HumanTurnTest, AnExchangeGivesTilesBackAndRefillsTheRack) {
     link->QueueHumanTurn([&](FakeScreenLink& s) {
         const std::vector<int> rack = game->PlayerAt(1)->Rack();
         given = {rack[0], rack[1]};
-        s.DropForExchange({ToWide(Letters().ShownLetter(rack[0])),
-                           ToWide(Letters().ShownLetter(rack[1]))});
+        s.DropForExchange(
+            {ToWide(Letters().ShownLetter(rack[0])), ToWide(Letters().ShownLetter(rack[1]))});
     });
     game->StartGame();
     AwaitHuman();
@@ -238,18 +241,22 @@ TEST_F(HumanTurnTest, AnExchangeGivesTilesBackAndRefillsTheRack) {
     EXPECT_TRUE(link->ExchangeTileList().empty());  // emptied after the turn
     // No tile was made or lost.
     std::vector<int> counts(Letters().TileKinds(), 0);
-    for (const int code : game->Bag()->Tiles()) ++counts[code];
+    for (const int code : game->Bag()->Tiles())
+        ++counts[code];
     for (const int index : {1, 2}) {
-        for (const int code : game->PlayerAt(index)->Rack()) ++counts[code];
+        for (const int code : game->PlayerAt(index)->Rack())
+            ++counts[code];
     }
     EXPECT_EQ(counts, Letters().TileCounts(0));
 }
 
 TEST_F(HumanTurnTest, SixTurnsWithoutATileEndTheGameAndATileResetsTheCount) {
     std::vector<LaidTile> laid;
-    for (int i = 0; i < 5; ++i) link->QueueHumanTurn([](FakeScreenLink&) {});
+    for (int i = 0; i < 5; ++i)
+        link->QueueHumanTurn([](FakeScreenLink&) {});
     link->QueueHumanTurn([&](FakeScreenLink& s) { laid = LayFromRack(s, {{3, 3}, {3, 4}}); });
-    for (int i = 0; i < 5; ++i) link->QueueHumanTurn([](FakeScreenLink&) {});
+    for (int i = 0; i < 5; ++i)
+        link->QueueHumanTurn([](FakeScreenLink&) {});
     game->StartGame();
     AwaitHuman();  // five passes after Bob's move: still playing, Bob to move
     EXPECT_EQ(game->CurrentIndex(), 2);
@@ -259,17 +266,17 @@ TEST_F(HumanTurnTest, SixTurnsWithoutATileEndTheGameAndATileResetsTheCount) {
     link->PressDone();  // the sixth pass
     AwaitEnd();
     const int bob = (laid[0].value + laid[1].value) * 2;
-    EXPECT_EQ(link->LastResults(), (FakeScreenLink::Results{"Bob", "Ann", "Bob", "0",
-                                                            std::to_string(bob)}));
+    EXPECT_EQ(link->LastResults(),
+              (FakeScreenLink::Results{"Bob", "Ann", "Bob", "0", std::to_string(bob)}));
     EXPECT_FALSE(game->IsRunning());
     EXPECT_TRUE(game->GameEndedEvent().IsSet());
     const auto calls = link->Calls();
     const auto results = std::find(calls.begin(), calls.end(), "SetResults");
     ASSERT_NE(results, calls.end());
-    EXPECT_EQ(std::vector<std::string>(results, results + 6),
-              (std::vector<std::string>{"SetResults", "CancelDrag", "ClearSelection",
-                                        "SetGameShown(false)", "SetTurnFlag(false)",
-                                        "ShowResults"}));
+    EXPECT_EQ(
+        std::vector<std::string>(results, results + 6),
+        (std::vector<std::string>{"SetResults", "CancelDrag", "ClearSelection",
+                                  "SetGameShown(false)", "SetTurnFlag(false)", "ShowResults"}));
     // The board stays on screen until the next game.
     EXPECT_EQ(board.Cell(3, 3), laid[0].settled);
 }
@@ -278,7 +285,8 @@ class EqualScores : public HumanTurnTest, public ::testing::WithParamInterface<c
 
 TEST_P(EqualScores, NameNoWinner) {
     texts.SetLanguage(GetParam());
-    for (int i = 0; i < 6; ++i) link->QueueHumanTurn([](FakeScreenLink&) {});
+    for (int i = 0; i < 6; ++i)
+        link->QueueHumanTurn([](FakeScreenLink&) {});
     game->StartGame();
     AwaitEnd();
     const auto results = link->LastResults();

@@ -47,7 +47,9 @@ void FakeScreenLink::DropForExchange(std::u16string letters) {
     exchange_ += letters;
 }
 
-void FakeScreenLink::PressDone() { game_.MoveReady(); }
+void FakeScreenLink::PressDone() {
+    game_.MoveReady();
+}
 
 void FakeScreenLink::AnswerBox(Answer answer) {
     std::lock_guard lock(mutex_);
@@ -104,7 +106,9 @@ void FakeScreenLink::ShowWaitCursor() {
     if (onWaitCursor) onWaitCursor();
 }
 
-void FakeScreenLink::RestoreCursor() { Record("RestoreCursor"); }
+void FakeScreenLink::RestoreCursor() {
+    Record("RestoreCursor");
+}
 
 void FakeScreenLink::DisableInput() {
     std::lock_guard lock(mutex_);
@@ -133,16 +137,22 @@ void FakeScreenLink::EnableInput() {
     PressDone();
 }
 
-void FakeScreenLink::RelayoutBoard() { Record("RelayoutBoard"); }
+void FakeScreenLink::RelayoutBoard() {
+    Record("RelayoutBoard");
+}
 
 void FakeScreenLink::RedrawBoard() {
     Record("RedrawBoard");
     if (onRedraw) onRedraw();
 }
 
-void FakeScreenLink::CancelDrag() { Record("CancelDrag"); }
+void FakeScreenLink::CancelDrag() {
+    Record("CancelDrag");
+}
 
-void FakeScreenLink::ClearSelection() { Record("ClearSelection"); }
+void FakeScreenLink::ClearSelection() {
+    Record("ClearSelection");
+}
 
 void FakeScreenLink::ClearRackTiles() {
     std::lock_guard lock(mutex_);
@@ -168,7 +178,9 @@ void FakeScreenLink::ClearExchangeTiles() {
     exchange_.clear();
 }
 
-void FakeScreenLink::ReleaseExchange() { Record("ReleaseExchange"); }
+void FakeScreenLink::ReleaseExchange() {
+    Record("ReleaseExchange");
+}
 
 void FakeScreenLink::SetCaptions(const std::string& first, const std::string& second) {
     {
@@ -187,7 +199,9 @@ void FakeScreenLink::SetTurnFlag(bool second) {
     Record(second ? "SetTurnFlag(true)" : "SetTurnFlag(false)");
 }
 
-void FakeScreenLink::ToggleTurn() { Record("ToggleTurn"); }
+void FakeScreenLink::ToggleTurn() {
+    Record("ToggleTurn");
+}
 
 void FakeScreenLink::SetResults(const std::string& winner, const std::string& firstName,
                                 const std::string& secondName, const std::string& firstScore,
@@ -247,7 +261,9 @@ ScreenLink::Answer FakeScreenLink::ShowMessageBox(const std::string& text,
     return static_cast<Answer>(*answer);
 }
 
-void FakeScreenLink::EndProgram() { Record("EndProgram"); }
+void FakeScreenLink::EndProgram() {
+    Record("EndProgram");
+}
 
 void FakeScreenLink::AbandonWaits() {
     Record("AbandonWaits");

@@ -76,7 +76,7 @@ public:
     Tessarix::ManualResetEvent humanWaiting;  // a human turn waits and nothing is queued
     Tessarix::ManualResetEvent boxPending;    // a blocking box waits for AnswerBox
     Tessarix::ManualResetEvent resultsPending;
-    Tessarix::ManualResetEvent resultsSet;    // SetResults was called
+    Tessarix::ManualResetEvent resultsSet;  // SetResults was called
     std::vector<Box> Boxes() const;
     std::optional<Results> LastResults() const;
     std::pair<std::string, std::string> Captions() const;
