@@ -52,7 +52,9 @@ public:
     virtual void AddRackTile(char16_t letter, bool joker) = 0;
 
     // Exchange panel: a copy of the letters dropped on it, in drop order ("*" for a joker). Read
-    // by a human turn after the Done button; the screen does not change the list meanwhile.
+    // by a human turn after the Done button; the screen does not change the list meanwhile. Best
+    // kept readable from the game thread (under a lock); an implementation that asks the
+    // user-interface thread instead must treat it as a waiting operation (empty when abandoned).
     virtual std::u16string ExchangeTileList() = 0;
     // Exchange panel: its list becomes empty.
     virtual void ClearExchangeTiles() = 0;

@@ -235,6 +235,10 @@ struct LevelCase {
     int difficult;
 };
 
+void PrintTo(const LevelCase& c, std::ostream* out) {
+    *out << c.language << " level " << c.difficult;
+}
+
 class ComputerAgainstComputer : public ComputerGameTest,
                                 public ::testing::WithParamInterface<LevelCase> {};
 
