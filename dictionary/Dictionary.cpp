@@ -1,10 +1,12 @@
 #include "dictionary/Dictionary.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <vector>
 
 #include "dictionary/DictionaryFile.h"
+#include "game/Cp1251.h"
 #include "game/Exceptions.h"
 
 namespace Tessarix {
@@ -15,9 +17,66 @@ bool StorableLength(std::size_t length) {
            length <= static_cast<std::size_t>(Dictionary::kLongestWord);
 }
 
-int CompareBytes(std::string_view a, std::string_view b) {
-    // Unsigned bytes: Cyrillic (0xC0 and up) sorts after ASCII, as in the files.
-    return a.compare(b);
+// string_view compares bytes as unsigned char, the order of the files.
+std::string_view WordOf(std::string_view bucket, std::size_t length, std::size_t index) {
+    return bucket.substr(index * length, length);
+}
+
+// Index of the first word not less than `word` (lower) or greater than it (upper).
+std::size_t FirstNotBefore(std::string_view bucket, std::string_view word, bool afterEqual) {
+    const std::size_t length = word.size();
+    std::size_t low = 0;
+    std::size_t high = bucket.size() / length;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        const int order = WordOf(bucket, length, middle).compare(word);
+        if (order < 0 || (afterEqual && order == 0)) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
+bool IsSorted(std::string_view bucket, std::size_t length) {
+    const std::size_t words = bucket.size() / length;
+    for (std::size_t i = 1; i < words; ++i) {
+        if (WordOf(bucket, length, i) < WordOf(bucket, length, i - 1)) return false;
+    }
+    return true;
+}
+
+void Sort(std::string& bucket, std::size_t length) {
+    std::vector<std::string_view> words;
+    words.reserve(bucket.size() / length);
+    for (std::size_t i = 0; i < bucket.size() / length; ++i) {
+        words.push_back(WordOf(bucket, length, i));
+    }
+    std::sort(words.begin(), words.end());
+    std::string sorted;
+    sorted.reserve(bucket.size());
+    for (const std::string_view word : words)
+        sorted.append(word);
+    bucket = std::move(sorted);
+}
+
+// The whole file; throws EDictFile when it cannot be opened or is a folder.
+std::string ReadDictionaryFile(const std::string& path) {
+    std::error_code error;
+    const bool folder = std::filesystem::is_directory(path, error);
+    std::ifstream file(path, std::ios::binary);
+    if (!file || folder) {
+        throw EDictFile("Can't open the dictionary file " + Utf8ToCp1251(path));
+    }
+    std::string bytes;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error) bytes.reserve(static_cast<std::size_t>(size));
+    std::array<char, 1 << 16> buffer;
+    while (file.read(buffer.data(), buffer.size()) || file.gcount() > 0) {
+        bytes.append(buffer.data(), static_cast<std::size_t>(file.gcount()));
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -25,70 +84,54 @@ int CompareBytes(std::string_view a, std::string_view b) {
 void Dictionary::Load(const std::string& path) {
     path_ = path;
     counts_.fill(0);
-    for (std::string& bucket : buckets_) bucket.clear();
+    for (std::string& bucket : buckets_)
+        bucket = std::string();
 
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw EDictFile("Can't open dictionary file: " + path);
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    const DictionaryFileContents contents = DecodeDictionaryFile(bytes);
+    const std::string bytes = ReadDictionaryFile(path);
+
+    const DictionaryCounts header = DecodeDictionaryFile(bytes, [this](std::string_view line) {
+        if (StorableLength(line.size())) buckets_[line.size()].append(line);
+    });
     for (int length = kShortestWord; length <= kLongestWord; ++length) {
-        counts_[length] = contents.counts[length];
-    }
-    for (const std::string_view word : contents.words) {
-        if (StorableLength(word.size())) buckets_[word.size()].append(word);
+        counts_[length] = header[length];
+        std::string& bucket = buckets_[length];
+        if (!IsSorted(bucket, static_cast<std::size_t>(length))) {
+            Sort(bucket, static_cast<std::size_t>(length));
+        }
     }
 }
 
 bool Dictionary::Contains(std::string_view word) const {
     if (!StorableLength(word.size())) return false;
-    const std::string& bucket = buckets_[word.size()];
-    const std::size_t length = word.size();
-    std::size_t low = 0;
-    std::size_t high = bucket.size() / length;
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        const int order = CompareBytes(std::string_view(bucket).substr(middle * length, length), word);
-        if (order == 0) return true;
-        if (order < 0) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    return false;
+    const std::string_view bucket = buckets_[word.size()];
+    const std::size_t at = FirstNotBefore(bucket, word, false);
+    return at < bucket.size() / word.size() && WordOf(bucket, word.size(), at) == word;
 }
 
 void Dictionary::AddWord(std::string_view word) {
     if (!StorableLength(word.size())) return;
     std::string& bucket = buckets_[word.size()];
-    const std::size_t length = word.size();
-    std::size_t low = 0;
-    std::size_t high = bucket.size() / length;
-    while (low < high) {  // first word greater than this one
-        const std::size_t middle = low + (high - low) / 2;
-        if (CompareBytes(std::string_view(bucket).substr(middle * length, length), word) <= 0) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    bucket.insert(low * length, word);
-    ++counts_[length];
+    bucket.insert(FirstNotBefore(bucket, word, true) * word.size(), word);
+    ++counts_[word.size()];
 }
 
 int Dictionary::WordCount(int length) const {
-    if (length < 0 || length > kLongestWord || length < kShortestWord) return 0;
-    // A damaged header may promise more words than were stored; never hand out more.
-    const int stored = static_cast<int>(buckets_[length].size() / static_cast<std::size_t>(length));
-    return std::min<int>(counts_[length], stored);
+    if (length < kShortestWord || length > kLongestWord) return 0;
+    const auto stored =
+        static_cast<int>(buckets_[length].size() / static_cast<std::size_t>(length));
+    return std::min(counts_[length], stored);
 }
 
 std::string_view Dictionary::WordAt(int length, int index) const {
-    return std::string_view(buckets_[length]).substr(static_cast<std::size_t>(index) * length, length);
+    if (length < kShortestWord || length > kLongestWord || index < 0) return {};
+    const std::string_view bucket = buckets_[length];
+    const auto width = static_cast<std::size_t>(length);
+    if (static_cast<std::size_t>(index) >= bucket.size() / width) return {};
+    return WordOf(bucket, width, static_cast<std::size_t>(index));
 }
 
 std::string_view Dictionary::Bucket(int length) const {
-    if (length < 0 || length > kLongestWord) return {};
+    if (length < kShortestWord || length > kLongestWord) return {};
     return buckets_[length];
 }
 

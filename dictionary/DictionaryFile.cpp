@@ -1,54 +1,84 @@
 #include "dictionary/DictionaryFile.h"
 
+#include <stdexcept>
+
 namespace Tessarix {
 namespace {
 
-constexpr std::size_t kHeaderSize = 48;
+constexpr int kFirstCountedLength = 2;
+constexpr int kLastCountedLength = 25;
 
 }  // namespace
 
-DictionaryFileContents DecodeDictionaryFile(std::string_view bytes) {
-    DictionaryFileContents contents;
-    for (int length = 2; length <= 25; ++length) {
-        const std::size_t at = static_cast<std::size_t>(length - 2) * 2;
-        if (at + 1 >= bytes.size()) break;
-        contents.counts[length] = static_cast<std::uint16_t>(
-            static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8));
+std::string ScrambleWordList(std::string_view text) {
+    std::string out(text);
+    std::size_t keyPosition = 0;
+    for (char& c : out) {
+        c = static_cast<char>(c ^ kDictionaryKey[keyPosition]);
+        if (++keyPosition == kDictionaryKey.size()) keyPosition = 0;
     }
-    if (bytes.size() <= kHeaderSize) return contents;
+    return out;
+}
 
-    std::string_view body = bytes.substr(kHeaderSize);
-    contents.text.resize(body.size());
-    for (std::size_t i = 0; i < body.size(); ++i) {
-        contents.text[i] = static_cast<char>(body[i] ^ kDictionaryKey[i % kDictionaryKey.size()]);
+DictionaryCounts DecodeDictionaryFile(std::string_view bytes,
+                                      const std::function<void(std::string_view)>& line) {
+    DictionaryCounts counts{};
+    for (int length = kFirstCountedLength; length <= kLastCountedLength; ++length) {
+        const std::size_t at = static_cast<std::size_t>(length - kFirstCountedLength) * 2;
+        if (at + 2 > bytes.size()) break;
+        counts[length] = static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                                    static_cast<unsigned char>(bytes[at + 1]) << 8);
     }
-    std::string_view text = contents.text;
+    if (bytes.size() <= kDictionaryHeaderSize) return counts;
+
+    const std::string text = ScrambleWordList(bytes.substr(kDictionaryHeaderSize));
+    const std::string_view view = text;
     std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        contents.words.push_back(text.substr(start, end - start));
+    for (;;) {
+        const std::size_t end = view.find('\n', start);
+        if (end == std::string_view::npos) break;
+        line(view.substr(start, end - start));
         start = end + 1;
     }
+    return counts;
+}
+
+DictionaryFileContents DecodeDictionaryFile(std::string_view bytes) {
+    DictionaryFileContents contents;
+    contents.counts = DecodeDictionaryFile(
+        bytes, [&contents](std::string_view word) { contents.words.emplace_back(word); });
     return contents;
 }
 
 std::string EncodeDictionaryFile(const std::vector<std::string>& words) {
-    std::array<std::uint32_t, 26> counts{};
+    std::array<std::size_t, kLastCountedLength + 1> counts{};
+    std::array<const std::string*, kLastCountedLength + 1> previous{};
+    std::string text;
     for (const std::string& word : words) {
-        if (word.size() >= 2 && word.size() <= 25) ++counts[word.size()];
+        const std::size_t length = word.size();
+        if (length < kFirstCountedLength || length > kLastCountedLength ||
+            word.find('\n') != std::string::npos) {
+            throw std::invalid_argument("not a dictionary word: " + word);
+        }
+        if (previous[length] != nullptr && word < *previous[length]) {
+            throw std::invalid_argument("words out of order: " + *previous[length] + ", " + word);
+        }
+        previous[length] = &word;
+        if (++counts[length] > kMaxWordsOfOneLength) {
+            throw std::length_error("more than 65535 words of " + std::to_string(length) +
+                                    " letters");
+        }
+        text += word;
+        text += '\n';
     }
+
     std::string out;
-    for (int length = 2; length <= 25; ++length) {
+    out.reserve(kDictionaryHeaderSize + text.size());
+    for (int length = kFirstCountedLength; length <= kLastCountedLength; ++length) {
         out += static_cast<char>(counts[length] & 0xFF);
         out += static_cast<char>((counts[length] >> 8) & 0xFF);
     }
-    std::size_t position = 0;
-    for (const std::string& word : words) {
-        for (char c : word + "\n") {
-            out += static_cast<char>(c ^ kDictionaryKey[position++ % kDictionaryKey.size()]);
-        }
-    }
+    out += ScrambleWordList(text);
     return out;
 }
 

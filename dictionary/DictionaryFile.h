@@ -6,11 +6,15 @@
 //              length, every byte (line feeds too) XORed with the key, cycling through its
 //              five bytes from the first byte after the header.
 //
+// So a file of the two words AT and CAT starts 01 00 01 00 00 00 ... (48 bytes), followed by
+// "AT\nCAT\n" XORed with "VloraVl".
+//
 // The game reads the files with DecodeDictionaryFile; makedict writes them with
 // EncodeDictionaryFile. Both use the one key below.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,19 +23,32 @@ namespace Tessarix {
 
 // The unscrambling key: five ASCII characters.
 inline constexpr std::string_view kDictionaryKey = "Vlora";
+inline constexpr std::size_t kDictionaryHeaderSize = 48;
+inline constexpr std::size_t kMaxWordsOfOneLength = 0xFFFF;
+
+// Index = word length; 0, 1 and any count the header lacks are 0.
+using DictionaryCounts = std::array<std::uint16_t, 26>;
+
+// XORs a word list with the key from its first byte on; applying it twice gives the text back.
+std::string ScrambleWordList(std::string_view text);
+
+// Never fails. A header cut short gives zero counts for the lengths it lacks. Every line that
+// ends in a line feed goes to `line` in file order, without its line feed and whatever its
+// length. A last line that the end of the file cuts off before its line feed is not passed on:
+// the format requires the line feed, and such a line is most likely a word cut in half.
+DictionaryCounts DecodeDictionaryFile(std::string_view bytes,
+                                      const std::function<void(std::string_view)>& line);
 
 struct DictionaryFileContents {
-    // Index = word length; 0, 1 and anything the header lacks are 0.
-    std::array<std::uint16_t, 26> counts{};
-    // The lines, unscrambled, without their line feeds; views into `text`.
-    std::vector<std::string_view> words;
-    std::string text;
+    DictionaryCounts counts{};
+    std::vector<std::string> words;
 };
-
-// Never fails: a short header gives zero counts, and a last line cut off before its line feed
-// is still read as a word.
+// The same, collecting the lines.
 DictionaryFileContents DecodeDictionaryFile(std::string_view bytes);
-// Words must already be sorted within each length; the counts are taken from them.
+
+// Writes the words in the order given (they must be sorted within each length) with their
+// counts in the header. Throws std::invalid_argument for a word outside 2 to 25 bytes or
+// holding a line feed, and std::length_error when a length has more than 65535 words.
 std::string EncodeDictionaryFile(const std::vector<std::string>& words);
 
 }  // namespace Tessarix

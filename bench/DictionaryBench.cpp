@@ -1,0 +1,97 @@
+// dictionary_bench: load time of each shipped dictionary and the cost of one lookup, for words
+// that are there and words that are not.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dictionary/Dictionary.h"
+
+namespace {
+
+std::string DictionaryPath(const std::string& language) {
+    return std::string(TESSARIX_DATA_DIR) + "/" + language + ".dic";
+}
+
+const Tessarix::Dictionary& Loaded(const std::string& language) {
+    static Tessarix::Dictionary english;
+    static Tessarix::Dictionary russian;
+    Tessarix::Dictionary& dictionary = language == "english" ? english : russian;
+    if (dictionary.Path().empty()) dictionary.Load(DictionaryPath(language));
+    return dictionary;
+}
+
+// Every word of lengths 2 to 15, in a fixed random order, so that lookups do not walk the
+// buckets in memory order.
+std::vector<std::string> Present(const Tessarix::Dictionary& dictionary) {
+    std::vector<std::string> words;
+    for (int length = 2; length <= 15; ++length) {
+        for (int i = 0; i < dictionary.WordCount(length); ++i) {
+            words.emplace_back(dictionary.WordAt(length, i));
+        }
+    }
+    std::shuffle(words.begin(), words.end(), std::mt19937(1));
+    return words;
+}
+
+// The same words with one letter changed to another of the alphabet, kept only when absent.
+std::vector<std::string> Absent(const Tessarix::Dictionary& dictionary, char first, int letters) {
+    std::vector<std::string> words;
+    std::mt19937 random(2);
+    for (std::string word : Present(dictionary)) {
+        const std::size_t at = random() % word.size();
+        word[at] =
+            static_cast<char>(first + (word[at] - first + 1 + random() % (letters - 1)) % letters);
+        if (!dictionary.Contains(word)) words.push_back(std::move(word));
+    }
+    return words;
+}
+
+void Load(benchmark::State& state, const std::string& language) {
+    const std::string path = DictionaryPath(language);
+    for (auto _ : state) {
+        Tessarix::Dictionary dictionary;
+        dictionary.Load(path);
+        benchmark::DoNotOptimize(dictionary.WordCount(5));
+    }
+}
+
+void Lookup(benchmark::State& state, const Tessarix::Dictionary& dictionary,
+            const std::vector<std::string>& words) {
+    std::size_t next = 0;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found += dictionary.Contains(words[next]);
+        if (++next == words.size()) next = 0;
+    }
+    benchmark::DoNotOptimize(found);
+    state.counters["words"] = static_cast<double>(words.size());
+}
+
+void ContainsPresent(benchmark::State& state, const std::string& language) {
+    const Tessarix::Dictionary& dictionary = Loaded(language);
+    static const auto english = Present(Loaded("english"));
+    static const auto russian = Present(Loaded("russian"));
+    Lookup(state, dictionary, language == "english" ? english : russian);
+}
+
+void ContainsAbsent(benchmark::State& state, const std::string& language) {
+    const Tessarix::Dictionary& dictionary = Loaded(language);
+    static const auto english = Absent(Loaded("english"), 'A', 26);
+    static const auto russian = Absent(Loaded("russian"), static_cast<char>(0xC0), 32);
+    Lookup(state, dictionary, language == "english" ? english : russian);
+}
+
+BENCHMARK_CAPTURE(Load, english, std::string("english"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Load, russian, std::string("russian"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ContainsPresent, english, std::string("english"));
+BENCHMARK_CAPTURE(ContainsPresent, russian, std::string("russian"));
+BENCHMARK_CAPTURE(ContainsAbsent, english, std::string("english"));
+BENCHMARK_CAPTURE(ContainsAbsent, russian, std::string("russian"));
+
+}  // namespace
+
+BENCHMARK_MAIN();

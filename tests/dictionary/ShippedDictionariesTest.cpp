@@ -1,0 +1,76 @@
+// The dictionaries in data/ as the game will load them.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "dictionary/Dictionary.h"
+#include "dictionary/DictionaryFile.h"
+#include "game/Cp1251.h"
+
+namespace Tessarix {
+namespace {
+
+std::string DataFile(const std::string& name) {
+    return std::string(TESSARIX_SOURCE_DIR) + "/data/" + name;
+}
+
+struct Shipped {
+    const char* file;
+    std::vector<const char*> in;   // UTF-8
+    std::vector<const char*> out;  // UTF-8
+};
+
+const Shipped kShipped[] = {
+    {"english.dic",
+     {"AT", "CAT", "QUIZ", "ZEBRA", "HOUSE", "JAZZ"},
+     {"PARIS", "DONT", "A", "CAFÉ"}},
+    {"russian.dic",
+     {"СТОЛ", "КНИГА", "ОКНО", "НОЧЬ", "ЕЖ", "ЕЛКА", "ВРЕМЯ", "КОФЕ"},
+     // verbs, adjectives, names, plurals, Ё, a numeral
+     {"ЧИТАТЬ", "КРАСНЫЙ", "МОСКВА", "ИВАН", "ЛЮДИ", "ЁЛКА", "ПЯТЬ"}},
+};
+
+TEST(ShippedDictionaries, HeaderCountsMatchTheSortedWordsStored) {
+    for (const Shipped& shipped : kShipped) {
+        SCOPED_TRACE(shipped.file);
+        std::ifstream in(DataFile(shipped.file), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
+        const DictionaryFileContents contents = DecodeDictionaryFile(bytes);
+        ASSERT_GT(contents.words.size(), 10000u);
+
+        std::vector<int> stored(26, 0);
+        std::vector<std::string> previous(26);
+        for (const std::string& word : contents.words) {
+            ASSERT_GE(word.size(), 2u);
+            ASSERT_LE(word.size(), 25u);
+            EXPECT_LT(previous[word.size()], word) << "out of order or repeated";
+            previous[word.size()] = word;
+            ++stored[word.size()];
+        }
+        for (int length = 2; length <= 25; ++length) {
+            EXPECT_EQ(contents.counts[length], stored[length]) << "length " << length;
+        }
+    }
+}
+
+TEST(ShippedDictionaries, HoldTheWordsAPlayerExpects) {
+    for (const Shipped& shipped : kShipped) {
+        SCOPED_TRACE(shipped.file);
+        Dictionary dictionary;
+        dictionary.Load(DataFile(shipped.file));
+        for (const char* word : shipped.in) {
+            EXPECT_TRUE(dictionary.Contains(Utf8ToCp1251(word))) << word;
+        }
+        for (const char* word : shipped.out) {
+            EXPECT_FALSE(dictionary.Contains(Utf8ToCp1251(word))) << word;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Tessarix

@@ -1,0 +1,123 @@
+#include "dictionary/UserWords.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dictionary/Dictionary.h"
+#include "dictionary/DictionaryFile.h"
+#include "game/Cp1251.h"
+#include "support/TempDir.h"
+
+namespace Tessarix {
+namespace {
+
+bool Enumerates(const Dictionary& dictionary, std::string_view word) {
+    const int length = static_cast<int>(word.size());
+    for (int i = 0; i < dictionary.WordCount(length); ++i) {
+        if (dictionary.WordAt(length, i) == word) return true;
+    }
+    return false;
+}
+
+class UserWords : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_.Write("english.dic", EncodeDictionaryFile({"AT", "BAT", "CAT", "DOG"}));
+        dictionary_.Load(dir_.File("english.dic"));
+    }
+    TestSupport::TempDir dir_;
+    Dictionary dictionary_;
+};
+
+TEST_F(UserWords, MergedWordsAreFoundByLookupAndByEnumeration) {
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"line feeds", "ZAX\nQOPH\n\nCWM\n"},
+        {"carriage returns and line feeds", "ZAX\r\nQOPH\r\n\r\nCWM\r\n"},
+        {"a last line without its end", "ZAX\nQOPH\n\nCWM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir_.Write("english.cus", c.text);
+        Dictionary dictionary;
+        dictionary.Load(dir_.File("english.dic"));
+        LoadUserWords(dictionary, dir_.File("english.cus"));
+
+        EXPECT_EQ(dictionary.Bucket(3), "BATCATCWMDOGZAX");
+        EXPECT_EQ(dictionary.WordCount(3), 5);
+        EXPECT_EQ(dictionary.WordCount(4), 1);
+        for (const char* word : {"ZAX", "QOPH", "CWM", "CAT"}) {
+            EXPECT_TRUE(dictionary.Contains(word)) << word;
+            EXPECT_TRUE(Enumerates(dictionary, word)) << word;
+        }
+        EXPECT_EQ(dictionary.WordCount(0), 0);  // the empty line stored nothing
+    }
+}
+
+TEST_F(UserWords, LinesOutsideTwoToTwentyFiveLettersAreNotStored) {
+    dir_.Write("english.cus", "A\n" + std::string(26, 'L') + "\n" + std::string(25, 'L') + "\n");
+    LoadUserWords(dictionary_, dir_.File("english.cus"));
+    EXPECT_EQ(dictionary_.WordCount(1), 0);
+    EXPECT_EQ(dictionary_.WordCount(25), 1);
+    EXPECT_FALSE(dictionary_.Contains(std::string(26, 'L')));
+}
+
+TEST_F(UserWords, AWordAlsoInTheGeneralListIsStoredTwiceAndStillFound) {
+    dir_.Write("english.cus", "CAT\n");
+    LoadUserWords(dictionary_, dir_.File("english.cus"));
+    EXPECT_EQ(dictionary_.Bucket(3), "BATCATCATDOG");
+    EXPECT_EQ(dictionary_.WordCount(3), 4);
+    EXPECT_TRUE(dictionary_.Contains("CAT"));
+    EXPECT_TRUE(dictionary_.Contains("DOG"));
+}
+
+TEST_F(UserWords, AMissingFileMergesNothing) {
+    LoadUserWords(dictionary_, dir_.File("english.cus"));
+    EXPECT_EQ(dictionary_.Bucket(3), "BATCATDOG");
+    EXPECT_EQ(dictionary_.WordCount(3), 3);
+}
+
+TEST_F(UserWords, AnAppendedWordCountsInTheNextGame) {
+    const std::string path = dir_.File("russian.cus");
+    const std::string kot = Utf8ToCp1251("КОТ");
+    AppendUserWord(path, "ZAX");
+    AppendUserWord(path, kot);
+    EXPECT_EQ(dir_.Read("russian.cus"), "ZAX\n" + kot + "\n");
+
+    Dictionary nextGame;
+    nextGame.Load(dir_.File("english.dic"));
+    LoadUserWords(nextGame, path);
+    EXPECT_TRUE(nextGame.Contains("ZAX"));
+    EXPECT_TRUE(nextGame.Contains(kot));
+}
+
+TEST_F(UserWords, AppendingAfterALastLineWithoutItsEndKeepsThatWordWhole) {
+    for (const std::string& before : {std::string("QOPH"), std::string("QOPH\r")}) {
+        dir_.Write("english.cus", before);
+        AppendUserWord(dir_.File("english.cus"), "ZAX");
+        EXPECT_EQ(dir_.Read("english.cus"), before + "\nZAX\n");
+
+        Dictionary dictionary;
+        LoadUserWords(dictionary, dir_.File("english.cus"));
+        EXPECT_TRUE(dictionary.Contains("QOPH"));
+        EXPECT_TRUE(dictionary.Contains("ZAX"));
+    }
+}
+
+TEST_F(UserWords, AppendingWritesNothingItCouldNotReadBackAndNeverThrows) {
+    dir_.Write("english.cus", "ZAX\n");
+    AppendUserWord(dir_.File("english.cus"), "");
+    AppendUserWord(dir_.File("english.cus"), "QOPH\nCWM");
+    EXPECT_EQ(dir_.Read("english.cus"), "ZAX\n");
+
+    AppendUserWord(dir_.File("no-such-folder/english.cus"), "ZAX");  // fails silently
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "no-such-folder"));
+}
+
+}  // namespace
+}  // namespace Tessarix

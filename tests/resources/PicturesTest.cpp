@@ -1,0 +1,189 @@
+// Every picture the windows load by number is compiled in, readable, drawn at the size the
+// windows expect, and transparent or opaque where the drawing code relies on it.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+enum class Background {
+    Opaque,       // copied or stretched over what lies below: no pixel may be see-through
+    Transparent,  // drawn with the transparent draw: the corners show what lies below
+};
+
+struct Picture {
+    int number;
+    int width;
+    int height;
+    Background background;
+};
+
+constexpr Picture kPictures[] = {
+    {193, 480, 540, Background::Opaque},       // main background
+    {168, 32, 32, Background::Opaque},         // plain square, loose tile face
+    {169, 32, 32, Background::Opaque},         // double letter
+    {167, 32, 32, Background::Opaque},         // triple letter
+    {166, 32, 32, Background::Opaque},         // double word
+    {170, 32, 32, Background::Opaque},         // triple word
+    {171, 32, 32, Background::Opaque},         // start
+    {205, 32, 32, Background::Opaque},         // settled tile
+    {200, 32, 32, Background::Opaque},         // settled joker
+    {192, 32, 32, Background::Opaque},         // selected tile
+    {194, 32, 32, Background::Opaque},         // fresh tile
+    {195, 32, 32, Background::Opaque},         // fresh joker
+    {206, 480, 31, Background::Opaque},        // status bar
+    {208, 30, 23, Background::Transparent},    // turn marker, left
+    {209, 30, 23, Background::Transparent},    // turn marker, right
+    {173, 282, 46, Background::Opaque},        // rack
+    {207, 45, 300, Background::Opaque},        // exchange panel
+    {176, 52, 65, Background::Transparent},    // exchange button
+    {210, 52, 65, Background::Transparent},    // exchange button, pressed
+    {146, 70, 68, Background::Transparent},    // Done button
+    {147, 70, 68, Background::Transparent},    // Done button, pressed
+    {140, 480, 540, Background::Opaque},       // winner board
+    {141, 480, 540, Background::Opaque},       // settings sheet, dictionary editor
+    {224, 480, 540, Background::Opaque},       // about window
+    {227, 256, 256, Background::Transparent},  // program icon
+    {101, 256, 256, Background::Transparent},  // program icon, other language
+};
+
+void PrintTo(const Picture& p, std::ostream* os) {
+    *os << "picture " << p.number;
+}
+
+QString PathOf(int number) {
+    return QStringLiteral(":/pictures/%1").arg(number);
+}
+
+QImage RenderAt(const QString& path, QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QSvgRenderer(path).render(&painter);
+    return image;
+}
+
+// Image plugins and icons need the application object; it lives until the process ends.
+void EnsureGuiApplication() {
+    static int argc = 1;
+    static char name[] = "resources_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+}
+
+class PicturesTest : public ::testing::TestWithParam<Picture> {
+  protected:
+    static void SetUpTestSuite() { EnsureGuiApplication(); }
+};
+
+// Collects what Qt reports while it lives (the SVG reader warns about what it cannot draw).
+class QtMessages {
+  public:
+    QtMessages() { previous_ = qInstallMessageHandler(&QtMessages::Collect); }
+    ~QtMessages() { qInstallMessageHandler(previous_); }
+    static QStringList& Collected() {
+        static QStringList messages;
+        return messages;
+    }
+
+  private:
+    static void Collect(QtMsgType, const QMessageLogContext&, const QString& message) {
+        Collected().append(message);
+    }
+    QtMessageHandler previous_;
+};
+
+TEST_P(PicturesTest, LoadsByNumberAtItsDesignSizeWithoutWarnings) {
+    const Picture& p = GetParam();
+    QtMessages::Collected().clear();
+    QtMessages messages;
+    QSvgRenderer renderer(PathOf(p.number));
+    ASSERT_TRUE(renderer.isValid()) << p.number;
+    EXPECT_EQ(renderer.defaultSize(), QSize(p.width, p.height)) << p.number;
+    RenderAt(PathOf(p.number), renderer.defaultSize());
+    EXPECT_TRUE(QtMessages::Collected().isEmpty())
+        << p.number << ": " << QtMessages::Collected().join(QLatin1Char('\n')).toStdString();
+}
+
+// The window layer may also load a picture as an image, without knowing it is an SVG.
+TEST_P(PicturesTest, ReadsAsAnImageWithTheDesignAspectRatio) {
+    const Picture& p = GetParam();
+    QImageReader reader(PathOf(p.number));
+    reader.setScaledSize(QSize(p.width, p.height) * 2);
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull()) << p.number << ": " << reader.errorString().toStdString();
+    const QImage natural(PathOf(p.number));
+    ASSERT_FALSE(natural.isNull()) << p.number;
+    EXPECT_NEAR(double(natural.width()) / natural.height(), double(p.width) / p.height, 0.01)
+        << p.number;
+}
+
+TEST_P(PicturesTest, CornersMatchHowThePictureIsDrawn) {
+    const Picture& p = GetParam();
+    const QSize size(p.width * 2, p.height * 2);
+    const QImage image = RenderAt(PathOf(p.number), size);
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(size.width() - 1, 0), QPoint(0, size.height() - 1),
+          QPoint(size.width() - 1, size.height() - 1)}) {
+        const int alpha = qAlpha(image.pixel(corner));
+        if (p.background == Background::Opaque) {
+            EXPECT_EQ(alpha, 255) << p.number << " corner " << corner.x() << "," << corner.y();
+        } else {
+            EXPECT_EQ(alpha, 0) << p.number << " corner " << corner.x() << "," << corner.y();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPictures, PicturesTest, ::testing::ValuesIn(kPictures),
+                         [](const auto& info) { return std::to_string(info.param.number); });
+
+std::vector<Picture> OpaquePictures() {
+    std::vector<Picture> opaque;
+    for (const Picture& p : kPictures) {
+        if (p.background == Background::Opaque)
+            opaque.push_back(p);
+    }
+    return opaque;
+}
+
+// Copied or stretched over the window with no transparency: a see-through pixel would show
+// whatever the copy leaves there (black, with an opaque back buffer).
+using OpaquePicturesTest = PicturesTest;
+
+TEST_P(OpaquePicturesTest, HaveNoSeeThroughPixels) {
+    const Picture& p = GetParam();
+    const QImage image = RenderAt(PathOf(p.number), QSize(p.width, p.height) * 3);
+    int seeThrough = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) < 255)
+                ++seeThrough;
+        }
+    }
+    EXPECT_EQ(seeThrough, 0) << p.number;
+}
+
+INSTANTIATE_TEST_SUITE_P(Opaque, OpaquePicturesTest, ::testing::ValuesIn(OpaquePictures()),
+                         [](const auto& info) { return std::to_string(info.param.number); });
+
+TEST(ProgramIconTest, IsOneSquarePictureAtEveryIconSize) {
+    EnsureGuiApplication();
+    QSvgRenderer renderer(QStringLiteral(":/icons/tessarix.svg"));
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.defaultSize().width(), renderer.defaultSize().height());
+    const QIcon icon(QStringLiteral(":/icons/tessarix.svg"));
+    for (int side : {16, 32, 48, 256}) {
+        EXPECT_EQ(icon.pixmap(side, side).size(), QSize(side, side)) << side;
+    }
+}
+
+}  // namespace
