@@ -107,7 +107,7 @@ public:
             before_ = now;
             return;
         }
-        EXPECT_FALSE(Over()) << "a turn was played after the game had ended";
+        EXPECT_FALSE(ended_) << "a turn was played after the game had ended";
         ++turns_;
         const bool laid = now != before_;
         passRun_ = laid ? 0 : passRun_ + 1;
@@ -144,6 +144,7 @@ public:
         };
         EXPECT_EQ(link_.Captions(), std::make_pair(caption(1), caption(2)));
         before_ = now;
+        ended_ = Over();
     }
 
     // An end condition holds: six turns without a tile, or the bag and both racks empty.
@@ -164,6 +165,7 @@ private:
     FakeScreenLink& link_;
     BoardGrid before_;
     bool started_ = false;
+    bool ended_ = false;
     bool firstMove_ = true;
     int sums_[3] = {0, 0, 0};
     int turns_ = 0;
@@ -260,9 +262,27 @@ INSTANTIATE_TEST_SUITE_P(Levels, ComputerAgainstComputer,
                                     std::to_string(info.param.difficult);
                          });
 
+class WithShippedDictionary : public ComputerGameTest,
+                              public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WithShippedDictionary, AGameRunsToItsEnd) {
+    CopyDataFile("Classic.tbl");
+    const std::string file = std::string(GetParam()) + ".dic";
+    CopyDataFile(file);
+    auto s = TwoComputers(GetParam(), 3);
+    s.amountLettersInPool = 1;
+    PlayAudited(s);
+    EXPECT_GT(moves_, 10);
+    // With this deal the English game lays every tile: the bag and both racks run empty.
+    if (std::string(GetParam()) == "english") EXPECT_FALSE(endedByPasses_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WithShippedDictionary, ::testing::Values("english", "russian"));
+
 TEST_F(ComputerGameTest, WithoutPlayableWordsSixPassesEndTheGame) {
     CopyDataFile("Classic.tbl");
-    WriteDictionary("english.dic", {"QZ"});
+    // Ten letters: no rack of seven can lay the first word.
+    WriteDictionary("english.dic", {"ABCDEFGHIJ"});
     PlayAudited(TwoComputers("english", 2));
     EXPECT_TRUE(endedByPasses_);
     EXPECT_EQ(moves_, 0);
