@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
+#include <thread>
 
 #include "dictionary/Dictionary.h"
 #include "game/Exceptions.h"
@@ -319,13 +321,20 @@ TEST_F(ComputerGameTest, AHumanAgainstTheComputerSeesNoAnnouncementAndOnlyHisRac
 
 TEST_F(ComputerGameTest, StoppingWhileTheComputerSearchesReturns) {
     CopyDataFile("Classic.tbl");
-    WriteDictionary("english.dic", MadeUpWords(LetterSet::English().Alphabet(), 3000));
+    CopyDataFile("english.dic");
     Configure(TwoComputers("english", 3));
     ManualResetEvent searching;
+    std::atomic<bool> holdUntilStop{true};
     link->onWaitCursor = [&] {
-        if (game->PlayerAt(1)) searching.Set();  // a computer turn, not the game's set-up
+        if (!game->PlayerAt(1)) return;  // the game's set-up, not a computer turn
+        searching.Set();
+        // The first turn's search then starts with the stop already requested, and must see it.
+        while (holdUntilStop && !game->Signals().stopRequested)
+            std::this_thread::yield();
     };
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 8; ++i) {
+        // First four stops at a known point, then four wherever the search happens to be.
+        holdUntilStop = i < 4;
         searching.Reset();
         game->StartGame();
         ASSERT_TRUE(searching.WaitFor(kHangGuard));
@@ -333,6 +342,7 @@ TEST_F(ComputerGameTest, StoppingWhileTheComputerSearchesReturns) {
         EXPECT_FALSE(game->IsRunning());
         EXPECT_TRUE(game->ThreadIdleEvent().IsSet());
         EXPECT_EQ(board.Rows(), 0u);
+        if (i < 4) EXPECT_EQ(link->Count("RedrawBoard"), 0);  // nothing was laid
     }
     EXPECT_EQ(link->Count("SetResults"), 0);
     link->onWaitCursor = nullptr;
