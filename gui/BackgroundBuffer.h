@@ -1,0 +1,33 @@
+#pragma once
+// The main window's background picture, rendered once at the size of the main window's client
+// area. Windows that lie on the background (the board, the buttons) copy their part from here,
+// so that their transparent parts match the main window exactly. One process-wide buffer: the
+// main window gives it its strip and rebuilds it after creation and on every Relayout().
+
+#include <QPixmap>
+
+class QPainter;
+
+namespace GuiPrimitives {
+
+class ImageStrip;
+
+class BackgroundBuffer {
+public:
+    static BackgroundBuffer& Instance();
+
+    // The strip whose picture 0 is the background (not owned); null clears the buffer.
+    void SetStrip(ImageStrip* strip);
+    // Renders picture 0 stretched over the root window's client area (Application::Root()).
+    void Rebuild();
+    // Copies the part of the background at `source` (in the main window's client coordinates)
+    // to `target` of the painter.
+    void CopyTo(QPainter& painter, const QPoint& target, const QRect& source) const;
+    const QPixmap& Pixmap() const { return pixmap_; }
+
+private:
+    ImageStrip* strip_ = nullptr;
+    QPixmap pixmap_;
+};
+
+}  // namespace GuiPrimitives

@@ -1,0 +1,198 @@
+#include "gui/DeviceFrame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QToolButton>
+
+#include <algorithm>
+
+#include "gui/Application.h"
+#include "gui/ScreenMetrics.h"
+#include "gui/TitleStrip.h"
+#include "gui/Window.h"
+#include "gui/WindowWidget.h"
+
+namespace GuiPrimitives {
+namespace {
+
+DeviceFrame* gCurrent = nullptr;
+
+WindowHandle RootHandle() {
+    const Application* application = Application::Current();
+    return application && application->Root() ? application->Root()->GetHandle() : nullptr;
+}
+
+}  // namespace
+
+DeviceFrame::DeviceFrame(const QString& title) : title_(new TitleStrip(title, this)) {
+    gCurrent = this;
+    setObjectName("DeviceFrame");
+    setWindowTitle(title);
+    setMinimumSize(kDefaultWidth / 2, kDefaultHeight / 2);
+    resize(kDefaultWidth, kDefaultHeight);
+    connect(title_->OkButton(), &QToolButton::clicked, this, [this] {
+        if (Application* application = Application::Current(); application && doneOwner_) {
+            application->Send(doneOwner_, Message::Command, IdOk, 0);
+        }
+    });
+    connect(title_->HelpButton(), &QToolButton::clicked, this, [this] { RequestHelp(); });
+    Layout();
+}
+
+DeviceFrame::~DeviceFrame() {
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+DeviceFrame* DeviceFrame::Current() {
+    return gCurrent;
+}
+
+QRect DeviceFrame::WorkArea() const {
+    const ScreenMetrics metrics = MetricsForClientSize(width(), height());
+    return QRect(0, metrics.workAreaTop, metrics.screenWidth, metrics.fullScreenHeight);
+}
+
+QRect DeviceFrame::MenuBarArea() const {
+    const ScreenMetrics metrics = MetricsForClientSize(width(), height());
+    return QRect(0, metrics.workAreaTop + metrics.fullScreenHeight, metrics.screenWidth,
+                 metrics.menuBarHeight);
+}
+
+QRect DeviceFrame::FullScreenArea() const {
+    return WorkArea().united(MenuBarArea());
+}
+
+void DeviceFrame::AddMenuBar(QWidget* bar) {
+    if (std::find(menuBars_.begin(), menuBars_.end(), bar) != menuBars_.end()) return;
+    bar->setParent(this);
+    bar->setGeometry(MenuBarArea());
+    bar->hide();
+    menuBars_.push_back(bar);
+    connect(bar, &QObject::destroyed, this, [this, bar] {
+        menuBars_.erase(std::remove(menuBars_.begin(), menuBars_.end(), bar), menuBars_.end());
+    });
+}
+
+void DeviceFrame::ShowMenuBar(QWidget* bar) {
+    AddMenuBar(bar);
+    for (QWidget* other : menuBars_) {
+        if (other != bar) other->hide();
+    }
+    bar->setGeometry(MenuBarArea());
+    bar->show();
+    bar->raise();
+}
+
+void DeviceFrame::HideMenuBar(QWidget* bar) {
+    if (bar) bar->hide();
+}
+
+QWidget* DeviceFrame::VisibleMenuBar() const {
+    for (QWidget* bar : menuBars_) {
+        if (!bar->isHidden()) return bar;
+    }
+    return nullptr;
+}
+
+void DeviceFrame::ShowDoneButton(WindowHandle owner) {
+    doneOwner_ = owner;
+    title_->SetOkVisible(true);
+}
+
+void DeviceFrame::HideDoneButton(WindowHandle owner) {
+    if (owner != doneOwner_) return;
+    doneOwner_ = nullptr;
+    title_->SetOkVisible(false);
+}
+
+void DeviceFrame::SetKeyboard(QWidget* keyboard) {
+    keyboard_ = keyboard;
+    if (!keyboard_) return;
+    keyboard_->setParent(this);
+    keyboard_->hide();
+    PlaceKeyboard();
+}
+
+void DeviceFrame::RaiseKeyboard() {
+    if (!keyboard_) return;
+    PlaceKeyboard();
+    keyboard_->show();
+    keyboard_->raise();
+}
+
+void DeviceFrame::LowerKeyboard() {
+    if (keyboard_) keyboard_->hide();
+}
+
+bool DeviceFrame::KeyboardRaised() const {
+    return keyboard_ && !keyboard_->isHidden();
+}
+
+void DeviceFrame::RequestHelp() {
+    Application* application = Application::Current();
+    if (!application) return;
+    // The window that holds the focus (a box over the board, a dialog's field) ...
+    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        if (widget == this) break;
+        if (qobject_cast<WindowWidget*>(widget)) {
+            application->Send(widget, Message::Help);
+            return;
+        }
+    }
+    // ... else the topmost open window of the frame: a full-screen window or the main window.
+    const QObjectList& children = this->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* window = qobject_cast<WindowWidget*>(*it);
+        if (window && !window->isHidden()) {
+            application->Send(window, Message::Help);
+            return;
+        }
+    }
+}
+
+void DeviceFrame::resizeEvent(QResizeEvent*) {
+    Layout();
+    if (Application* application = Application::Current()) {
+        if (WindowHandle root = RootHandle()) {
+            application->Send(root, Message::SettingChange, ScreenChanged, 0);
+        }
+    }
+}
+
+void DeviceFrame::keyPressEvent(QKeyEvent* event) {
+    // Keys that no window of the frame used arrive here.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        RequestHelp();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DeviceFrame::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (Application* application = Application::Current()) {
+        if (WindowHandle root = RootHandle()) application->Send(root, Message::Destroy);
+    }
+}
+
+void DeviceFrame::Layout() {
+    const ScreenMetrics metrics = MetricsForClientSize(width(), height());
+    SetCurrentMetrics(metrics);
+    title_->setGeometry(0, 0, metrics.screenWidth, metrics.workAreaTop);
+    for (QWidget* bar : menuBars_)
+        bar->setGeometry(MenuBarArea());
+    PlaceKeyboard();
+}
+
+void DeviceFrame::PlaceKeyboard() {
+    if (!keyboard_) return;
+    const QRect work = WorkArea();
+    int wanted = keyboard_->hasHeightForWidth() ? keyboard_->heightForWidth(work.width())
+                                                : keyboard_->sizeHint().height();
+    if (wanted <= 0) wanted = keyboard_->minimumHeight();
+    const int height = std::clamp(wanted, 1, work.height() / 2);
+    keyboard_->setGeometry(0, work.bottom() + 1 - height, work.width(), height);
+}
+
+}  // namespace GuiPrimitives

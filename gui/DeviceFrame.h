@@ -1,0 +1,86 @@
+#pragma once
+// The "device": the program's top-level window, standing in for the handheld's screen. Its
+// client area is the screen of the window layer (480 x 640 at the default size, resizable):
+//
+//   +----------------------------+  0
+//   | title strip  [?] [OK]      |  TitleStrip, height = workAreaTop (50 of 640)
+//   +----------------------------+  workAreaTop
+//   |                            |
+//   | work area                  |  the main window; height = SM_CYFULLSCREEN (540 of 640)
+//   |          (on-screen keyboard raised over the bottom when asked)
+//   +----------------------------+
+//   | menu bar                   |  one language menu bar at a time (50 of 640)
+//   +----------------------------+  screen height
+//
+// Full-screen windows (FullScreenWindow) are children of the frame covering the work area and
+// the menu bar while open. Every layout publishes the screen metrics (CurrentMetrics) and, after
+// a resize, sends the screen change (SettingChange, ScreenChanged) to the root window, which
+// lays out every child again. Closing the frame sends Destroy to the root. F1 and the help button
+// ask for help (Help) from the window that has the focus, else the topmost open window.
+//
+// One frame per program; it makes itself the current one.
+
+#include <QWidget>
+
+#include <vector>
+
+#include "gui/Messages.h"
+
+namespace GuiPrimitives {
+
+class TitleStrip;
+
+class DeviceFrame : public QWidget {
+public:
+    static constexpr int kDefaultWidth = 480;
+    static constexpr int kDefaultHeight = 640;
+
+    explicit DeviceFrame(const QString& title);
+    ~DeviceFrame() override;
+
+    static DeviceFrame* Current();
+
+    // In the frame's client coordinates.
+    QRect WorkArea() const;
+    QRect MenuBarArea() const;
+    QRect FullScreenArea() const;
+
+    // Menu bars live in the menu bar area; one is visible at a time, the one shown last.
+    void AddMenuBar(QWidget* bar);
+    void ShowMenuBar(QWidget* bar);
+    void HideMenuBar(QWidget* bar);
+    QWidget* VisibleMenuBar() const;
+
+    // The title strip's OK button for a full-screen window: a click sends the command IdOk to
+    // `owner`'s handle. Hiding it for another owner changes nothing.
+    void ShowDoneButton(WindowHandle owner);
+    void HideDoneButton(WindowHandle owner);
+    WindowHandle DoneButtonOwner() const { return doneOwner_; }
+    TitleStrip* Title() const { return title_; }
+
+    // The on-screen keyboard (a widget of the dialogs): raised over the bottom of the work area,
+    // just above the menu bar, across the whole width, at its height for that width.
+    void SetKeyboard(QWidget* keyboard);
+    void RaiseKeyboard();
+    void LowerKeyboard();
+    bool KeyboardRaised() const;
+
+    // Asks for help from the window concerned (F1 and the help button).
+    void RequestHelp();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Layout();
+    void PlaceKeyboard();
+
+    TitleStrip* title_;
+    std::vector<QWidget*> menuBars_;
+    QWidget* keyboard_ = nullptr;
+    WindowHandle doneOwner_ = nullptr;
+};
+
+}  // namespace GuiPrimitives

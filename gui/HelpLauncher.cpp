@@ -1,0 +1,45 @@
+#include "gui/HelpLauncher.h"
+
+#include <QDesktopServices>
+#include <QFile>
+
+#include "settings/Settings.h"
+
+namespace GuiPrimitives {
+namespace {
+
+std::function<bool(const QUrl&)>& Opener() {
+    static std::function<bool(const QUrl&)> opener;
+    return opener;
+}
+
+}  // namespace
+
+QUrl HelpUrl(const std::string& anchor, const std::string& interfaceLanguage,
+             const std::string& installFolder) {
+    const char* file = interfaceLanguage == "russian" ? "tessarixRus.htm" : "tessarixEngl.htm";
+    QUrl url = QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(installFolder)) +
+                                   QString::fromLatin1(file));
+    url.setFragment(QString::fromLatin1(anchor.c_str()));
+    return url;
+}
+
+void HelpLauncher(const std::string& anchor) {
+    try {
+        const Tessarix::Settings& settings = Tessarix::Settings::Instance();
+        const QUrl url = HelpUrl(anchor, settings.InterfaceLanguage(), settings.InstallFolder());
+        if (Opener()) {
+            Opener()(url);
+        } else {
+            QDesktopServices::openUrl(url);
+        }
+    } catch (...) {
+        // Help is a convenience: failing to open it must not disturb the game.
+    }
+}
+
+void SetUrlOpener(std::function<bool(const QUrl&)> opener) {
+    Opener() = std::move(opener);
+}
+
+}  // namespace GuiPrimitives

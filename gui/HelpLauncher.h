@@ -1,0 +1,30 @@
+#pragma once
+// Opens the help: the help file of the interface language in the installation folder
+// (tessarixEngl.htm, or tessarixRus.htm for "russian"), at the anchor of the window that asked,
+// with the desktop's URL opener. Nothing is reported: a missing file or opener is ignored, and
+// the program does not follow the viewer.
+
+#include <QUrl>
+
+#include <functional>
+#include <string>
+
+namespace GuiPrimitives {
+
+namespace HelpAnchor {
+constexpr const char* MainContents = "Main_Contents";
+constexpr const char* OptionDescription = "detailed_option_description";
+constexpr const char* EditDictionary = "edit_dictionary";
+constexpr const char* JokerDescription = "joker_description";
+}  // namespace HelpAnchor
+
+void HelpLauncher(const std::string& anchor);
+
+// The help file's URL for an anchor, language and installation folder (ending with "/").
+QUrl HelpUrl(const std::string& anchor, const std::string& interfaceLanguage,
+             const std::string& installFolder);
+
+// The opener; QDesktopServices::openUrl unless a test puts another in (null puts it back).
+void SetUrlOpener(std::function<bool(const QUrl&)> opener);
+
+}  // namespace GuiPrimitives

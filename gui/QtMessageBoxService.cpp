@@ -1,0 +1,72 @@
+#include "gui/QtMessageBoxService.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace GuiPrimitives {
+namespace {
+
+QMessageBox::Icon IconOf(unsigned style) {
+    switch (style & kBoxIconMask) {
+        case BoxIconError:
+            return QMessageBox::Critical;
+        case BoxIconQuestion:
+            return QMessageBox::Question;
+        case BoxIconWarning:
+            return QMessageBox::Warning;
+        case BoxIconInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButtons ButtonsOf(unsigned style) {
+    switch (style & kBoxButtonsMask) {
+        case BoxOkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case BoxYesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case BoxYesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        default:
+            return QMessageBox::Ok;
+    }
+}
+
+int AnswerOf(QMessageBox::StandardButton button) {
+    switch (button) {
+        case QMessageBox::Ok:
+            return AnswerOk;
+        case QMessageBox::Yes:
+            return AnswerYes;
+        case QMessageBox::No:
+            return AnswerNo;
+        default:
+            return AnswerCancel;
+    }
+}
+
+}  // namespace
+
+int QtMessageBoxService::Ask(const MessageBoxRequest& request) {
+    QWidget* parent = request.owner ? request.owner->window() : nullptr;
+    QMessageBox box(IconOf(request.style), request.caption, request.text, ButtonsOf(request.style),
+                    parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    open_.emplace_back(&box);
+    box.exec();
+    open_.erase(std::remove(open_.begin(), open_.end(), QPointer<QMessageBox>(&box)), open_.end());
+    QAbstractButton* clicked = box.clickedButton();
+    return clicked ? AnswerOf(box.standardButton(clicked)) : AnswerCancel;
+}
+
+void QtMessageBoxService::CloseOpenBoxes() {
+    for (const QPointer<QMessageBox>& box : open_) {
+        if (box) box->done(QMessageBox::Cancel);
+    }
+}
+
+}  // namespace GuiPrimitives

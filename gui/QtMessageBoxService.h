@@ -1,0 +1,25 @@
+#pragma once
+// The message boxes the player sees: a QMessageBox over the owner's window (application-modal),
+// with the buttons and icon of the style. Button texts follow Qt's translation of the interface
+// language.
+
+#include <QPointer>
+
+#include <vector>
+
+#include "gui/MessageBoxService.h"
+
+class QMessageBox;
+
+namespace GuiPrimitives {
+
+class QtMessageBoxService : public MessageBoxService {
+public:
+    int Ask(const MessageBoxRequest& request) override;
+    void CloseOpenBoxes() override;
+
+private:
+    std::vector<QPointer<QMessageBox>> open_;
+};
+
+}  // namespace GuiPrimitives

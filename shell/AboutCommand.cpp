@@ -1,0 +1,13 @@
+#include "shell/AboutCommand.h"
+
+#include "dialogs/AboutWindow.h"
+#include "shell/TileHooks.h"
+
+namespace Tessarix {
+
+void AboutCommand::Execute() {
+    hooks_.EndTileMove();
+    about_.Open();
+}
+
+}  // namespace Tessarix

@@ -1,0 +1,18 @@
+#pragma once
+// Command identifiers of the menu bars, the accelerator and the settings sheet's buttons.
+
+#include "gui/Messages.h"
+
+namespace Tessarix::Command {
+
+constexpr int NewGame = 32809;
+constexpr int Exit = 32810;
+constexpr int Dictionary = 32812;
+constexpr int English = GuiPrimitives::EnglishItem;  // 32807
+constexpr int Russian = GuiPrimitives::RussianItem;  // 32808
+constexpr int About = 40002;
+// The menu bar's drop-down buttons.
+constexpr int GameMenu = 40004;
+constexpr int OptionsMenu = 229;
+
+}  // namespace Tessarix::Command

@@ -1,0 +1,16 @@
+#pragma once
+// The game controller behind the user interface: forwards to Game::Instance().
+
+#include "shell/GameControl.h"
+
+namespace Tessarix {
+
+class ControllerGameControl : public GameControl {
+public:
+    bool IsRunning() const override;
+    void StartGame() override;
+    void StopGame() override;
+    void MoveReady() override;
+};
+
+}  // namespace Tessarix

@@ -1,0 +1,29 @@
+#include "shell/DictionaryCommand.h"
+
+#include "dialogs/DictionaryEditor.h"
+#include "gui/MessageBoxService.h"
+#include "settings/TextIds.h"
+#include "shell/GameControl.h"
+#include "shell/InterfaceText.h"
+#include "shell/MainWindow.h"
+#include "shell/TileHooks.h"
+
+namespace Tessarix {
+
+using namespace GuiPrimitives;
+
+void DictionaryCommand::Execute() {
+    hooks_.EndTileMove();
+    if (!game_.IsRunning()) {
+        editor_.Open();
+        return;
+    }
+    const int answer =
+        mainWindow_.ShowMessage(InterfaceText(Text::GameWillBeFinished),
+                                InterfaceText(Text::Warning), BoxOkCancel | BoxIconWarning);
+    if (answer != AnswerOk) return;
+    editor_.Open();
+    game_.StopGame();
+}
+
+}  // namespace Tessarix

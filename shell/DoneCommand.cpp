@@ -1,0 +1,13 @@
+#include "shell/DoneCommand.h"
+
+#include "shell/GameControl.h"
+#include "shell/TileHooks.h"
+
+namespace Tessarix {
+
+void DoneCommand::Execute() {
+    hooks_.EndTileMove();
+    game_.MoveReady();
+}
+
+}  // namespace Tessarix

@@ -1,0 +1,10 @@
+#include "shell/InstanceInfo.h"
+
+namespace Tessarix {
+
+InstanceInfo& InstanceInfo::Instance() {
+    static InstanceInfo info;
+    return info;
+}
+
+}  // namespace Tessarix

@@ -1,0 +1,61 @@
+#include "shell/Startup.h"
+
+#include "game/Exceptions.h"
+#include "gui/Application.h"
+#include "gui/MessageBoxes.h"
+#include "gui/WideText.h"
+#include "settings/TextIds.h"
+#include "shell/CommandIds.h"
+#include "shell/FailureReport.h"
+#include "shell/InterfaceText.h"
+#include "shell/SingleInstance.h"
+#include "shell/UserInterface.h"
+
+namespace Tessarix {
+
+using namespace GuiPrimitives;
+
+namespace {
+
+void ShowFatal(const QString& text) {
+    MessageBoxes::Show(nullptr, text, InterfaceText(Text::FatalError), BoxOk | BoxIconError);
+}
+
+}  // namespace
+
+std::vector<Application::Accelerator> ProgramAccelerators() {
+    return {{QKeyCombination(Qt::ControlModifier, Qt::Key_Q), Command::Exit}};
+}
+
+int RunTessarix(GameControl& game, const QString& instanceKey) {
+    try {
+        SingleInstance instance(instanceKey);
+        if (!instance.BecomeFirstCopy()) throw EInit();
+
+        Application application;
+        application.SetFailureHandler([](const Exception& failure) { ReportUiFailure(failure); });
+        application.SetAccelerators(ProgramAccelerators());
+
+        std::unique_ptr<UserInterface> ui = UserInterface::Build(application, game);
+        instance.SetActivationHandler([frame = &ui->Frame()] {
+            frame->showNormal();
+            frame->raise();
+            frame->activateWindow();
+        });
+        ui->Show();
+        application.Run();
+    } catch (const EInit&) {
+        // The running copy has been brought to the front.
+    } catch (const ERegMissing&) {
+        ShowFatal(QString::fromLatin1(kNotInstalledText));
+    } catch (const ETableFile&) {
+        ShowFatal(InterfaceText(Text::NoTableFiles));
+    } catch (const Exception& failure) {
+        ShowFatal(Wide(failure.Message()));
+    } catch (const std::exception& failure) {
+        ShowFatal(QString::fromLocal8Bit(failure.what()));
+    }
+    return 0;
+}
+
+}  // namespace Tessarix

@@ -1,0 +1,40 @@
+#pragma once
+// The program's start, in this order:
+//
+//   1. one running copy: a copy that finds another running brings it to the front and ends
+//      (EInit, nothing shown)
+//   2. the Application with ReportUiFailure as its failure handler and the accelerator table
+//      (Ctrl+Q: Exit)
+//   3. the user interface (the settings are loaded first), shown
+//   4. the message loop, until the main window is destroyed
+//
+// Every failure up to the message loop ends the program after a box without owner, captioned
+// "Fatal error" (text 50029):
+//
+//   ERegMissing     "Application is not correct installed. Please, reinstall application and
+//                   try again." (always English)
+//   ETableFile      text 50040 "Can't find table files."
+//   other Exception its message
+//
+// Returns 0 in every case. Needs the QApplication.
+
+#include <QString>
+
+#include <vector>
+
+#include "gui/Application.h"
+
+namespace Tessarix {
+
+class GameControl;
+
+constexpr const char* kNotInstalledText =
+    "Application is not correct installed. Please, reinstall application and try again.";
+
+// `instanceKey`: the single-instance socket (SingleInstance::DefaultKey() for the program).
+int RunTessarix(GameControl& game, const QString& instanceKey);
+
+// The accelerator table: Ctrl+Q is Exit.
+std::vector<GuiPrimitives::Application::Accelerator> ProgramAccelerators();
+
+}  // namespace Tessarix

@@ -1,0 +1,82 @@
+#include "shell/UserInterface.h"
+
+#include "gui/Application.h"
+#include "gui/BackgroundBuffer.h"
+#include "gui/MessageBoxes.h"
+#include "settings/Settings.h"
+#include "settings/TextTable.h"
+#include "shell/CommandIds.h"
+#include "shell/GameControl.h"
+#include "shell/InstanceInfo.h"
+#include "shell/ProgramIcon.h"
+#include "shell/SystemTexts.h"
+
+namespace Tessarix {
+
+using namespace GuiPrimitives;
+
+std::unique_ptr<UserInterface> UserInterface::Build(Application& application, GameControl& game) {
+    Settings& settings = Settings::Instance();
+    TextTable::Instance().SetLanguage(settings.InterfaceLanguage());
+    UseSystemTexts(settings.InterfaceLanguage());
+    settings.EnsureTableSelected();
+    return std::unique_ptr<UserInterface>(new UserInterface(application, game));
+}
+
+UserInterface::UserInterface(Application& application, GameControl& game)
+    : application_(application),
+      game_(game),
+      frame_(std::make_unique<DeviceFrame>(InstanceInfo::Instance().title)),
+      settingsSheet_(&main_, game),
+      about_(&main_),
+      editor_(&main_),
+      exit_(main_),
+      newGame_(hooks_, settingsSheet_),
+      aboutCommand_(hooks_, about_),
+      dictionary_(hooks_, game, main_, editor_),
+      done_(hooks_, game) {
+    // Closing the main window ends a running game and keeps the settings.
+    application_.SetRoute(Message::Destroy, [&game](WindowHandle, WParam, LParam) {
+        MessageBoxes::CancelWaiting();
+        if (game.IsRunning()) game.StopGame();
+        Settings::Instance().SaveSettings();
+    });
+
+    main_.CreateOnFrame();
+    frame_->setWindowIcon(ProgramIcon());
+    BackgroundBuffer::Instance().Rebuild();
+    main_.SetUnclaimedDropHandler([this] {
+        if (hooks_.returnUnclaimedTile) hooks_.returnUnclaimedTile();
+    });
+
+    // 1 to 3: the drag window, the exchange button and the status bar (the game screen).
+
+    menus_ = std::make_unique<MenuSet>(main_, application_);
+    menus_->Register(Command::Exit, &exit_);
+    menus_->Register(Command::NewGame, &newGame_);
+    menus_->Register(Command::About, &aboutCommand_);
+    menus_->Register(Command::Dictionary, &dictionary_);
+    menus_->Install();
+
+    settingsSheet_.Create();
+    main_.AddChild(&settingsSheet_);
+    // 6 and 7: the Done button (click handler: done_) and the winner board (the game screen).
+    about_.Create();
+    main_.AddChild(&about_);
+    editor_.Create();
+    main_.AddChild(&editor_);
+    // 10 to 14: the rack, the exchange panel, the board view and the two entry boxes.
+}
+
+UserInterface::~UserInterface() {
+    application_.SetRoute(Message::Destroy, nullptr);
+    application_.SetRoot(nullptr);
+    application_.SetActiveMenu(nullptr);
+}
+
+void UserInterface::Show() {
+    main_.Show();
+    frame_->show();
+}
+
+}  // namespace Tessarix

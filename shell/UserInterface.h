@@ -1,0 +1,82 @@
+#pragma once
+// The whole user interface, built once at start-up in this order:
+//
+//   1. the settings are loaded and a table file is chosen (ERegMissing, ETableFile)
+//   2. the device frame and the main window (the root of the window layer)
+//   3. the background buffer
+//   4. the game screen's drag window, exchange button and status bar     (come with the game
+//   screen)
+//   5. the menus: both language bars, the commands registered on them, the bar of the interface
+//      language installed last
+//   6. the settings sheet, [the Done button, the winner board], the about window, the dictionary
+//      editor, [the rack, the exchange panel, the board view, the joker letter box, the word box]
+//
+// Every window is added to the main window right after its creation, so the order above is the
+// order in which the window procedure asks them. The windows in brackets are added here by the
+// game screen and the dialogs as they arrive; the Done button's click handler is DoneCommand().
+// The object lives for the whole run; destroying it takes every window down.
+
+#include <memory>
+
+#include "dialogs/AboutWindow.h"
+#include "dialogs/DictionaryEditor.h"
+#include "dialogs/SettingsDlg.h"
+#include "gui/DeviceFrame.h"
+#include "shell/AboutCommand.h"
+#include "shell/DictionaryCommand.h"
+#include "shell/DoneCommand.h"
+#include "shell/ExitCommand.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuSet.h"
+#include "shell/NewGameCommand.h"
+#include "shell/TileHooks.h"
+
+namespace GuiPrimitives {
+class Application;
+}
+
+namespace Tessarix {
+
+class GameControl;
+
+class UserInterface {
+public:
+    // Raises ERegMissing and ETableFile (step 1) and ECreateResource (a missing picture).
+    static std::unique_ptr<UserInterface> Build(GuiPrimitives::Application& application,
+                                                GameControl& game);
+    ~UserInterface();
+    UserInterface(const UserInterface&) = delete;
+    UserInterface& operator=(const UserInterface&) = delete;
+
+    // The main window's Show() (every child shows or hides itself), and the frame on screen.
+    void Show();
+
+    GuiPrimitives::DeviceFrame& Frame() { return *frame_; }
+    MainWindow& Main() { return main_; }
+    MenuSet& Menus() { return *menus_; }
+    TileHooks& Hooks() { return hooks_; }
+    SettingsDlg& SettingsSheet() { return settingsSheet_; }
+    AboutWindow& About() { return about_; }
+    DictionaryEditor& Editor() { return editor_; }
+    CommandHandler& DoneClick() { return done_; }
+
+private:
+    UserInterface(GuiPrimitives::Application& application, GameControl& game);
+
+    GuiPrimitives::Application& application_;
+    GameControl& game_;
+    std::unique_ptr<GuiPrimitives::DeviceFrame> frame_;
+    MainWindow main_;
+    TileHooks hooks_;
+    std::unique_ptr<MenuSet> menus_;
+    SettingsDlg settingsSheet_;
+    AboutWindow about_;
+    DictionaryEditor editor_;
+    ExitCommand exit_;
+    NewGameCommand newGame_;
+    AboutCommand aboutCommand_;
+    DictionaryCommand dictionary_;
+    DoneCommand done_;
+};
+
+}  // namespace Tessarix

@@ -1,0 +1,109 @@
+// The program's start: failures before the message loop, one running copy, the failure report.
+
+#include <QTest>
+
+#include <fstream>
+
+#include "ShellFixture.h"
+#include "game/Cp1251.h"
+#include "shell/FailureReport.h"
+#include "shell/SingleInstance.h"
+#include "shell/Startup.h"
+
+namespace Tessarix {
+namespace {
+
+using namespace GuiPrimitives;
+
+struct FailureCase {
+    const char* name;
+    bool registered;
+    const char* interfaceLanguage;
+    bool withTables;
+    const char* pictures;
+    std::string text;  // the whole text, or its start when it ends with "..."
+    std::string caption;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+void ExpectText(const std::string& shown, const std::string& expected) {
+    const std::string ellipsis = "...";
+    if (expected.size() > 3 && expected.compare(expected.size() - 3, 3, ellipsis) == 0) {
+        EXPECT_EQ(shown.substr(0, expected.size() - 3), expected.substr(0, expected.size() - 3));
+    } else {
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+class StartupFailureTest : public TestSupport::ShellFixture,
+                           public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(StartupFailureTest, ShowsItsTextUnderFatalErrorAndEnds) {
+    const FailureCase& c = GetParam();
+    if (c.registered) Install(c.interfaceLanguage, c.withTables);
+    ResourceBitmap::SetPictureFolder(c.pictures);
+
+    EXPECT_EQ(RunTessarix(game, InstanceKey()), 0);
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    ExpectText(boxes.shown[0].text.toStdString(), c.text);
+    EXPECT_EQ(boxes.shown[0].caption.toStdString(), c.caption);
+    EXPECT_EQ(boxes.shown[0].style, unsigned(BoxOk | BoxIconError));
+    EXPECT_EQ(boxes.shown[0].owner, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StartupFailureTest,
+    ::testing::Values(FailureCase{"NoInstallationKey", false, "english", true, ":/pictures/",
+                                  kNotInstalledText, "Fatal error"},
+                      FailureCase{"NoTableFile", true, "english", false, ":/pictures/",
+                                  "Can't find table files.", "Fatal error"},
+                      FailureCase{"NoTableFileRussian", true, "russian", false, ":/pictures/",
+                                  "Не найдены файлы поля.", "Фатальная ошибка"},
+                      FailureCase{"MissingPicture", true, "english", true, ":/nowhere/",
+                                  "Can't load picture 193: ...", "Fatal error"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class StartupTest : public TestSupport::ShellFixture {};
+
+TEST_F(StartupTest, ASecondCopyEndsQuietlyAndCallsTheFirstToTheFront) {
+    SingleInstance first(InstanceKey());
+    ASSERT_TRUE(first.BecomeFirstCopy());
+    bool activated = false;
+    first.SetActivationHandler([&] { activated = true; });
+
+    // Not installed: a second copy that went on would report it.
+    EXPECT_EQ(RunTessarix(game, InstanceKey()), 0);
+
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activated; }));
+}
+
+TEST_F(StartupTest, ASocketLeftBehindByAnEndedCopyDoesNotStopTheNext) {
+    std::ofstream(InstanceKey().toStdString()) << "";
+    SingleInstance next(InstanceKey());
+    EXPECT_TRUE(next.BecomeFirstCopy());
+    SingleInstance later(InstanceKey());
+    EXPECT_FALSE(later.BecomeFirstCopy());
+}
+
+TEST_F(StartupTest, AFailureWhileRunningIsReportedAndEndsTheProgram) {
+    Install("russian");
+    Settings::Instance();
+    EXPECT_EXIT(
+        {
+            TestSupport::FakeMessageBoxes::Install().onAsk = [](const MessageBoxRequest& box) {
+                std::fprintf(stderr, "%s|%s", box.text.toUtf8().constData(),
+                             box.caption.toUtf8().constData());
+            };
+            ReportUiFailure(ECheck(Utf8ToCp1251("Плохой ход.")));
+        },
+        ::testing::ExitedWithCode(0),
+        "Плохой ход\\. Приложение будет закрыто\\.\\|Непредвиденная ошибка");
+}
+
+}  // namespace
+}  // namespace Tessarix

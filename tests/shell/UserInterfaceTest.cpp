@@ -1,0 +1,275 @@
+// The main window, the two menu bars and their commands, driven as a player would.
+
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+#include "ShellFixture.h"
+#include "gui/BackgroundBuffer.h"
+#include "gui/DeviceFrame.h"
+#include "gui/TitleStrip.h"
+#include "settings/TextTable.h"
+#include "shell/CommandIds.h"
+#include "shell/InterfaceText.h"
+#include "shell/Startup.h"
+#include "shell/UserInterface.h"
+
+namespace Tessarix {
+namespace {
+
+using namespace GuiPrimitives;
+
+QAction* FindAction(const QList<QAction*>& actions, int command) {
+    for (QAction* action : actions) {
+        if (action->menu()) {
+            if (QAction* found = FindAction(action->menu()->actions(), command)) return found;
+        } else if (action->data().toInt() == command) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+class UserInterfaceTest : public TestSupport::ShellFixture {
+protected:
+    void Start(const std::string& interfaceLanguage = "english") {
+        Install(interfaceLanguage);
+        application.SetAccelerators(ProgramAccelerators());
+        application.SetFailureHandler(
+            [this](const Exception& failure) { failures.push_back(failure.Message()); });
+        ui = UserInterface::Build(application, game);
+        ui->Show();
+        ui->Hooks().cancelDrag = [this] { game.calls.push_back("cancelDrag"); };
+        ui->Hooks().clearSelection = [this] { game.calls.push_back("clearSelection"); };
+    }
+    MenuBar& VisibleBar() {
+        MenuBar& english = ui->Menus().English();
+        return ui->Frame().VisibleMenuBar() == english.GetHandle() ? english
+                                                                   : ui->Menus().Russian();
+    }
+    // Chooses a menu item of the visible bar, as a click on it would.
+    void Choose(int command) {
+        MenuBarView* view = VisibleBar().View();
+        QList<QAction*> actions;
+        for (QMenu* menu : view->Menus())
+            actions += menu->actions();
+        QAction* action = FindAction(actions, command);
+        ASSERT_NE(action, nullptr) << command;
+        action->trigger();
+    }
+    // Opens the visible bar's Options menu with a click on its button.
+    QMenu* OpenOptions() {
+        MenuBarView* view = VisibleBar().View();
+        QTest::mouseClick(view->Button(1), Qt::LeftButton);
+        return view->Menus().at(1);
+    }
+    std::string SettingsFile() const { return install.Read("settings.ini"); }
+
+    Application application;
+    std::unique_ptr<UserInterface> ui;
+    std::vector<std::string> failures;
+};
+
+TEST_F(UserInterfaceTest, TheBarOfTheInterfaceLanguageIsActiveVisibleAndAskedLast) {
+    for (const std::string language : {"english", "russian"}) {
+        Start(language);
+        MenuBar& own = language == "english" ? ui->Menus().English() : ui->Menus().Russian();
+        MenuBar& other = language == "english" ? ui->Menus().Russian() : ui->Menus().English();
+        EXPECT_EQ(application.ActiveMenu(), &own) << language;
+        EXPECT_EQ(ui->Frame().VisibleMenuBar(), own.GetHandle()) << language;
+        const std::vector<Window*> expected = {&other, &own, &ui->SettingsSheet(), &ui->About(),
+                                               &ui->Editor()};
+        EXPECT_EQ(ui->Main().Children(), expected) << language;
+        ui.reset();
+        Settings::DestroyInstance();
+        std::filesystem::remove(install.Path() / "Classic.tbl");
+    }
+}
+
+TEST_F(UserInterfaceTest, TheMenusCarryTheirTextsInBothLanguages) {
+    Start();
+    const auto labels = [](MenuBar& bar) {
+        QStringList texts;
+        for (int i = 0; i < bar.View()->ButtonCount(); ++i)
+            texts << bar.View()->Button(i)->text();
+        for (QMenu* menu : bar.View()->Menus()) {
+            for (QAction* action : menu->actions()) {
+                texts << action->text();
+                if (action->menu()) {
+                    for (QAction* item : action->menu()->actions())
+                        texts << item->text();
+                }
+            }
+        }
+        return texts.join("|");
+    };
+    EXPECT_EQ(
+        labels(ui->Menus().English()),
+        "Game \u25B4|Options \u25B4|About|New game||Exit|Dictionary|Language|English|Russian");
+    ui->Menus().Russian().Show();
+    EXPECT_EQ(labels(ui->Menus().Russian()),
+              "Игра \u25B4|Настройки \u25B4|О программе|Новая игра||Выход|Словарь|Язык|English|"
+              "Русский");
+}
+
+TEST_F(UserInterfaceTest, ChoosingALanguageSwitchesTextsBarAndTheCheckedItem) {
+    Start("english");
+    MenuBar& russianBar = ui->Menus().Russian();
+    Choose(Command::Russian);
+
+    EXPECT_EQ(TextTable::Instance().Language(), "russian");
+    EXPECT_EQ(Settings::Instance().InterfaceLanguage(), "russian");
+    EXPECT_EQ(InterfaceText(Text::Warning), "Предупреждение");
+    EXPECT_EQ(ui->Frame().VisibleMenuBar(), russianBar.GetHandle());
+    QMenu* options = OpenOptions();
+    EXPECT_TRUE(FindAction(options->actions(), Command::Russian)->isChecked());
+    EXPECT_FALSE(FindAction(options->actions(), Command::English)->isChecked());
+    options->close();
+
+    Choose(Command::English);
+    EXPECT_EQ(TextTable::Instance().Language(), "english");
+    EXPECT_EQ(ui->Frame().VisibleMenuBar(), ui->Menus().English().GetHandle());
+    options = OpenOptions();
+    EXPECT_TRUE(FindAction(options->actions(), Command::English)->isChecked());
+    EXPECT_FALSE(FindAction(options->actions(), Command::Russian)->isChecked());
+}
+
+TEST_F(UserInterfaceTest, ChoosingTheLanguageInForceChangesNothing) {
+    Start("russian");
+    Choose(Command::Russian);
+    EXPECT_EQ(Settings::Instance().InterfaceLanguage(), "russian");
+    EXPECT_EQ(ui->Frame().VisibleMenuBar(), ui->Menus().Russian().GetHandle());
+    EXPECT_TRUE(game.calls.empty());
+}
+
+TEST_F(UserInterfaceTest, ExitAndCtrlQStopTheGameAndSaveTheSettings) {
+    for (const bool byKeys : {false, true}) {
+        Start();
+        game.running = true;
+        game.calls.clear();
+        Settings::Instance().SetInterfaceLanguage("russian");
+        if (byKeys) {
+            QTest::keyClick(ui->Main().GetHandle(), Qt::Key_Q, Qt::ControlModifier);
+        } else {
+            Choose(Command::Exit);
+        }
+        EXPECT_NE(SettingsFile().find("InterfaceLanguage=russian\n"), std::string::npos);
+        EXPECT_NE(SettingsFile().find("Table=Classic.tbl\n"), std::string::npos);
+        EXPECT_EQ(game.calls, std::vector<std::string>{"StopGame"}) << byKeys;
+        ui.reset();
+        Settings::DestroyInstance();
+        std::filesystem::remove(install.Path() / "Classic.tbl");
+    }
+}
+
+struct DictionaryCase {
+    bool running;
+    int answer;
+    bool asked;
+    bool opened;
+    std::vector<std::string> calls;
+};
+
+TEST_F(UserInterfaceTest, DictionaryAsksFirstWhileAGameRuns) {
+    const DictionaryCase cases[] = {
+        {false, AnswerOk, false, true, {"cancelDrag", "clearSelection"}},
+        {true, AnswerCancel, true, false, {"cancelDrag", "clearSelection"}},
+        {true, AnswerOk, true, true, {"cancelDrag", "clearSelection", "StopGame"}},
+    };
+    Start();
+    for (const DictionaryCase& c : cases) {
+        game.running = c.running;
+        game.calls.clear();
+        boxes.shown.clear();
+        boxes.answers = {c.answer};
+        Choose(Command::Dictionary);
+        EXPECT_EQ(boxes.shown.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(boxes.shown[0].text,
+                      "The game will be finished.\n Do you want to edit dictionary anyway?");
+            EXPECT_EQ(boxes.shown[0].caption, "Warning");
+            EXPECT_EQ(boxes.shown[0].style & kBoxButtonsMask, unsigned(BoxOkCancel));
+            EXPECT_EQ(boxes.shown[0].owner, ui->Main().GetHandle());
+        }
+        EXPECT_EQ(ui->Editor().IsOpen(), c.opened);
+        EXPECT_EQ(ui->Main().GetHandle()->isEnabled(), !c.opened);
+        EXPECT_EQ(game.calls, c.calls);
+        if (ui->Editor().IsOpen())
+            QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+        EXPECT_FALSE(ui->Editor().IsOpen());
+    }
+}
+
+TEST_F(UserInterfaceTest, AboutOpensOverTheMainWindowAndItsOkButtonReturns) {
+    Start();
+    QTest::mouseClick(VisibleBar().View()->Button(2), Qt::LeftButton);
+    EXPECT_TRUE(ui->About().IsOpen());
+    EXPECT_FALSE(ui->Main().GetHandle()->isEnabled());
+    EXPECT_EQ(ui->About().GetHandle()->geometry(), ui->Frame().FullScreenArea());
+    EXPECT_EQ(AboutWindow::VersionText(), "1.0.87");
+
+    QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(ui->About().IsOpen());
+    EXPECT_TRUE(ui->Main().GetHandle()->isEnabled());
+    EXPECT_FALSE(ui->Frame().Title()->OkButton()->isVisible());
+    EXPECT_EQ(game.calls, (std::vector<std::string>{"cancelDrag", "clearSelection"}));
+}
+
+TEST_F(UserInterfaceTest, NewGameOpensTheSheetWhosePlayStartsAGame) {
+    Start();
+    for (const bool play : {false, true}) {
+        game.calls.clear();
+        Choose(Command::NewGame);
+        ASSERT_TRUE(ui->SettingsSheet().IsOpen());
+        EXPECT_FALSE(ui->Main().GetHandle()->isEnabled());
+        EXPECT_EQ(ui->SettingsSheet().PlayButton()->text(), "Play");
+        QTest::mouseClick(
+            play ? ui->SettingsSheet().PlayButton() : ui->SettingsSheet().CancelButton(),
+            Qt::LeftButton);
+        EXPECT_FALSE(ui->SettingsSheet().IsOpen());
+        EXPECT_TRUE(ui->Main().GetHandle()->isEnabled());
+        std::vector<std::string> expected = {"cancelDrag", "clearSelection"};
+        if (play) expected.push_back("StartGame");
+        EXPECT_EQ(game.calls, expected) << play;
+    }
+}
+
+TEST_F(UserInterfaceTest, DoneEndsTheTileMoveThenHandsTheMoveToTheGame) {
+    Start();
+    ui->DoneClick().Execute();
+    EXPECT_EQ(game.calls, (std::vector<std::string>{"cancelDrag", "clearSelection", "MoveReady"}));
+}
+
+TEST_F(UserInterfaceTest, ATileThatNoWindowTakesGoesBackThroughTheHook) {
+    Start();
+    int returned = 0;
+    ui->Hooks().returnUnclaimedTile = [&] { ++returned; };
+    application.Send(ui->Main().GetHandle(), Message::Drop, HandleParam(ui->Main().GetHandle()));
+    EXPECT_EQ(returned, 1);
+}
+
+TEST_F(UserInterfaceTest, AResizeLaysOutEveryWindow) {
+    Start();
+    ui->Frame().resize(720, 960);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui->Main().GetHandle()->geometry(), QRect(0, 75, 720, 810));
+    EXPECT_EQ(BackgroundBuffer::Instance().Pixmap().size(), QSize(720, 810));
+    EXPECT_EQ(VisibleBar().GetHandle()->geometry(), QRect(0, 885, 720, 75));
+    ui->About().Open();
+    EXPECT_EQ(ui->About().GetHandle()->geometry(), QRect(0, 75, 720, 885));
+    ui->Frame().resize(480, 640);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui->About().GetHandle()->geometry(), QRect(0, 50, 480, 590));
+    EXPECT_EQ(ui->Main().GetHandle()->geometry(), QRect(0, 50, 480, 540));
+}
+
+TEST_F(UserInterfaceTest, HelpFromTheMainWindowOpensTheMainContentsOfTheLanguage) {
+    Start("russian");
+    QTest::keyClick(ui->Main().GetHandle(), Qt::Key_F1);
+    ASSERT_EQ(openedHelp.size(), 1u);
+    EXPECT_TRUE(openedHelp[0].toLocalFile().endsWith("/tessarixRus.htm"));
+    EXPECT_EQ(openedHelp[0].fragment(), "Main_Contents");
+}
+
+}  // namespace
+}  // namespace Tessarix
