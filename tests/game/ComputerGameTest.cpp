@@ -276,7 +276,9 @@ TEST_P(WithShippedDictionary, AGameRunsToItsEnd) {
     PlayAudited(s);
     EXPECT_GT(moves_, 10);
     // With this deal the English game lays every tile: the bag and both racks run empty.
-    if (std::string(GetParam()) == "english") EXPECT_FALSE(endedByPasses_);
+    if (std::string(GetParam()) == "english") {
+        EXPECT_FALSE(endedByPasses_);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WithShippedDictionary, ::testing::Values("english", "russian"));
@@ -342,7 +344,9 @@ TEST_F(ComputerGameTest, StoppingWhileTheComputerSearchesReturns) {
         EXPECT_FALSE(game->IsRunning());
         EXPECT_TRUE(game->ThreadIdleEvent().IsSet());
         EXPECT_EQ(board.Rows(), 0u);
-        if (i < 4) EXPECT_EQ(link->Count("RedrawBoard"), 0);  // nothing was laid
+        if (i < 4) {
+            EXPECT_EQ(link->Count("RedrawBoard"), 0);  // nothing was laid
+        }
     }
     EXPECT_EQ(link->Count("SetResults"), 0);
     link->onWaitCursor = nullptr;
