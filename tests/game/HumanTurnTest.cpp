@@ -109,6 +109,21 @@ TEST_F(HumanTurnTest, AValidMoveIsScoredCommittedAndTheRackRefilled) {
     EXPECT_TRUE(link->InputEnabled());
 }
 
+TEST_F(HumanTurnTest, ASeatOfAnyTypeButComputerIsAHumanAndIsAnnounced) {
+    auto s = TwoHumans();
+    s.firstPlayer = "";
+    s.secondPlayer = "Human";
+    Configure(s);
+    link->QueueHumanTurn([](FakeScreenLink&) {});
+    game->StartGame();
+    AwaitHuman();
+    EXPECT_EQ(game->CurrentIndex(), 2);
+    EXPECT_EQ(link->Rack().size(), 7u);
+    const auto boxes = link->Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Bob's turn");
+}
+
 TEST_F(HumanTurnTest, AViolationIsShownAndTheSamePlayerTriesAgain) {
     std::vector<LaidTile> laid;
     link->QueueHumanTurn([](FakeScreenLink&) {});  // Ann passes: the next move is still the first
