@@ -1,5 +1,6 @@
 #include "shell/UserInterface.h"
 
+#include "dialogs/SoftKeyboard.h"
 #include "gui/Application.h"
 #include "gui/BackgroundBuffer.h"
 #include "gui/MessageBoxes.h"
@@ -30,6 +31,7 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       settingsSheet_(&main_, game),
       about_(&main_),
       editor_(&main_),
+      wordBox_(editor_),
       exit_(main_),
       newGame_(hooks_, settingsSheet_),
       aboutCommand_(hooks_, about_),
@@ -65,7 +67,12 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     main_.AddChild(&about_);
     editor_.Create();
     main_.AddChild(&editor_);
-    // 10 to 14: the rack, the exchange panel, the board view and the two entry boxes.
+    // 10 to 13: the rack, the exchange panel, the board view and the joker letter box.
+    wordBox_.Create();
+    main_.AddChild(&wordBox_);
+    editor_.SetWordBox(&wordBox_);
+    keyboard_ = new SoftKeyboard(frame_.get());
+    frame_->SetKeyboard(keyboard_);
 }
 
 UserInterface::~UserInterface() {

@@ -9,17 +9,19 @@
 //   5. the menus: both language bars, the commands registered on them, the bar of the interface
 //      language installed last
 //   6. the settings sheet, [the Done button, the winner board], the about window, the dictionary
-//      editor, [the rack, the exchange panel, the board view, the joker letter box, the word box]
+//      editor, [the rack, the exchange panel, the board view, the joker letter box], the word box
+//   7. the on-screen keyboard, in the frame's keyboard slot
 //
 // Every window is added to the main window right after its creation, so the order above is the
 // order in which the window procedure asks them. The windows in brackets are added here by the
-// game screen and the dialogs as they arrive; the Done button's click handler is DoneCommand().
+// game screen as it arrives; the Done button's click handler is DoneCommand().
 // The object lives for the whole run; destroying it takes every window down.
 
 #include <memory>
 
 #include "dialogs/AboutWindow.h"
 #include "dialogs/DictionaryEditor.h"
+#include "dialogs/EnterWordDlg.h"
 #include "dialogs/SettingsDlg.h"
 #include "gui/DeviceFrame.h"
 #include "shell/AboutCommand.h"
@@ -38,6 +40,7 @@ class Application;
 namespace Tessarix {
 
 class GameControl;
+class SoftKeyboard;
 
 class UserInterface {
 public:
@@ -58,6 +61,8 @@ public:
     SettingsDlg& SettingsSheet() { return settingsSheet_; }
     AboutWindow& About() { return about_; }
     DictionaryEditor& Editor() { return editor_; }
+    EnterWordDlg& WordBox() { return wordBox_; }
+    SoftKeyboard& Keyboard() { return *keyboard_; }
     CommandHandler& DoneClick() { return done_; }
 
 private:
@@ -72,6 +77,9 @@ private:
     SettingsDlg settingsSheet_;
     AboutWindow about_;
     DictionaryEditor editor_;
+    EnterWordDlg wordBox_;
+    // Owned by the frame, in its keyboard slot.
+    SoftKeyboard* keyboard_ = nullptr;
     ExitCommand exit_;
     NewGameCommand newGame_;
     AboutCommand aboutCommand_;
