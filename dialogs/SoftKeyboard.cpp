@@ -87,7 +87,7 @@ QString SoftKeyboard::Labels() const {
 QToolButton* SoftKeyboard::Key(const QString& label) const {
     for (const auto& row : buttons_) {
         for (QToolButton* button : row) {
-            if (button->text() == label) return button;
+            if (button->text().compare(label, Qt::CaseInsensitive) == 0) return button;
         }
     }
     return nullptr;

@@ -35,7 +35,7 @@ public:
     void SetLayout(const std::string& language, Keys keys);
     // Every key's label, row by row, rows separated by "/" (for tests and screenshots).
     QString Labels() const;
-    // The key with this label, or null.
+    // The key with this label in either case, or null.
     QToolButton* Key(const QString& label) const;
 
     bool hasHeightForWidth() const override { return true; }
