@@ -19,8 +19,8 @@
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 
 #include <string>
 #include <vector>

@@ -77,7 +77,8 @@ QString EnterWordDlg::Refusal(const QString& word) const {
     for (const char c : narrow) {
         if (alphabet.find(c) == std::string::npos) return TextOf(Text::IncorrectLetter);
     }
-    const QString inDictionary = TextOf(Text::WordPrefix) + word + TextOf(Text::InGeneralDictionary);
+    const QString inDictionary =
+        TextOf(Text::WordPrefix) + word + TextOf(Text::InGeneralDictionary);
     {
         // Loaded for this check only: the box holds no dictionary between words.
         Dictionary general;

@@ -1,5 +1,6 @@
 #include "dialogs/EntryBox.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -163,10 +164,16 @@ void EntryBox::Paint(QPainter& painter) {
     painter.drawRect(all.adjusted(0, 0, -1, -1));
     QFont font = painter.font();
     font.setBold(true);
-    font.setPixelSize(std::max(9, caption * 9 / 20));
+    const int margin = caption / 4;
+    // A long caption ("выберите символ" on the narrow joker box) shrinks to fit the box.
+    int pixels = std::max(9, caption * 9 / 20);
+    font.setPixelSize(pixels);
+    while (pixels > 8 &&
+           QFontMetrics(font).horizontalAdvance(caption_) > all.width() - 2 * margin) {
+        font.setPixelSize(--pixels);
+    }
     painter.setFont(font);
     painter.setPen(Qt::white);
-    const int margin = caption / 4;
     painter.drawText(QRect(margin, 0, all.width() - 2 * margin, caption),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
 }

@@ -21,8 +21,8 @@
 // forwards its window operations here.
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QRect>
 #include <QString>
 
@@ -77,7 +77,6 @@ public:
     void PlaceControls();
 
 private:
-
     GuiPrimitives::WindowBase& window_;
     int designWidth_;
     int longest_;

@@ -126,6 +126,12 @@ void SettingsDlg::Open() {
     PageChanged(0);
 }
 
+void SettingsDlg::Cancel() {
+    if (!IsOpen()) return;
+    applyOnClose_ = false;
+    Finish();
+}
+
 void SettingsDlg::BuildSheet() {
     tabs_ = new QTabWidget(GetHandle());
     tabs_->setObjectName("SettingsSheet");
@@ -246,9 +252,8 @@ void SettingsDlg::InitChips() {
     poolSize_ = MakeCombo(page, kPoolSize);
     for (const int text : {Text::PoolNotMany, Text::PoolMany, Text::PoolPlenty})
         poolSize_->addItem(TextOf(text));
-    poolSize_->setCurrentIndex(copy_.amountLettersInPool < poolSize_->count()
-                                   ? copy_.amountLettersInPool
-                                   : -1);
+    poolSize_->setCurrentIndex(
+        copy_.amountLettersInPool < poolSize_->count() ? copy_.amountLettersInPool : -1);
 }
 
 void SettingsDlg::InitDictionary() {
@@ -267,9 +272,8 @@ void SettingsDlg::InitOther() {
     difficulty_ = MakeCombo(page, kDifficulty);
     for (const int text : {Text::Easy, Text::Normal, Text::Hard})
         difficulty_->addItem(TextOf(text));
-    difficulty_->setCurrentIndex(copy_.difficult >= 1 && copy_.difficult <= 3
-                                     ? copy_.difficult - 1
-                                     : -1);
+    difficulty_->setCurrentIndex(copy_.difficult >= 1 && copy_.difficult <= 3 ? copy_.difficult - 1
+                                                                              : -1);
 
     tableFiles_ = Settings::Instance().ListTableFiles();
     if (tableFiles_.empty()) throw ETableFile();
@@ -340,10 +344,10 @@ void SettingsDlg::PaintPage(int page, QPainter& painter) {
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     painter.drawText(LabelRect(10, 35, 250, 75), flags, row1);
     // The check box of page 2 stands at the left of its label.
-    const QRect row2Rect =
-        page == 2 ? LabelRect(kMyDictionaryLabel.left(), kMyDictionaryLabel.top(),
-                              kMyDictionaryLabel.right(), kMyDictionaryLabel.bottom())
-                  : LabelRect(10, 85, 250, 125);
+    const QRect row2Rect = page == 2
+                               ? LabelRect(kMyDictionaryLabel.left(), kMyDictionaryLabel.top(),
+                                           kMyDictionaryLabel.right(), kMyDictionaryLabel.bottom())
+                               : LabelRect(10, 85, 250, 125);
     painter.drawText(row2Rect, flags, row2);
 }
 
@@ -357,8 +361,7 @@ void SettingsDlg::HandleMessage(int code, WParam wParam, LParam) {
             Finish();
             break;
         case kCancelButton:
-            applyOnClose_ = false;
-            Finish();
+            Cancel();
             break;
         case kFirstType:
         case kSecondType:
@@ -416,7 +419,8 @@ void SettingsDlg::ReadOther() {
     const int difficulty = difficulty_ ? difficulty_->currentIndex() : -1;
     if (difficulty >= 0) copy_.difficult = difficulty + 1;
     const int table = table_ ? table_->currentIndex() : -1;
-    if (table >= 0 && table < static_cast<int>(tableFiles_.size())) copy_.table = tableFiles_[table];
+    if (table >= 0 && table < static_cast<int>(tableFiles_.size()))
+        copy_.table = tableFiles_[table];
 }
 
 void SettingsDlg::ReadChips() {
@@ -485,7 +489,10 @@ void SettingsDlg::PlaceControls() {
                 " border: none; border-top: 1px solid #7d93b8; padding: 0; margin: 0;"
                 " background: transparent; }"
                 "QTabBar::tab:selected { background: white; border-top: 3px solid #2f6dc4;"
-                " font-weight: bold; }") .arg(tabHeight) .arg(tabWidth) .arg(font));
+                " font-weight: bold; }")
+            .arg(tabHeight)
+            .arg(tabWidth)
+            .arg(font));
     const QString controls = DialogLook::ControlStyle(font);
     for (int page = 0; page < kPageCount; ++page) {
         if (QWidget* widget = pages_[page].widget) widget->setStyleSheet(controls);

@@ -22,9 +22,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QPointer>
 
 #include <array>
 #include <string>
@@ -64,6 +64,8 @@ public:
     void Create();
     // Shows the sheet at page 0 over the main window, which stays disabled until it closes.
     void Open();
+    // Closes an open sheet as its Cancel button does.
+    void Cancel();
 
     // The sheet's own copy of the ten settings.
     const GameSettings& Copy() const { return copy_; }

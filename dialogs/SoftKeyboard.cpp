@@ -123,8 +123,7 @@ void SoftKeyboard::Rebuild() {
             button->setFocusPolicy(Qt::NoFocus);
             button->setText(key.label);
             button->setObjectName(key.kind == KeyKind::Character ? "LetterKey" : "ControlKey");
-            QObject::connect(button, &QToolButton::clicked, this,
-                             [this, key] { Press(key); });
+            QObject::connect(button, &QToolButton::clicked, this, [this, key] { Press(key); });
             button->show();
             made.push_back(button);
         }
@@ -165,8 +164,9 @@ void SoftKeyboard::PlaceKeys() {
             const double w = rows_[r][k].widthUnits * unit;
             QToolButton* button = buttons_[r][k];
             button->setStyleSheet(style);
-            button->setGeometry(static_cast<int>(x), y, static_cast<int>(x + w) -
-                                static_cast<int>(x) - gap, rowHeight - gap);
+            button->setGeometry(static_cast<int>(x), y,
+                                static_cast<int>(x + w) - static_cast<int>(x) - gap,
+                                rowHeight - gap);
             x += w;
         }
     }

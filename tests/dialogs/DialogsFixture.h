@@ -33,9 +33,8 @@ protected:
             }
             install.Write("settings.ini", text);
         }
-        application.SetFailureHandler([this](const Exception& failure) {
-            failures.push_back(failure.Message());
-        });
+        application.SetFailureHandler(
+            [this](const Exception& failure) { failures.push_back(failure.Message()); });
         ui = Tessarix::UserInterface::Build(application, game);
         ui->Show();
         QApplication::setActiveWindow(&ui->Frame());

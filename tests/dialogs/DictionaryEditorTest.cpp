@@ -176,7 +176,9 @@ TEST_F(DictionaryEditorTest, TheWordBoxRefusesInOrderAndStaysOpen) {
         EXPECT_EQ(ui->Keyboard().Labels().left(3), english ? "QWE" : "ЙЦУ");
         boxes.shown.clear();
         bool keyboardDown = false;
-        boxes.onAsk = [&](const MessageBoxRequest&) { keyboardDown = !ui->Frame().KeyboardRaised(); };
+        boxes.onAsk = [&](const MessageBoxRequest&) {
+            keyboardDown = !ui->Frame().KeyboardRaised();
+        };
         Enter(c.typed);
         ASSERT_EQ(boxes.shown.size(), 1u) << c.typed.toStdString();
         EXPECT_EQ(boxes.shown[0].text, c.message);

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "dialogs/ChooseSymbolDlg.h"
 #include "dialogs/SoftKeyboard.h"
 #include "gui/Application.h"
 #include "platform/Registry.h"
@@ -75,8 +76,8 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QString::fromStdString(config.Path().string()));
     Tessarix::Platform::WriteInstallDir(install.Path().string());
-    for (const char* name : {"Classic.tbl", "Diamond.tbl", "Grand.tbl", "Twin.tbl", "english.dic",
-                             "russian.dic"})
+    for (const char* name :
+         {"Classic.tbl", "Diamond.tbl", "Grand.tbl", "Twin.tbl", "english.dic", "russian.dic"})
         Copy(name, install);
     Tessarix::Settings::SetRegistryReader(Tessarix::Platform::ReadInstallRegistry);
 
@@ -127,6 +128,13 @@ int main(int argc, char** argv) {
             Save(ui->Frame(), name + "-wordbox-edit.png");
             ui->WordBox().CancelEntry();
             editor.HandleMessage(GuiPrimitives::Message::Command, GuiPrimitives::IdOk, 0);
+
+            Tessarix::ChooseSymbolDlg joker(&ui->Main());
+            joker.Create();
+            ui->Main().AddChild(&joker);
+            joker.OpenFor(7, 7, u'*');
+            Save(ui->Frame(), name + "-joker.png");
+            joker.CancelChoice();
             ui.reset();
         }
     }

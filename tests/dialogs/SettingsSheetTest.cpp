@@ -73,8 +73,11 @@ void ExpectShown(SettingsDlg& sheet, const Shown& expected) {
 
 TEST_F(SettingsSheetTest, ThePagesShowTheActiveSettingsInTheInterfaceLanguage) {
     CopyTable("Twin.tbl");
-    Start("russian", {{"SecondPlayerName", "Robo"}, {"AmountLettersInPool", "2"},
-                      {"Table", "Twin.tbl"}, {"Difficult", "3"}, {"UseCustomDictionary", "0"}});
+    Start("russian", {{"SecondPlayerName", "Robo"},
+                      {"AmountLettersInPool", "2"},
+                      {"Table", "Twin.tbl"},
+                      {"Difficult", "3"},
+                      {"UseCustomDictionary", "0"}});
     OpenAndVisitAll();
     ExpectShown(Sheet(), {0, 1, "1.human", "компьютер2", 2, 2, 0, false, "Twin", 2});
     EXPECT_EQ(Sheet().Tabs()->tabText(1), "Фишки");
@@ -100,8 +103,8 @@ TEST_F(SettingsSheetTest, ConfirmAfterCancelKeepsTheLastConfirmedValues) {
     Sheet().Table()->setCurrentIndex(1);
     Sheet().Difficulty()->setCurrentIndex(2);
     QTest::mouseClick(Sheet().PlayButton(2), Qt::LeftButton);
-    const GameSettings confirmed{"human", "Anna", "human", "Boris", "russian", 2, "Twin.tbl", 3,
-                                5,       false};
+    const GameSettings confirmed{"human", "Anna",     "human", "Boris", "russian",
+                                 2,       "Twin.tbl", 3,       5,       false};
     EXPECT_EQ(Pending(), confirmed);
 
     // Every page changed again, then cancelled.

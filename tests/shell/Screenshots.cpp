@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
             ui->SettingsSheet().Open();
             QCoreApplication::processEvents();
             Save(Grab(ui->Frame()), name + "-newgame.png");
-            ui->SettingsSheet().Close();
+            ui->SettingsSheet().Cancel();
             ui.reset();
         }
     }

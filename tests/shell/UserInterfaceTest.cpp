@@ -77,8 +77,8 @@ TEST_F(UserInterfaceTest, TheBarOfTheInterfaceLanguageIsActiveVisibleAndAskedLas
         MenuBar& other = language == "english" ? ui->Menus().Russian() : ui->Menus().English();
         EXPECT_EQ(application.ActiveMenu(), &own) << language;
         EXPECT_EQ(ui->Frame().VisibleMenuBar(), own.GetHandle()) << language;
-        const std::vector<Window*> expected = {&other, &own, &ui->SettingsSheet(), &ui->About(),
-                                               &ui->Editor(), &ui->WordBox()};
+        const std::vector<Window*> expected = {&other,       &own,          &ui->SettingsSheet(),
+                                               &ui->About(), &ui->Editor(), &ui->WordBox()};
         EXPECT_EQ(ui->Main().Children(), expected) << language;
         ui.reset();
         Settings::DestroyInstance();
