@@ -4,16 +4,15 @@
 //   1. the settings are loaded and a table file is chosen (ERegMissing, ETableFile)
 //   2. the device frame and the main window (the root of the window layer)
 //   3. the background buffer
-//   4. the game screen's drag window, exchange button and status bar     (come with the game
-//   screen)
+//   4. the game screen's drag window, exchange button and status bar
 //   5. the menus: both language bars, the commands registered on them, the bar of the interface
 //      language installed last
-//   6. the settings sheet, [the Done button, the winner board], the about window, the dictionary
-//      editor, [the rack, the exchange panel, the board view, the joker letter box, the word box]
+//   6. the settings sheet, the Done button, the winner board, the about window, the dictionary
+//      editor, the rack, the exchange panel, the board view, the joker letter box, [the word box]
 //
 // Every window is added to the main window right after its creation, so the order above is the
-// order in which the window procedure asks them. The windows in brackets are added here by the
-// game screen and the dialogs as they arrive; the Done button's click handler is DoneCommand().
+// order in which the window procedure asks them. The word box in brackets comes with the
+// dialogs; the Done button's click handler is DoneCommand().
 // The object lives for the whole run; destroying it takes every window down.
 
 #include <memory>
@@ -22,6 +21,7 @@
 #include "dialogs/DictionaryEditor.h"
 #include "dialogs/SettingsDlg.h"
 #include "gui/DeviceFrame.h"
+#include "screen/GameScreen.h"
 #include "shell/AboutCommand.h"
 #include "shell/DictionaryCommand.h"
 #include "shell/DoneCommand.h"
@@ -55,6 +55,7 @@ public:
     MainWindow& Main() { return main_; }
     MenuSet& Menus() { return *menus_; }
     TileHooks& Hooks() { return hooks_; }
+    GameScreen& Screen() { return screen_; }
     SettingsDlg& SettingsSheet() { return settingsSheet_; }
     AboutWindow& About() { return about_; }
     DictionaryEditor& Editor() { return editor_; }
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<GuiPrimitives::DeviceFrame> frame_;
     MainWindow main_;
     TileHooks hooks_;
+    GameScreen screen_;
     std::unique_ptr<MenuSet> menus_;
     SettingsDlg settingsSheet_;
     AboutWindow about_;
