@@ -54,8 +54,8 @@ TEST_F(TileMovesTest, TapsThatBreakNoRuleAndLayNothingChangeNothing) {
     Tap(RackWidget(), RackSlot(0));
     Tap(BoardWidget(), Square(1, 2));
     Tap(BoardWidget(), Square(3, 4));
-    EXPECT_EQ(Board(), (std::vector<std::string>{". . . . .", ". C A T .", ". . . . .",
-                                                 ". . . . .", ". . . . ."}));
+    EXPECT_EQ(Board(), (std::vector<std::string>{". . . . .", ". C A T .", ". . . . .", ". . . . .",
+                                                 ". . . . ."}));
     EXPECT_EQ(Rack(), "DOGS");
     EXPECT_TRUE(Picked().IsSelected(&Screen().Rack(), 0, 0));
 }
@@ -79,8 +79,7 @@ struct RefusedDrop {
     std::function<std::pair<QWidget*, QPoint>(TestSupport::ScreenFixture&)> where;
 };
 
-class RefusedDropTest : public TileMovesTest,
-                        public ::testing::WithParamInterface<RefusedDrop> {};
+class RefusedDropTest : public TileMovesTest, public ::testing::WithParamInterface<RefusedDrop> {};
 
 TEST_P(RefusedDropTest, ReturnsTheTileToTheEndOfTheRack) {
     Drag(BoardWidget(), Square(0, 0), BoardWidget(), Square(0, 0));  // nothing to pick up
@@ -91,8 +90,8 @@ TEST_P(RefusedDropTest, ReturnsTheTileToTheEndOfTheRack) {
     const auto [widget, point] = GetParam().where(*this);
     Drag(RackWidget(), RackSlot(0), widget, point);
     EXPECT_EQ(Rack(), "OGD");
-    EXPECT_EQ(Board(), (std::vector<std::string>{". . . . .", ". C A T .", ". . . . .",
-                                                 ". . . . .", ". . . . S+"}));
+    EXPECT_EQ(Board(), (std::vector<std::string>{". . . . .", ". C A T .", ". . . . .", ". . . . .",
+                                                 ". . . . S+"}));
     EXPECT_FALSE(Screen().Drag().GetHandle()->isVisible());
     EXPECT_FALSE(Screen().Drag().IsCarrying());
 }
@@ -101,10 +100,17 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, RefusedDropTest,
     ::testing::Values(
         RefusedDrop{"OnASettledTile",
-                    [](auto& f) { return std::pair{f.BoardWidget(), f.Square(1, 3)}; }},
+                    [](auto& f) {
+                        return std::pair{f.BoardWidget(), f.Square(1, 3)};
+                    }},
         RefusedDrop{"OnAFreshTile",
-                    [](auto& f) { return std::pair{f.BoardWidget(), f.Square(4, 4)}; }},
-        RefusedDrop{"OnAHole", [](auto& f) { return std::pair{f.BoardWidget(), f.Square(3, 4)}; }},
+                    [](auto& f) {
+                        return std::pair{f.BoardWidget(), f.Square(4, 4)};
+                    }},
+        RefusedDrop{"OnAHole",
+                    [](auto& f) {
+                        return std::pair{f.BoardWidget(), f.Square(3, 4)};
+                    }},
         RefusedDrop{"BesideTheBoard",
                     [](auto& f) {
                         return std::pair{f.ui->Main().GetHandle(), QPoint(5, 200)};
