@@ -83,6 +83,16 @@ std::intptr_t Application::WindowProc(WindowHandle handle, int message, WParam w
     return 0;
 }
 
+void Application::RunGuarded(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const Exception& failure) {
+        ReportFailure(failure);
+    } catch (const std::exception& failure) {
+        ReportFailure(Exception(0, failure.what()));
+    }
+}
+
 std::intptr_t Application::Send(WindowHandle handle, int message, WParam wParam, LParam lParam) {
     return WindowProc(handle, message, wParam, lParam);
 }

@@ -11,6 +11,10 @@
 #include "shell/ProgramIcon.h"
 #include "shell/SystemTexts.h"
 
+#ifdef TESSARIX_SCREEN_LINK
+#include "screen/QtScreenLink.h"
+#endif
+
 namespace Tessarix {
 
 using namespace GuiPrimitives;
@@ -68,9 +72,17 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     editor_.Create();
     main_.AddChild(&editor_);
     screen_.CreateTileWindows();
+
+#ifdef TESSARIX_SCREEN_LINK
+    auto link = std::make_unique<QtScreenLink>(screen_, main_, game_);
+    game_.BindScreen(link.get());
+    link_ = std::move(link);
+#endif
 }
 
 UserInterface::~UserInterface() {
+    // A game still running ends first: its thread must not call a screen that is going away.
+    game_.BindScreen(nullptr);
     application_.SetRoute(Message::Destroy, nullptr);
     application_.SetRoot(nullptr);
     application_.SetActiveMenu(nullptr);

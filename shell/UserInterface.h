@@ -15,6 +15,8 @@
 // dialogs; the Done button's click handler is DoneCommand().
 // The object lives for the whole run; destroying it takes every window down.
 
+#include <QObject>
+
 #include <memory>
 
 #include "dialogs/AboutWindow.h"
@@ -79,6 +81,8 @@ private:
     AboutCommand aboutCommand_;
     DictionaryCommand dictionary_;
     DoneCommand done_;
+    // The screen link the game drives (a QtScreenLink once the game provides the contract).
+    std::unique_ptr<QObject> link_;
 };
 
 }  // namespace Tessarix
