@@ -21,11 +21,16 @@ namespace TestSupport {
 
 class ScreenFixture : public ShellFixture {
 public:
-    void Start(const std::string& interfaceLanguage = "english") {
-        Install(interfaceLanguage);
+    // The user interface over `controller`, the recording one unless told otherwise; the
+    // installation is made first unless it was.
+    void Start(const std::string& interfaceLanguage = "english",
+               Tessarix::GameControl* controller = nullptr) {
+        if (!installed) Install(interfaceLanguage);
+        installed = true;
+        if (controller) control = controller;
         application.SetFailureHandler(
             [this](const Exception& failure) { failures.push_back(failure.Message()); });
-        ui = Tessarix::UserInterface::Build(application, game);
+        ui = Tessarix::UserInterface::Build(application, *control);
         ui->Show();
     }
     void TearDown() override {
@@ -38,11 +43,11 @@ public:
     // The board of the game, laid out on the screen.
     void SetBoard(const std::vector<std::string>& rows,
                   const std::vector<std::string>& premiums = {}) {
-        game.board.Assign(MakeBoard(rows, Tessarix::LetterSet::English(), premiums));
+        control->GameBoard().Assign(MakeBoard(rows, Tessarix::LetterSet::English(), premiums));
         Screen().BoardView().Relayout();
     }
-    std::vector<std::string> Board() const {
-        return BoardRows(game.board.Snapshot(), Tessarix::LetterSet::English());
+    std::vector<std::string> Board() {
+        return BoardRows(control->GameBoard().Snapshot(), Tessarix::LetterSet::English());
     }
     // The rack's tiles, "*" for a joker: "CAT*".
     void SetRack(const std::string& letters) {
@@ -83,6 +88,8 @@ public:
     }
 
     GuiPrimitives::Application application;
+    Tessarix::GameControl* control = &game;
+    bool installed = false;
     std::unique_ptr<Tessarix::UserInterface> ui;
     std::vector<std::string> failures;
 };
