@@ -66,6 +66,8 @@ void GameScreen::CreateTileWindows() {
     AddToMain(jokerBox_);
     // The drag window floats over everything it passes.
     drag_.GetHandle()->raise();
+    // No tile moves until a game asks for a move.
+    EnableInput(false);
 }
 
 void GameScreen::SetRoutes() {

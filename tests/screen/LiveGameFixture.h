@@ -63,9 +63,6 @@ public:
         std::sort(words.begin(), words.end());
         words.erase(std::unique(words.begin(), words.end()), words.end());
         install.Write("english.dic", Tessarix::EncodeDictionaryFile(words));
-        seats.table = "Small.tbl";
-        seats.language = "english";
-        Tessarix::Settings::Instance().SetPending(seats);
 
         Tessarix::GameOptions options;
         options.computerPause = std::chrono::milliseconds(0);
@@ -75,6 +72,10 @@ public:
                                                 Tessarix::TextTable::Instance(), options);
         liveControl = std::make_unique<LiveGameControl>(*live);
         Start("english", liveControl.get());
+        // After the start, which chooses a table when none is set.
+        seats.table = "Small.tbl";
+        seats.language = "english";
+        Tessarix::Settings::Instance().SetPending(seats);
         ui->SettingsSheet().Open();
         QTest::mouseClick(ui->SettingsSheet().PlayButton(), Qt::LeftButton);
     }

@@ -12,6 +12,7 @@ namespace Tessarix {
 namespace {
 
 using namespace GuiPrimitives;
+using TestSupport::kHangGuardMs;
 
 class LiveGameTest : public TestSupport::LiveGameFixture {};
 
