@@ -109,6 +109,7 @@ void Application::Post(WindowHandle handle, int message, WParam wParam, LParam l
     // The message travels in the queue above; the event only says that there is one.
     auto* posted = new QEvent(kPostedMessage);
     HandOver::Release(this);
+    HandOver::Release(HandOver::AnyPostedEvent());
     QCoreApplication::postEvent(this, posted);
 }
 
@@ -214,6 +215,7 @@ void Application::ReportFailure(const Exception& failure) {
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
+    HandOver::Acquire(HandOver::AnyPostedEvent());
     if (event->type() != QEvent::KeyPress || accelerators_.empty() || !root_) {
         return QObject::eventFilter(watched, event);
     }

@@ -46,6 +46,7 @@ void QtScreenLink::Run(std::function<void()> work, bool always) {
     // The call travels in the queue above; the event only says that there is one.
     auto* posted = new QEvent(kQueuedCall);
     HandOver::Release(this);
+    HandOver::Release(HandOver::AnyPostedEvent());
     QCoreApplication::postEvent(this, posted);
 }
 
@@ -102,6 +103,10 @@ void QtScreenLink::DisableInput() {
 }
 
 void QtScreenLink::EnableInput() {
+    // Only the human turn's own call, made while it waits for Done, lets the player touch the
+    // screen; and only if it still waits when the call arrives (a move checked again after a
+    // word was added does not wait at all).
+    if (!game_.IsAwaitingMove()) return;
     Run([this] {
         if (game_.IsAwaitingMove()) screen_.EnableInput(true);
     });
