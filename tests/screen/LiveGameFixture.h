@@ -56,13 +56,14 @@ class LiveGameFixture : public ScreenFixture {
 public:
     // Installs the board and a dictionary of `words` (8-bit), builds the screen over a new game
     // controller and starts a game with `seats`.
+    // No words: no dictionary file at all.
     void Play(Tessarix::GameSettings seats, std::vector<std::string> words) {
         Install("english");
         installed = true;
         install.Write("Small.tbl", kSmallTable);
         std::sort(words.begin(), words.end());
         words.erase(std::unique(words.begin(), words.end()), words.end());
-        install.Write("english.dic", Tessarix::EncodeDictionaryFile(words));
+        if (!words.empty()) install.Write("english.dic", Tessarix::EncodeDictionaryFile(words));
 
         Tessarix::GameOptions options;
         options.computerPause = std::chrono::milliseconds(0);

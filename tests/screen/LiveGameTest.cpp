@@ -178,5 +178,38 @@ TEST_F(LiveGameTest, StoppingAGameInTheMiddleOfATurnLeavesAnEmptyStillScreen) {
     EXPECT_FALSE(RackWidget()->isEnabled());
 }
 
+TEST_F(LiveGameTest, AStopWhileTheGameWaitsForABoxLeavesNoThreadWaiting) {
+    Play(Seats("human"), TwoLetterWords());
+    ASSERT_TRUE(AwaitHumanTurn());
+    Drag(RackWidget(), RackSlot(0), BoardWidget(), Square(0, 0));
+    // The player starts a new game while the wrong move is still being reported.
+    boxes.onAsk = [this](const MessageBoxRequest&) {
+        boxes.onAsk = nullptr;
+        liveControl->StartGame();
+    };
+    PressDone();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.shown.empty(); }, kHangGuardMs));
+    EXPECT_EQ(boxes.shown[0].caption, "Wrong move");
+    EXPECT_GE(boxes.closeCalls, 1);
+    // The new game deals afresh: an empty board and a full rack.
+    ASSERT_TRUE(AwaitHumanTurn());
+    EXPECT_EQ(Board()[0], ". . . . . . .");
+    EXPECT_EQ(Screen().Rack().Count(), 7);
+    EXPECT_EQ(Caption(true), "Ann : 0");
+}
+
+TEST_F(LiveGameTest, AMissingDictionaryIsReportedAndEndsTheProgram) {
+    Play(Seats("computer"), {});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.shown.empty(); }, kHangGuardMs));
+    EXPECT_EQ(boxes.shown[0].caption, "Fatal error");
+    // Ending the program saves the settings the game was started with.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return install.Read("settings.ini").find("Table=Small.tbl") != std::string::npos;
+        },
+        kHangGuardMs));
+    EXPECT_FALSE(live->IsRunning());
+}
+
 }  // namespace
 }  // namespace Tessarix

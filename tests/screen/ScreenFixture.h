@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "../shell/ShellFixture.h"
 #include "game/Cp1251.h"
 #include "game/LetterSet.h"
 #include "gui/Application.h"
+#include "shell/ShellFixture.h"
 #include "shell/UserInterface.h"
 #include "support/BoardFixture.h"
 
