@@ -1,16 +1,28 @@
 #pragma once
 // The computer's seat: its turn searches the dictionary for the best placement by the level of
 // the settings, lays it, or exchanges tiles at random when nothing fits.
+//
+// A turn, on the game thread: signal MoveReady, show the busy cursor, count the rack, take the
+// board's jokers whose letters the rack holds (not on the empty board), search, then either lay
+// the move (each taken-back joker's letter just before the joker it frees) or give tiles back,
+// undo the unused joker swaps, pause, and restore the cursor. A stop request ends the turn with
+// nothing laid, nothing given back and the rack as it was.
 
 #include <chrono>
+#include <memory>
 #include <string>
 
+#include "ai/JokerSwaps.h"
+#include "ai/LetterCounts.h"
+#include "ai/SearchTypes.h"
 #include "game/Clock.h"
 #include "game/CursorControl.h"
 #include "game/Player.h"
 #include "game/TurnSignals.h"
 
 namespace Tessarix {
+
+class WordIndex;
 
 // The options of one computer seat, fixed when the game starts.
 struct ComputerOptions {
@@ -22,12 +34,26 @@ struct ComputerOptions {
 
 class ComputerPlayer : public Player {
 public:
-    ComputerPlayer(std::string name, Board& board, Dictionary& dictionary,
-                   const LetterSet& letters, int handSize, TurnSignals& signals,
-                   ComputerOptions options);
+    ComputerPlayer(std::string name, Board& board, Dictionary& dictionary, const LetterSet& letters,
+                   int handSize, TurnSignals& signals, ComputerOptions options);
     ~ComputerPlayer() override;
 
     void TakeTurn(bool firstMove) override;
+
+    // The move chosen in the last turn (score 0 when none was found).
+    const BestMove& LastBestMove() const { return best_; }
+
+private:
+    void ApplyBestMove(const BoardGrid& board);
+
+    TurnSignals& signals_;
+    ComputerOptions options_;
+    int handSize_;
+    std::shared_ptr<const WordIndex> index_;
+    // The state of the turn in progress.
+    LetterCounts counts_;
+    JokerSwapList swaps_;
+    BestMove best_;
 };
 
 }  // namespace Tessarix

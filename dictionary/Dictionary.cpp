@@ -1,6 +1,7 @@
 #include "dictionary/Dictionary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -15,6 +16,11 @@ namespace {
 bool StorableLength(std::size_t length) {
     return length >= static_cast<std::size_t>(Dictionary::kShortestWord) &&
            length <= static_cast<std::size_t>(Dictionary::kLongestWord);
+}
+
+std::uint64_t NextRevision() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 // string_view compares bytes as unsigned char, the order of the files.
@@ -82,6 +88,7 @@ std::string ReadDictionaryFile(const std::string& path) {
 }  // namespace
 
 void Dictionary::Load(const std::string& path) {
+    revision_ = NextRevision();
     path_ = path;
     counts_.fill(0);
     for (std::string& bucket : buckets_)
@@ -113,6 +120,7 @@ void Dictionary::AddWord(std::string_view word) {
     std::string& bucket = buckets_[word.size()];
     bucket.insert(FirstNotBefore(bucket, word, true) * word.size(), word);
     ++counts_[word.size()];
+    revision_ = NextRevision();
 }
 
 int Dictionary::WordCount(int length) const {

@@ -7,6 +7,7 @@
 // out stay valid until the next AddWord or Load.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,8 +35,12 @@ public:
     // The whole bucket of a length, for scans that walk it directly; empty outside 2 to 25.
     std::string_view Bucket(int length) const;
     const std::string& Path() const { return path_; }
+    // Changes with every Load and AddWord, and is never the same for two different contents in
+    // one process: an index built from the words stays valid while this stays the same.
+    std::uint64_t Revision() const { return revision_; }
 
 private:
+    std::uint64_t revision_ = 0;
     std::string path_;
     // Kept wider than the file's 16 bits so that words added beyond 65535 still count.
     std::array<int, kLongestWord + 1> counts_{};

@@ -3,32 +3,145 @@
 // thread); the user-interface thread starts and stops games and hands over the human's moves.
 // The two threads meet only through the controller's events and flags and the screen link.
 //
-// (The controller's class comment will describe the order of its calls and waits.)
+// Order of calls and waits:
+//
+//   user-interface thread              game thread
+//   StartGame: StopGame, then
+//     running, a new thread  -------->  RunGame: prepare (settings, bag, board, dictionary,
+//                                         players, racks), then PlayTurn until the game is over
+//                                         PlayTurn, human seat: reset MoveReady, EnableInput,
+//   Done button: MoveReady  -------->      wait MoveReady; check the board; commit, refill
+//                                         PlayTurn, computer seat: search, commit, refill
+//                                         game over: reset ResultsClosed, SetResults,
+//                                         ShowResults (waits for the screen),
+//   winner board OK: ResultsClosed --->     wait ResultsClosed
+//                                         GameEnded set, ThreadIdle set, thread returns
+//   StopGame: stopRequested, MoveReady, ResultsClosed set, the screen's waits abandoned, then
+//   wait GameEnded and join the thread; ResetGame.
+//
+// Every wait of the game thread is woken by StopGame, so StopGame never deadlocks: a human turn
+// and the results wait on events that StopGame sets (each checks the stop flag after the event
+// was reset and before it waits), the computer search polls the stop flag, and the screen
+// link's waiting calls return once StopGame abandons them. No game thread outlives the Game: a
+// new game, StopGame and the destructor join the previous thread.
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "game/Board.h"
+#include "game/Clock.h"
+#include "game/ManualResetEvent.h"
+#include "game/Player.h"
+#include "game/TurnSignals.h"
 
 namespace Tessarix {
 
+class Dictionary;
 class ScreenLink;
+class Settings;
+class TextTable;
+class TileBag;
+
+// What the process-wide controller takes from the system and a test replaces.
+struct GameOptions {
+    std::chrono::milliseconds computerPause{100};  // after every computer turn
+    SecondsClock bagClock = SystemSeconds;         // seeds the bag's shuffle
+    SecondsClock exchangeClock = SystemSeconds;    // seeds the computer's exchange draw
+};
 
 class Game {
 public:
-    // The process-wide controller, created on first use.
+    // The process-wide controller with the process-wide board, settings and texts, created on
+    // first use.
     static Game& Instance();
 
-    // The screen that the next games drive; set once by the user interface at start-up.
+    Game(Board& board, Settings& settings, const TextTable& texts, GameOptions options = {});
+    // Stops a running game and joins its thread. The screen must have been unbound (or still
+    // be alive) by then.
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The screen that the next games drive; set by the user interface at start-up and set to
+    // null before the screen goes away. Without a screen nothing is shown and boxes answer Ok.
     void SetScreen(ScreenLink* screen);
+    // The board of the games, which the board view paints and lays fresh tiles into.
+    Board& GameBoard() { return board_; }
 
     // "New game" confirmed: stops a running game, then starts a new game thread with the
     // pending settings. Throws EThread when the thread cannot be started.
     void StartGame();
     // Stops a running game and waits until its thread has left; never deadlocks with a game
-    // thread that is waiting for the screen. Does nothing when no game runs.
+    // thread that is waiting for the screen. Also ends a game thread that still waits for the
+    // winner board to be closed. Does nothing when no game thread exists.
     void StopGame();
-    bool IsRunning() const;
+    // A game is being prepared or played (not when its results are shown).
+    bool IsRunning() const { return running_; }
+    // A human turn is waiting for the Done button.
+    bool IsAwaitingMove() const { return signals_.awaitingMove; }
 
     // The Done button: the human's move (or exchange, or pass) is ready.
     void MoveReady();
     // The winner board's OK: the game thread may finish the game.
     void ResultsClosed();
+
+    // The state of the current game, for the screen-link calls on the game thread (and for
+    // readers that have waited for the thread to be idle).
+    Player* PlayerAt(int index);  // 1 or 2; null when no game has been set up
+    int CurrentIndex() const { return currentIndex_; }
+    const TileBag* Bag() const { return bag_.get(); }
+    Dictionary* CurrentDictionary() { return dictionary_.get(); }
+    bool FirstMove() const { return firstMove_; }
+    const TurnSignals& Signals() const { return signals_; }
+    // Set when the game thread has left RunGame / is about to end; reset when a game starts.
+    const ManualResetEvent& GameEndedEvent() const { return gameEnded_; }
+    const ManualResetEvent& ThreadIdleEvent() const { return threadIdle_; }
+
+private:
+    void ThreadProcedure();
+    void RunGame();
+    void PrepareGame();
+    void PlayTurn();
+    void FinishTurn();
+    // Asks whether to add a word missing from the dictionary; true when it was added.
+    bool OfferMissingWord(const std::string& word);
+    void ShowResults();
+    void FatalError(const std::string& text, const std::string& caption);
+    // Clears the flags, then what ReleaseGame clears.
+    void ResetGame();
+    // Releases the game's objects and empties the board and the screen's game parts.
+    void ReleaseGame();
+    void ShowRack(Player& player);
+    std::string SeatType(int index) const;
+    std::string Caption(const Player& player) const;
+    std::string TextOf(int number) const;
+    ScreenLink& Screen() const;
+
+    std::unique_ptr<Player> first_;
+    std::unique_ptr<Player> second_;
+    Player* current_ = nullptr;
+    bool firstMove_ = true;
+    int currentIndex_ = 1;
+    Board& board_;
+    std::unique_ptr<Dictionary> dictionary_;
+    std::unique_ptr<TileBag> bag_;
+    int passCount_ = 0;
+    TurnSignals signals_;  // stopRequested and MoveReadyEvent
+    std::atomic<bool> gameOver_{false};
+    std::atomic<bool> running_{false};
+
+    Settings& settings_;
+    const TextTable& texts_;
+    GameOptions options_;
+    std::atomic<ScreenLink*> screen_{nullptr};
+
+    ManualResetEvent gameEnded_;
+    ManualResetEvent threadIdle_;
+    ManualResetEvent resultsClosed_;
+    std::thread thread_;
 };
 
 }  // namespace Tessarix

@@ -1,0 +1,113 @@
+#include "ai/WordIndex.h"
+
+#include <algorithm>
+#include <deque>
+#include <mutex>
+#include <string_view>
+
+namespace Tessarix {
+
+namespace {
+
+struct Entry {
+    std::string_view word;
+    std::uint32_t index;
+    std::uint32_t length;
+};
+
+// A node still to be filled: the entries that share its letters so far.
+struct Pending {
+    std::uint32_t node;
+    std::uint32_t begin;
+    std::uint32_t end;
+    std::uint32_t depth;
+};
+
+}  // namespace
+
+std::shared_ptr<const WordIndex> WordIndex::For(const Dictionary& dictionary,
+                                                const LetterSet& letters) {
+    static std::mutex mutex;
+    static std::weak_ptr<const WordIndex> last;
+    std::lock_guard lock(mutex);
+    std::shared_ptr<const WordIndex> index = last.lock();
+    if (!index || index->Revision() != dictionary.Revision() || &index->Letters() != &letters) {
+        index = std::make_shared<const WordIndex>(dictionary, letters);
+        last = index;
+    }
+    return index;
+}
+
+WordIndex::WordIndex(const Dictionary& dictionary, const LetterSet& letters)
+    : revision_(dictionary.Revision()), letters_(letters) {
+    const int alphabet = std::min(letters.Length(), kMaxLetters);
+    auto isLetter = [&](char c) {
+        const int code = letters.LetterCode(c);
+        return code >= 0 && code < alphabet;
+    };
+    std::vector<Entry> entries;
+    for (int length = Dictionary::kShortestWord; length <= Dictionary::kLongestWord; ++length) {
+        const int count = dictionary.WordCount(length);
+        for (int index = 0; index < count; ++index) {
+            const std::string_view word = dictionary.WordAt(length, index);
+            if (std::all_of(word.begin(), word.end(), isLetter)) {
+                entries.push_back(
+                    {word, static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(length)});
+            }
+        }
+    }
+    // Letter codes follow the alphabet, and the alphabets are in byte order, so byte order is
+    // code order; twins keep their dictionary order.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int order = a.word.compare(b.word);
+        return order != 0 ? order < 0 : a.index < b.index;
+    });
+    // Breadth first, so that nodes lie level by level.
+    nodes_.reserve(entries.size() * 2 + 1);
+    nodes_.emplace_back();
+    std::deque<Pending> pending{{kRoot, 0, static_cast<std::uint32_t>(entries.size()), 0}};
+    while (!pending.empty()) {
+        const Pending p = pending.front();
+        pending.pop_front();
+        // The entries share their first p.depth letters; the words of that length sort first.
+        std::uint32_t rest = p.begin;
+        while (rest != p.end && entries[rest].length == p.depth)
+            ++rest;
+        if (rest - p.begin == 1) {
+            nodes_[p.node].word = entries[p.begin].index;
+        } else if (rest != p.begin) {
+            nodes_[p.node].word = kTwins | static_cast<std::uint32_t>(twins_.size());
+            twins_.push_back(rest - p.begin);
+            for (std::uint32_t e = p.begin; e != rest; ++e)
+                twins_.push_back(entries[e].index);
+        }
+        if (rest != p.begin) nodes_[p.node].lengthsBelow = 1u << p.depth;
+
+        std::uint32_t mask = 0;
+        for (std::uint32_t e = rest; e != p.end; ++e) {
+            mask |= 1u << letters_.LetterCode(entries[e].word[p.depth]);
+        }
+        nodes_[p.node].childMask = mask;
+        nodes_[p.node].firstChild = static_cast<std::uint32_t>(nodes_.size());
+        nodes_.resize(nodes_.size() + CountBits(mask));
+        std::uint32_t child = nodes_[p.node].firstChild;
+        for (std::uint32_t from = rest; from != p.end; ++child) {
+            const char letter = entries[from].word[p.depth];
+            std::uint32_t to = from;
+            while (to != p.end && entries[to].word[p.depth] == letter)
+                ++to;
+            pending.push_back({child, from, to, p.depth + 1});
+            from = to;
+        }
+    }
+    // Children come after their parent, so one backward pass gathers the lengths below.
+    for (std::size_t node = nodes_.size(); node-- > 0;) {
+        const Node& n = nodes_[node];
+        for (std::uint32_t c = 0; c < CountBits(n.childMask); ++c) {
+            nodes_[node].lengthsBelow |= nodes_[n.firstChild + c].lengthsBelow;
+        }
+    }
+    nodes_.shrink_to_fit();
+}
+
+}  // namespace Tessarix

@@ -1,0 +1,392 @@
+#include "game/Game.h"
+
+#include <system_error>
+
+#include "dictionary/Dictionary.h"
+#include "dictionary/UserWords.h"
+#include "game/Cp1251.h"
+#include "game/Exceptions.h"
+#include "game/PlayerFactory.h"
+#include "game/ScreenLink.h"
+#include "game/TileBag.h"
+#include "settings/Settings.h"
+#include "settings/TextIds.h"
+#include "settings/TextTable.h"
+
+namespace Tessarix {
+namespace {
+
+constexpr int kPassesToEnd = 6;
+
+// The game thread of the Game running on this thread, if any.
+thread_local const Game* currentGameThread = nullptr;
+
+// Stands in for the screen while none is bound: shows nothing, answers every box with Ok.
+class NoScreen final : public ScreenLink {
+public:
+    void ShowWaitCursor() override {}
+    void RestoreCursor() override {}
+    void DisableInput() override {}
+    void EnableInput() override {}
+    void RelayoutBoard() override {}
+    void RedrawBoard() override {}
+    void CancelDrag() override {}
+    void ClearSelection() override {}
+    void ClearRackTiles() override {}
+    void AddRackTile(char16_t, bool) override {}
+    std::u16string ExchangeTileList() override { return {}; }
+    void ClearExchangeTiles() override {}
+    void ReleaseExchange() override {}
+    void SetCaptions(const std::string&, const std::string&) override {}
+    void SetGameShown(bool) override {}
+    void SetTurnFlag(bool) override {}
+    void ToggleTurn() override {}
+    void SetResults(const std::string&, const std::string&, const std::string&, const std::string&,
+                    const std::string&) override {}
+    void ShowResults() override {}
+    Answer ShowMessageBox(const std::string&, const std::string&, Buttons) override {
+        return Answer::Ok;
+    }
+    void EndProgram() override {}
+    void AbandonWaits() override {}
+    void ResumeWaits() override {}
+};
+
+NoScreen& NoScreenInstance() {
+    static NoScreen none;
+    return none;
+}
+
+}  // namespace
+
+Game& Game::Instance() {
+    static Board board;
+    static Game game(board, Settings::Instance(), TextTable::Instance());
+    return game;
+}
+
+Game::Game(Board& board, Settings& settings, const TextTable& texts, GameOptions options)
+    : board_(board), settings_(settings), texts_(texts), options_(std::move(options)) {
+    threadIdle_.Set();  // no game thread yet
+}
+
+Game::~Game() {
+    StopGame();
+    ResetGame();
+}
+
+void Game::SetScreen(ScreenLink* screen) {
+    screen_ = screen;
+}
+
+ScreenLink& Game::Screen() const {
+    ScreenLink* screen = screen_;
+    return screen ? *screen : NoScreenInstance();
+}
+
+std::string Game::TextOf(int number) const {
+    return texts_.GetText(number);
+}
+
+Player* Game::PlayerAt(int index) {
+    return index == 1 ? first_.get() : second_.get();
+}
+
+void Game::MoveReady() {
+    signals_.moveReady.Set();
+}
+
+void Game::ResultsClosed() {
+    resultsClosed_.Set();
+}
+
+void Game::StartGame() {
+    StopGame();
+    Screen().ResumeWaits();
+    gameEnded_.Reset();
+    threadIdle_.Reset();
+    // Set here rather than on the new thread, so that a stop coming while the game is still
+    // being prepared is never lost.
+    signals_.stopRequested = false;
+    running_ = true;
+    try {
+        thread_ = std::thread(&Game::ThreadProcedure, this);
+    } catch (const std::system_error&) {
+        running_ = false;
+        gameEnded_.Set();
+        threadIdle_.Set();
+        throw EThread();
+    }
+}
+
+void Game::StopGame() {
+    if (currentGameThread == this) {
+        // The fatal path on the game thread itself: nothing to wait for, the thread is leaving.
+        if (running_.exchange(false)) {
+            signals_.stopRequested = true;
+            signals_.moveReady.Set();
+            ResetGame();
+            Screen().DisableInput();
+        }
+        return;
+    }
+    if (!thread_.joinable()) return;
+    const bool wasRunning = running_.exchange(false);
+    signals_.stopRequested = true;
+    signals_.moveReady.Set();
+    resultsClosed_.Set();
+    Screen().AbandonWaits();
+    gameEnded_.Wait();
+    thread_.join();
+    if (wasRunning) {
+        ResetGame();
+        Screen().DisableInput();
+    }
+}
+
+void Game::ThreadProcedure() {
+    currentGameThread = this;
+    RunGame();
+    threadIdle_.Set();
+}
+
+void Game::RunGame() {
+    try {
+        PrepareGame();
+        while (!gameOver_ && !signals_.stopRequested) {
+            PlayTurn();
+            if (passCount_ == kPassesToEnd) gameOver_ = true;
+        }
+        Screen().ReleaseExchange();
+        if (gameOver_ && !signals_.stopRequested) ShowResults();
+        gameEnded_.Set();
+        Screen().RestoreCursor();
+        return;
+    } catch (const EDictFile& e) {
+        FatalError(e.Message(), TextOf(Text::FatalError));
+    } catch (const EMapFile& e) {
+        FatalError(e.Message(), TextOf(Text::FatalError));
+    } catch (const std::exception& e) {
+        // Nothing else is expected here; end the program the way a failure report would.
+        FatalError(e.what() + TextOf(Text::WillBeClosed), TextOf(Text::UnexpectedError));
+    } catch (...) {
+        FatalError(TextOf(Text::WillBeClosed), TextOf(Text::UnexpectedError));
+    }
+    gameEnded_.Set();
+}
+
+void Game::FatalError(const std::string& text, const std::string& caption) {
+    try {
+        ScreenLink& screen = Screen();
+        screen.RestoreCursor();
+        screen.ShowMessageBox(text, caption, ScreenLink::Buttons::Ok);
+        StopGame();
+        screen.EndProgram();
+    } catch (...) {
+        // The screen failed while reporting a failure: the thread must still end cleanly.
+    }
+}
+
+void Game::PrepareGame() {
+    ScreenLink& screen = Screen();
+    ReleaseGame();
+    screen.EnableInput();
+    screen.ShowWaitCursor();
+
+    bag_ = std::make_unique<TileBag>(options_.bagClock);
+    settings_.ApplyPendingSettings();
+    bag_->Fill(settings_.TileCounts());
+    bag_->Shuffle();
+    screen.ReleaseExchange();
+
+    board_.Load(settings_.TablePath());
+    screen.RelayoutBoard();
+
+    dictionary_ = std::make_unique<Dictionary>();
+    dictionary_->Load(settings_.DictionaryPath());
+    LoadUserWords(*dictionary_, settings_.UserWordsPath());
+
+    const int handSize = settings_.AmountLettersInHand();
+    const SeatContext seats{board_,
+                            *dictionary_,
+                            settings_.Letters(),
+                            handSize,
+                            settings_.Difficult(),
+                            texts_,
+                            signals_,
+                            screen,
+                            options_.computerPause,
+                            options_.exchangeClock};
+    first_ = MakePlayer(settings_.FirstPlayer(), settings_.FirstPlayerName(), seats);
+    second_ = MakePlayer(settings_.SecondPlayer(), settings_.SecondPlayerName(), seats);
+
+    screen.SetGameShown(true);
+    screen.SetTurnFlag(false);
+    screen.SetCaptions(first_->Name() + " : 0", second_->Name() + " : 0");
+
+    currentIndex_ = 1;
+    first_->AddTiles(bag_->Draw(handSize));
+    second_->AddTiles(bag_->Draw(handSize));
+    current_ = first_.get();
+    firstMove_ = true;
+    passCount_ = 0;
+    gameOver_ = false;
+
+    screen.ClearRackTiles();
+    screen.ClearExchangeTiles();
+    screen.ClearSelection();
+    screen.RestoreCursor();
+}
+
+void Game::PlayTurn() {
+    ScreenLink& screen = Screen();
+    if (SeatType(currentIndex_) != "computer") ShowRack(*current_);
+
+    bool recheck = false;
+    while (!signals_.stopRequested) {
+        screen.DisableInput();
+        // After a word was added, the same board is checked again without a new Done.
+        if (!recheck) signals_.moveReady.Reset();
+        recheck = false;
+        try {
+            current_->TakeTurn(firstMove_);
+        } catch (const ECheckWord& e) {
+            recheck = OfferMissingWord(e.Message());
+            continue;
+        } catch (const ECheck& e) {
+            screen.ShowMessageBox(e.Message(), TextOf(Text::WrongMove), ScreenLink::Buttons::Ok);
+            continue;
+        }
+        screen.EnableInput();
+        if (signals_.stopRequested) return;
+        FinishTurn();
+        return;
+    }
+}
+
+bool Game::OfferMissingWord(const std::string& word) {
+    ScreenLink& screen = Screen();
+    std::string text = TextOf(Text::WordPrefix) + word + TextOf(Text::IsAbsent);
+    if (!settings_.UseCustomDictionary()) {
+        screen.ShowMessageBox(text, TextOf(Text::WrongMove), ScreenLink::Buttons::Ok);
+        return false;
+    }
+    text += TextOf(Text::AddWordQuestion);
+    const auto answer =
+        screen.ShowMessageBox(text, TextOf(Text::WrongMove), ScreenLink::Buttons::OkCancel);
+    if (answer != ScreenLink::Answer::Ok || signals_.stopRequested) return false;
+    dictionary_->AddWord(word);
+    AppendUserWord(settings_.UserWordsPath(), word);
+    // A word the dictionary cannot hold (too long) would be asked about for ever.
+    return dictionary_->Contains(word);
+}
+
+void Game::FinishTurn() {
+    ScreenLink& screen = Screen();
+    auto& move = current_->LastMove();
+    if (move.empty()) {
+        ++passCount_;
+        bag_->ReturnTiles(current_->ExchangeList());
+    } else {
+        firstMove_ = false;
+        passCount_ = 0;
+        for (const TilePlacement& placement : move) {
+            board_.SetCell(static_cast<unsigned>(placement.row),
+                           static_cast<unsigned>(placement.column), placement.cellValue);
+        }
+        screen.RedrawBoard();
+        move.clear();
+    }
+
+    const int handSize = settings_.AmountLettersInHand();
+    if (bag_->IsEmpty()) {
+        if (first_->EmptySlotCount() == handSize && second_->EmptySlotCount() == handSize) {
+            gameOver_ = true;
+        }
+    } else {
+        current_->AddTiles(bag_->Draw(current_->EmptySlotCount()));
+    }
+
+    screen.ToggleTurn();
+    screen.SetCaptions(Caption(*first_), Caption(*second_));
+
+    if (currentIndex_ == 1) {
+        currentIndex_ = 2;
+        current_ = second_.get();
+    } else {
+        currentIndex_ = 1;
+        current_ = first_.get();
+    }
+
+    screen.ClearRackTiles();
+    screen.ReleaseExchange();
+    screen.ClearExchangeTiles();
+
+    // Any seat that is not the computer's is a human's, as the player factory decides.
+    if (SeatType(1) != "computer" && SeatType(2) != "computer") {
+        screen.ShowMessageBox(current_->Name() + TextOf(Text::Turn), "Vellora",
+                              ScreenLink::Buttons::Ok);
+    }
+}
+
+void Game::ShowResults() {
+    ScreenLink& screen = Screen();
+    resultsClosed_.Reset();
+    running_ = false;
+    const int firstScore = first_->Score();
+    const int secondScore = second_->Score();
+    std::string winner = TextOf(Text::Friendship);
+    if (firstScore > secondScore) winner = first_->Name();
+    if (secondScore > firstScore) winner = second_->Name();
+    screen.SetResults(winner, first_->Name(), second_->Name(), std::to_string(firstScore),
+                      std::to_string(secondScore));
+    screen.CancelDrag();
+    screen.ClearSelection();
+    screen.SetGameShown(false);
+    screen.SetTurnFlag(false);
+    screen.ShowResults();
+    // A stop that came before the reset above is seen here; a later one sets the event.
+    if (!signals_.stopRequested) resultsClosed_.Wait();
+}
+
+void Game::ResetGame() {
+    running_ = false;
+    signals_.stopRequested = true;
+    ReleaseGame();
+}
+
+void Game::ReleaseGame() {
+    ScreenLink& screen = Screen();
+    screen.SetCaptions("", "");
+    screen.SetGameShown(false);
+    screen.SetTurnFlag(false);
+    bag_.reset();
+    board_.Clear();
+    screen.RelayoutBoard();
+    screen.ClearRackTiles();
+    // The players hold the dictionary, so they go first.
+    current_ = nullptr;
+    first_.reset();
+    second_.reset();
+    dictionary_.reset();
+}
+
+void Game::ShowRack(Player& player) {
+    ScreenLink& screen = Screen();
+    const LetterSet& letters = settings_.Letters();
+    screen.ClearRackTiles();
+    for (const int code : player.Rack()) {
+        if (code < 0) continue;
+        screen.AddRackTile(ToWide(letters.ShownLetter(code)), code == letters.JokerCode());
+    }
+}
+
+std::string Game::SeatType(int index) const {
+    return index == 1 ? settings_.FirstPlayer() : settings_.SecondPlayer();
+}
+
+std::string Game::Caption(const Player& player) const {
+    return player.Name() + " : " + std::to_string(player.Score());
+}
+
+}  // namespace Tessarix

@@ -1,0 +1,26 @@
+#include "game/PlayerFactory.h"
+
+#include "ai/ComputerPlayer.h"
+#include "game/HumanPlayer.h"
+#include "game/ScreenLink.h"
+
+namespace Tessarix {
+
+std::unique_ptr<Player> MakePlayer(const std::string& type, const std::string& name,
+                                   const SeatContext& context) {
+    if (type == "computer") {
+        ComputerOptions options;
+        options.difficult = context.difficult;
+        options.pause = context.computerPause;
+        options.clock = context.exchangeClock;
+        options.cursor = &context.screen;
+        return std::make_unique<ComputerPlayer>(name, context.board, context.dictionary,
+                                                context.letters, context.handSize, context.signals,
+                                                options);
+    }
+    return std::make_unique<HumanPlayer>(name, context.board, context.dictionary, context.letters,
+                                         context.handSize, context.texts, context.signals,
+                                         context.screen);
+}
+
+}  // namespace Tessarix

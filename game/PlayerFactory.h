@@ -1,0 +1,36 @@
+#pragma once
+// Chooses the kind of a seat: the type "computer" exactly gives the computer, anything else
+// (an empty value included) a human.
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "game/Clock.h"
+#include "game/Player.h"
+#include "game/TurnSignals.h"
+
+namespace Tessarix {
+
+class Dictionary;
+class ScreenLink;
+class TextTable;
+
+// What every seat of one game shares.
+struct SeatContext {
+    Board& board;
+    Dictionary& dictionary;
+    const LetterSet& letters;
+    int handSize;
+    int difficult;
+    const TextTable& texts;
+    TurnSignals& signals;
+    ScreenLink& screen;
+    std::chrono::milliseconds computerPause;
+    SecondsClock exchangeClock;
+};
+
+std::unique_ptr<Player> MakePlayer(const std::string& type, const std::string& name,
+                                   const SeatContext& context);
+
+}  // namespace Tessarix

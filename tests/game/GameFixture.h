@@ -1,0 +1,108 @@
+#pragma once
+// A whole game on its own thread, driven headless: an installation folder with a board table
+// and dictionaries made for the test, the settings read from it, the controller and a fake
+// screen. The bag and the computer's exchange draw are seeded with a fixed time.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dictionary/DictionaryFile.h"
+#include "game/Game.h"
+#include "settings/Settings.h"
+#include "settings/TextTable.h"
+#include "support/FakeScreenLink.h"
+#include "support/TempDir.h"
+
+namespace TestSupport {
+
+// A 7 x 7 board: the star at (3, 3), a double word at (3, 4), a double letter at (2, 3).
+inline const char* const kSmallTable =
+    "7\n7\n"
+    "1111111\n"
+    "1111111\n"
+    "1112111\n"
+    "1116411\n"
+    "1111111\n"
+    "1111111\n"
+    "1111111\n";
+
+// Every word of two letters of an alphabet (8-bit), so that any two tiles side by side are a
+// word.
+inline std::vector<std::string> TwoLetterWords(const std::string& alphabet) {
+    std::vector<std::string> words;
+    for (const char a : alphabet) {
+        for (const char b : alphabet)
+            words.push_back({a, b});
+    }
+    return words;
+}
+
+// A guard against a hang, never a measure of speed.
+inline constexpr std::chrono::seconds kHangGuard{120};
+
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture() {
+        dir.Write("Small.tbl", kSmallTable);
+        settings = std::make_unique<Tessarix::Settings>(
+            Tessarix::InstallRegistry{true, dir.Path().string()});
+        Tessarix::GameOptions options;
+        options.computerPause = std::chrono::milliseconds(0);
+        options.bagClock = [] { return 1234567u; };
+        options.exchangeClock = [] { return 7654321u; };
+        game = std::make_unique<Tessarix::Game>(board, *settings, texts, options);
+        link = std::make_unique<FakeScreenLink>(*game, *settings);
+        game->SetScreen(link.get());
+    }
+
+    // Two humans on the small board, English, the smallest bag.
+    static Tessarix::GameSettings TwoHumans() {
+        Tessarix::GameSettings s;
+        s.firstPlayer = "human";
+        s.firstPlayerName = "Ann";
+        s.secondPlayer = "human";
+        s.secondPlayerName = "Bob";
+        s.language = "english";
+        s.amountLettersInPool = 0;
+        s.table = "Small.tbl";
+        s.amountLettersInHand = 7;
+        s.useCustomDictionary = true;
+        return s;
+    }
+
+    void Configure(const Tessarix::GameSettings& s) { settings->SetPending(s); }
+
+    void WriteDictionary(const std::string& file, std::vector<std::string> words) {
+        std::sort(words.begin(), words.end());
+        words.erase(std::unique(words.begin(), words.end()), words.end());
+        dir.Write(file, Tessarix::EncodeDictionaryFile(words));
+    }
+
+    void CopyDataFile(const std::string& name) {
+        std::filesystem::copy_file(std::filesystem::path(TESSARIX_SOURCE_DIR) / "data" / name,
+                                   dir.Path() / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // Waits until a human turn waits with nothing scripted; the game thread then sits in
+    // that wait, so the test may read the game's state.
+    void AwaitHuman() {
+        ASSERT_TRUE(link->humanWaiting.WaitFor(kHangGuard));
+        link->humanWaiting.Reset();
+    }
+
+    TempDir dir;
+    std::unique_ptr<Tessarix::Settings> settings;
+    Tessarix::TextTable texts{"english"};
+    Tessarix::Board board;
+    std::unique_ptr<FakeScreenLink> link;
+    std::unique_ptr<Tessarix::Game> game;  // goes before the screen it drives
+};
+
+}  // namespace TestSupport

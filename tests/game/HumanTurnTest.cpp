@@ -1,0 +1,318 @@
+// Human turns through the whole controller: two humans on the 7 x 7 board, the moves laid by
+// the fake screen the way the board view lays them.
+
+#include <gtest/gtest.h>
+
+#include "dictionary/Dictionary.h"
+#include "dictionary/UserWords.h"
+#include "game/Cp1251.h"
+#include "game/GameFixture.h"
+#include "game/TileBag.h"
+
+namespace Tessarix {
+namespace {
+
+using TestSupport::FakeScreenLink;
+using Square = std::pair<unsigned, unsigned>;
+using Buttons = ScreenLink::Buttons;
+using Answer = ScreenLink::Answer;
+
+// A rack tile as it went onto the board; a joker is laid as an E.
+struct LaidTile {
+    char16_t letter;
+    bool joker;
+    int value;    // what it scores
+    int settled;  // the cell value once committed
+    char shown;   // the letter it shows
+};
+
+class HumanTurnTest : public TestSupport::GameFixture {
+protected:
+    HumanTurnTest() {
+        Configure(TwoHumans());
+        WriteDictionary("english.dic", TestSupport::TwoLetterWords(Letters().Alphabet()));
+    }
+
+    static const LetterSet& Letters() { return LetterSet::English(); }
+
+    static int PoolSize() {
+        int total = 0;
+        for (const int count : Letters().TileCounts(0))
+            total += count;
+        return total;
+    }
+
+    // Lays the first tiles of the mover's rack on the squares, in rack order.
+    std::vector<LaidTile> LayFromRack(FakeScreenLink& screen, const std::vector<Square>& squares) {
+        const std::vector<int> rack = game->PlayerAt(game->CurrentIndex())->Rack();
+        std::vector<LaidTile> laid;
+        std::size_t slot = 0;
+        for (const auto& [row, column] : squares) {
+            while (rack[slot] < 0)
+                ++slot;
+            const int code = rack[slot++];
+            LaidTile tile{};
+            if (code == Letters().JokerCode()) {
+                tile = {u'E', true, Letters().LetterValue('E'),
+                        Letters().LetterCode('E') + CellStateStride, 'E'};
+            } else {
+                const char letter = Letters().ShownLetter(code);
+                tile = {ToWide(letter), false, Letters().LetterValue(letter), code, letter};
+            }
+            screen.Lay(row, column, tile.letter, tile.joker);
+            laid.push_back(tile);
+        }
+        return laid;
+    }
+
+    static std::string Word(const std::vector<LaidTile>& tiles, std::vector<int> order) {
+        std::string word;
+        for (const int i : order)
+            word += tiles[i].shown;
+        return word;
+    }
+
+    void AwaitEnd() { ASSERT_TRUE(game->ThreadIdleEvent().WaitFor(TestSupport::kHangGuard)); }
+};
+
+TEST_F(HumanTurnTest, AValidMoveIsScoredCommittedAndTheRackRefilled) {
+    std::vector<LaidTile> laid;
+    link->QueueHumanTurn([&](FakeScreenLink& s) { laid = LayFromRack(s, {{3, 3}, {3, 4}}); });
+    game->StartGame();
+    AwaitHuman();
+
+    Player& ann = *game->PlayerAt(1);
+    const int score = (laid[0].value + laid[1].value) * 2;  // the double word at (3, 4)
+    EXPECT_EQ(ann.Score(), score);
+    EXPECT_EQ(board.Cell(3, 3), laid[0].settled);
+    EXPECT_EQ(board.Cell(3, 4), laid[1].settled);
+    EXPECT_TRUE(ann.LastMove().empty());
+    EXPECT_EQ(ann.EmptySlotCount(), 0);
+    EXPECT_EQ(static_cast<int>(game->Bag()->Tiles().size()), PoolSize() - 14 - 2);
+    EXPECT_FALSE(game->FirstMove());
+    EXPECT_EQ(link->Captions(),
+              std::make_pair("Ann : " + std::to_string(score), std::string("Bob : 0")));
+    EXPECT_EQ(link->Count("ToggleTurn"), 1);
+
+    // Bob is to move: his rack is on the panel, after the box that announced him.
+    EXPECT_EQ(game->CurrentIndex(), 2);
+    std::vector<FakeScreenLink::RackTile> shown;
+    for (const int code : game->PlayerAt(2)->Rack()) {
+        shown.push_back({ToWide(Letters().ShownLetter(code)), code == Letters().JokerCode()});
+    }
+    EXPECT_EQ(link->Rack(), shown);
+    const auto boxes = link->Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Bob's turn");
+    EXPECT_EQ(boxes[0].caption, "Vellora");
+    EXPECT_EQ(boxes[0].buttons, Buttons::Ok);
+    EXPECT_TRUE(link->InputEnabled());
+}
+
+TEST_F(HumanTurnTest, ASeatOfAnyTypeButComputerIsAHumanAndIsAnnounced) {
+    auto s = TwoHumans();
+    s.firstPlayer = "";
+    s.secondPlayer = "Human";
+    Configure(s);
+    link->QueueHumanTurn([](FakeScreenLink&) {});
+    game->StartGame();
+    AwaitHuman();
+    EXPECT_EQ(game->CurrentIndex(), 2);
+    EXPECT_EQ(link->Rack().size(), 7u);
+    const auto boxes = link->Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Bob's turn");
+}
+
+TEST_F(HumanTurnTest, AViolationIsShownAndTheSamePlayerTriesAgain) {
+    std::vector<LaidTile> laid;
+    link->QueueHumanTurn([](FakeScreenLink&) {});  // Ann passes: the next move is still the first
+    link->QueueHumanTurn([&](FakeScreenLink& s) { laid = LayFromRack(s, {{0, 0}, {0, 1}}); });
+    link->QueueHumanTurn([&](FakeScreenLink& s) {
+        s.PutCell(0, 0, EmptyCell);
+        s.PutCell(0, 1, EmptyCell);
+        s.Lay(3, 3, laid[0].letter, laid[0].joker);
+        s.Lay(3, 4, laid[1].letter, laid[1].joker);
+    });
+    game->StartGame();
+    AwaitHuman();
+
+    const auto boxes = link->Boxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, "Bob's turn");
+    EXPECT_EQ(boxes[1].caption, "Wrong move");
+    EXPECT_EQ(boxes[1].text, "The first word must be placed on a star");
+    EXPECT_EQ(boxes[1].buttons, Buttons::Ok);
+    EXPECT_EQ(boxes[2].text, "Ann's turn");
+
+    EXPECT_EQ(game->CurrentIndex(), 1);
+    EXPECT_EQ(game->PlayerAt(2)->Score(), (laid[0].value + laid[1].value) * 2);
+    EXPECT_EQ(game->PlayerAt(2)->EmptySlotCount(), 0);
+    EXPECT_EQ(board.Cell(0, 0), EmptyCell);
+    EXPECT_EQ(board.Cell(3, 3), laid[0].settled);
+}
+
+TEST_F(HumanTurnTest, MissingWordsAddedWithOkAreCheckedAgainWithoutANewDone) {
+    // An L: across on row 3 from (3, 2), down column 2 from (3, 2). Neither three-letter word
+    // is in the dictionary; the down word comes first in board order.
+    std::vector<LaidTile> laid;
+    link->QueueHumanTurn([&](FakeScreenLink& s) {
+        laid = LayFromRack(s, {{3, 2}, {3, 3}, {3, 4}, {4, 2}, {5, 2}});
+    });
+    game->StartGame();
+    AwaitHuman();
+
+    const std::string down = Word(laid, {0, 3, 4});
+    const std::string across = Word(laid, {0, 1, 2});
+    const auto boxes = link->Boxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(boxes[i].caption, "Wrong move");
+        EXPECT_EQ(boxes[i].buttons, Buttons::OkCancel);
+    }
+    EXPECT_EQ(boxes[0].text, "Word " + down +
+                                 " is absent in dictionary\nDo you want to add this word to the "
+                                 "dictionary?");
+    EXPECT_EQ(boxes[1].text, "Word " + across +
+                                 " is absent in dictionary\nDo you want to add this word to the "
+                                 "dictionary?");
+    EXPECT_EQ(boxes[2].text, "Bob's turn");
+
+    // Ann moved with the one Done the script pressed.
+    EXPECT_EQ(game->CurrentIndex(), 2);
+    const int score = (laid[0].value + laid[1].value + laid[2].value) * 2 + laid[0].value +
+                      laid[3].value + laid[4].value;
+    EXPECT_EQ(game->PlayerAt(1)->Score(), score);
+    EXPECT_TRUE(game->CurrentDictionary()->Contains(down));
+    EXPECT_TRUE(game->CurrentDictionary()->Contains(across));
+    Dictionary later;
+    LoadUserWords(later, dir.File("english.cus"));
+    EXPECT_TRUE(later.Contains(down));
+    EXPECT_TRUE(later.Contains(across));
+}
+
+struct RefusedCase {
+    const char* name;
+    bool useCustomDictionary;
+    Answer answer;
+    Buttons buttons;
+    const char* question;
+};
+
+class MissingWordRefused : public HumanTurnTest,
+                           public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(MissingWordRefused, TheNextAttemptWaitsForANewMove) {
+    const RefusedCase& c = GetParam();
+    auto s = TwoHumans();
+    s.useCustomDictionary = c.useCustomDictionary;
+    Configure(s);
+    link->QueueAnswer(c.answer);
+    std::vector<LaidTile> laid;
+    link->QueueHumanTurn([&](FakeScreenLink& screen) {
+        laid = LayFromRack(screen, {{3, 2}, {3, 3}, {3, 4}});
+    });
+    link->QueueHumanTurn([](FakeScreenLink& screen) { screen.PutCell(3, 2, EmptyCell); });
+    game->StartGame();
+    AwaitHuman();
+
+    const std::string word = Word(laid, {0, 1, 2});
+    const auto boxes = link->Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].caption, "Wrong move");
+    EXPECT_EQ(boxes[0].text, "Word " + word + " is absent in dictionary" + c.question);
+    EXPECT_EQ(boxes[0].buttons, c.buttons);
+    EXPECT_FALSE(game->CurrentDictionary()->Contains(word));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("english.cus")));
+    EXPECT_EQ(game->PlayerAt(1)->Score(), (laid[1].value + laid[2].value) * 2);
+    EXPECT_EQ(board.Cell(3, 2), EmptyCell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MissingWordRefused,
+    ::testing::Values(RefusedCase{"Cancel", true, Answer::Cancel, Buttons::OkCancel,
+                                  "\nDo you want to add this word to the dictionary?"},
+                      RefusedCase{"NoOfferWhenMyDictionaryIsOff", false, Answer::Ok, Buttons::Ok,
+                                  ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HumanTurnTest, AnExchangeGivesTilesBackAndRefillsTheRack) {
+    std::vector<int> given;
+    link->QueueHumanTurn([&](FakeScreenLink& s) {
+        const std::vector<int> rack = game->PlayerAt(1)->Rack();
+        given = {rack[0], rack[1]};
+        s.DropForExchange(
+            {ToWide(Letters().ShownLetter(rack[0])), ToWide(Letters().ShownLetter(rack[1]))});
+    });
+    game->StartGame();
+    AwaitHuman();
+
+    Player& ann = *game->PlayerAt(1);
+    EXPECT_EQ(ann.ExchangeList(), given);
+    EXPECT_EQ(ann.EmptySlotCount(), 0);
+    EXPECT_EQ(ann.Score(), 0);
+    EXPECT_EQ(static_cast<int>(game->Bag()->Tiles().size()), PoolSize() - 14);
+    EXPECT_TRUE(game->FirstMove());
+    EXPECT_TRUE(link->ExchangeTileList().empty());  // emptied after the turn
+    // No tile was made or lost.
+    std::vector<int> counts(Letters().TileKinds(), 0);
+    for (const int code : game->Bag()->Tiles())
+        ++counts[code];
+    for (const int index : {1, 2}) {
+        for (const int code : game->PlayerAt(index)->Rack())
+            ++counts[code];
+    }
+    EXPECT_EQ(counts, Letters().TileCounts(0));
+}
+
+TEST_F(HumanTurnTest, SixTurnsWithoutATileEndTheGameAndATileResetsTheCount) {
+    std::vector<LaidTile> laid;
+    for (int i = 0; i < 5; ++i)
+        link->QueueHumanTurn([](FakeScreenLink&) {});
+    link->QueueHumanTurn([&](FakeScreenLink& s) { laid = LayFromRack(s, {{3, 3}, {3, 4}}); });
+    for (int i = 0; i < 5; ++i)
+        link->QueueHumanTurn([](FakeScreenLink&) {});
+    game->StartGame();
+    AwaitHuman();  // five passes after Bob's move: still playing, Bob to move
+    EXPECT_EQ(game->CurrentIndex(), 2);
+    EXPECT_FALSE(link->resultsSet.IsSet());
+    EXPECT_TRUE(game->IsRunning());
+
+    link->PressDone();  // the sixth pass
+    AwaitEnd();
+    const int bob = (laid[0].value + laid[1].value) * 2;
+    EXPECT_EQ(link->LastResults(),
+              (FakeScreenLink::Results{"Bob", "Ann", "Bob", "0", std::to_string(bob)}));
+    EXPECT_FALSE(game->IsRunning());
+    EXPECT_TRUE(game->GameEndedEvent().IsSet());
+    const auto calls = link->Calls();
+    const auto results = std::find(calls.begin(), calls.end(), "SetResults");
+    ASSERT_NE(results, calls.end());
+    EXPECT_EQ(
+        std::vector<std::string>(results, results + 6),
+        (std::vector<std::string>{"SetResults", "CancelDrag", "ClearSelection",
+                                  "SetGameShown(false)", "SetTurnFlag(false)", "ShowResults"}));
+    // The board stays on screen until the next game.
+    EXPECT_EQ(board.Cell(3, 3), laid[0].settled);
+}
+
+class EqualScores : public HumanTurnTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EqualScores, NameNoWinner) {
+    texts.SetLanguage(GetParam());
+    for (int i = 0; i < 6; ++i)
+        link->QueueHumanTurn([](FakeScreenLink&) {});
+    game->StartGame();
+    AwaitEnd();
+    const auto results = link->LastResults();
+    ASSERT_TRUE(results);
+    EXPECT_EQ(Cp1251ToUtf8(results->winner),
+              std::string(GetParam()) == "english" ? "friendship" : "дружба");
+    EXPECT_EQ(results->firstScore, "0");
+    EXPECT_EQ(results->secondScore, "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EqualScores, ::testing::Values("english", "russian"));
+
+}  // namespace
+}  // namespace Tessarix

@@ -1,0 +1,69 @@
+#include "analyze/Arguments.h"
+
+namespace Analyze {
+
+const char* const kUsage =
+    "usage: tessarix-analyze --folder DIR --table FILE.tbl --language english|russian\n"
+    "                        --position FILE [--rack LETTERS] [--level 1|2|3] [--first]\n"
+    "                        [--check] [--interface english|russian]\n"
+    "  prints the move the computer would play with the rack (\"*\" a joker), or with --check\n"
+    "  judges the tiles of this turn marked in the position (X+ a tile, x+ a joker, X! a letter\n"
+    "  laid on a board joker)\n";
+
+Arguments ParseArguments(const std::vector<std::string>& arguments) {
+    Arguments parsed;
+    bool seen[4] = {};
+    auto value = [&](std::size_t& i) -> const std::string& {
+        if (i + 1 >= arguments.size()) throw ArgumentError(arguments[i] + " needs a value");
+        return arguments[++i];
+    };
+    auto language = [](const std::string& option, const std::string& name) {
+        if (name != "english" && name != "russian") {
+            throw ArgumentError(option + " is english or russian, not \"" + name + "\"");
+        }
+        return name;
+    };
+    bool rackGiven = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (option == "--folder") {
+            parsed.folder = value(i);
+            seen[0] = true;
+        } else if (option == "--table") {
+            parsed.table = value(i);
+            seen[1] = true;
+        } else if (option == "--language") {
+            parsed.language = language(option, value(i));
+            seen[2] = true;
+        } else if (option == "--position") {
+            parsed.position = value(i);
+            seen[3] = true;
+        } else if (option == "--rack") {
+            parsed.rack = value(i);
+            rackGiven = true;
+        } else if (option == "--level") {
+            const std::string& level = value(i);
+            if (level != "1" && level != "2" && level != "3") {
+                throw ArgumentError("--level is 1, 2 or 3, not \"" + level + "\"");
+            }
+            parsed.level = level[0] - '0';
+        } else if (option == "--first") {
+            parsed.first = true;
+        } else if (option == "--check") {
+            parsed.check = true;
+        } else if (option == "--interface") {
+            parsed.interface = language(option, value(i));
+        } else {
+            throw ArgumentError("unknown argument \"" + option + "\"");
+        }
+    }
+    const char* names[] = {"--folder", "--table", "--language", "--position"};
+    for (int i = 0; i < 4; ++i) {
+        if (!seen[i]) throw ArgumentError(std::string(names[i]) + " is missing");
+    }
+    if (!parsed.check && !rackGiven) throw ArgumentError("--rack is missing (or give --check)");
+    if (!parsed.folder.empty() && parsed.folder.back() != '/') parsed.folder += '/';
+    return parsed;
+}
+
+}  // namespace Analyze

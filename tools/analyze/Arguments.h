@@ -1,0 +1,37 @@
+#pragma once
+// The command line of tessarix-analyze:
+//
+//   tessarix-analyze --folder DIR --table FILE.tbl --language english|russian --position FILE
+//                    [--rack LETTERS] [--level 1|2|3] [--first] [--check]
+//                    [--interface english|russian]
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Analyze {
+
+struct Arguments {
+    std::string folder;    // the installation folder, ending with "/"
+    std::string table;     // a name in the folder, or a path
+    std::string language;  // "english" or "russian"
+    std::string position;  // the position file
+    std::string rack;      // UTF-8 letters, "*" a joker
+    int level = 2;
+    bool first = false;
+    bool check = false;
+    std::string interface = "english";
+};
+
+class ArgumentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws ArgumentError with what is wrong.
+Arguments ParseArguments(const std::vector<std::string>& arguments);
+
+extern const char* const kUsage;
+
+}  // namespace Analyze

@@ -1,0 +1,141 @@
+// tessarix-analyze: what the computer would play in a position, or what the game says of a
+// human move. See Arguments.h for the command line and PositionFile.h for the position file.
+//
+// Output, UTF-8, one item per line; rows and columns count from 0:
+//   move 7 5 across QUIZ 42     then one line per tile laid:
+//   place 7 6 U                 ("*" after the letter when a joker is laid)
+//   exchange QX*                or: pass
+// With --check:
+//   score 18                    or: error check MESSAGE, or: error word WORD
+// A bad argument or file: a message on standard error and exit status 2.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ai/ComputerPlayer.h"
+#include "analyze/Arguments.h"
+#include "analyze/PositionFile.h"
+#include "dictionary/Dictionary.h"
+#include "dictionary/UserWords.h"
+#include "game/Board.h"
+#include "game/BoardTableFile.h"
+#include "game/Cp1251.h"
+#include "game/Exceptions.h"
+#include "game/MoveChecker.h"
+#include "settings/TextTable.h"
+
+namespace {
+
+using namespace Tessarix;
+
+constexpr int kDone = 0;
+constexpr int kRefused = 2;
+
+std::string ReadText(const std::string& path) {
+    std::error_code error;
+    std::ifstream file(path, std::ios::binary);
+    if (!file || std::filesystem::is_directory(path, error)) {
+        throw Analyze::PositionError("cannot be read");
+    }
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string Letter(const LetterSet& letters, int code) {
+    return Cp1251ToUtf8(std::string(1, letters.ShownLetter(code)));
+}
+
+void PrintComputerMove(const Analyze::Arguments& arguments, Board& board, Dictionary& dictionary,
+                       const LetterSet& letters) {
+    const std::vector<int> rack = Analyze::ReadRack(arguments.rack, letters);
+    TurnSignals signals;
+    ComputerOptions options;
+    options.difficult = arguments.level;
+    options.pause = std::chrono::milliseconds(0);
+    ComputerPlayer computer("computer", board, dictionary, letters, static_cast<int>(rack.size()),
+                            signals, options);
+    computer.Rack() = rack;
+    computer.TakeTurn(arguments.first);
+
+    const BestMove& best = computer.LastBestMove();
+    if (!computer.LastMove().empty()) {
+        std::cout << "move " << best.row << ' ' << best.column << ' '
+                  << (best.direction == Direction::Across ? "across" : "down") << ' '
+                  << Cp1251ToUtf8(best.word) << ' ' << best.score << '\n';
+        for (const TilePlacement& placement : computer.LastMove()) {
+            std::cout << "place " << placement.row << ' ' << placement.column << ' '
+                      << Letter(letters, CellLetter(placement.cellValue))
+                      << (placement.cellValue >= CellStateStride ? "*" : "") << '\n';
+        }
+    } else if (!computer.ExchangeList().empty()) {
+        std::cout << "exchange ";
+        for (int code : computer.ExchangeList())
+            std::cout << Letter(letters, code);
+        std::cout << '\n';
+    } else {
+        std::cout << "pass\n";
+    }
+}
+
+void PrintCheck(const Analyze::Arguments& arguments, Board& board, Dictionary& dictionary,
+                const LetterSet& letters) {
+    const TextTable texts(arguments.interface);
+    MoveChecker checker(board, dictionary, letters, texts);
+    try {
+        checker.Validate(arguments.first);
+        std::cout << "score " << checker.Score() << '\n';
+    } catch (const ECheckWord& word) {
+        std::cout << "error word " << Cp1251ToUtf8(word.Message()) << '\n';
+    } catch (const ECheck& rule) {
+        std::cout << "error check " << Cp1251ToUtf8(rule.Message()) << '\n';
+    }
+}
+
+int Run(const Analyze::Arguments& arguments) {
+    const LetterSet& letters =
+        arguments.language == "english" ? LetterSet::English() : LetterSet::Russian();
+    const std::string table = arguments.table.find('/') == std::string::npos
+                                  ? arguments.folder + arguments.table
+                                  : arguments.table;
+    BoardGrid grid = ReadBoardTable(table);
+    try {
+        Analyze::ReadPosition(ReadText(arguments.position), arguments.check, letters, grid);
+    } catch (const Analyze::PositionError& error) {
+        throw Analyze::PositionError(arguments.position + ": " + error.what());
+    }
+
+    Dictionary dictionary;
+    dictionary.Load(arguments.folder + arguments.language + ".dic");
+    // The game always merges the player's own words.
+    LoadUserWords(dictionary, arguments.folder + arguments.language + ".cus");
+
+    Board board;
+    board.Assign(grid);
+    if (arguments.check) {
+        PrintCheck(arguments, board, dictionary, letters);
+    } else {
+        PrintComputerMove(arguments, board, dictionary, letters);
+    }
+    return kDone;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const Analyze::Arguments arguments =
+            Analyze::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+        return Run(arguments);
+    } catch (const Analyze::ArgumentError& error) {
+        std::cerr << "tessarix-analyze: " << error.what() << '\n' << Analyze::kUsage;
+    } catch (const Analyze::PositionError& error) {
+        std::cerr << "tessarix-analyze: " << error.what() << '\n';
+    } catch (const Exception& error) {
+        // The table file's and the dictionary's own messages.
+        std::cerr << "tessarix-analyze: " << Cp1251ToUtf8(error.Message()) << '\n';
+    }
+    return kRefused;
+}
