@@ -11,10 +11,6 @@
 #include "shell/ProgramIcon.h"
 #include "shell/SystemTexts.h"
 
-#ifdef TESSARIX_SCREEN_LINK
-#include "screen/QtScreenLink.h"
-#endif
-
 namespace Tessarix {
 
 using namespace GuiPrimitives;
@@ -73,11 +69,8 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     main_.AddChild(&editor_);
     screen_.CreateTileWindows();
 
-#ifdef TESSARIX_SCREEN_LINK
-    auto link = std::make_unique<QtScreenLink>(screen_, main_, game_);
-    game_.BindScreen(link.get());
-    link_ = std::move(link);
-#endif
+    link_ = std::make_unique<QtScreenLink>(screen_, main_, game_);
+    game_.BindScreen(link_.get());
 }
 
 UserInterface::~UserInterface() {

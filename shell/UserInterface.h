@@ -15,8 +15,6 @@
 // dialogs; the Done button's click handler is DoneCommand().
 // The object lives for the whole run; destroying it takes every window down.
 
-#include <QObject>
-
 #include <memory>
 
 #include "dialogs/AboutWindow.h"
@@ -24,6 +22,7 @@
 #include "dialogs/SettingsDlg.h"
 #include "gui/DeviceFrame.h"
 #include "screen/GameScreen.h"
+#include "screen/QtScreenLink.h"
 #include "shell/AboutCommand.h"
 #include "shell/DictionaryCommand.h"
 #include "shell/DoneCommand.h"
@@ -81,8 +80,8 @@ private:
     AboutCommand aboutCommand_;
     DictionaryCommand dictionary_;
     DoneCommand done_;
-    // The screen link the game drives (a QtScreenLink once the game provides the contract).
-    std::unique_ptr<QObject> link_;
+    // The screen link the game drives.
+    std::unique_ptr<QtScreenLink> link_;
 };
 
 }  // namespace Tessarix
