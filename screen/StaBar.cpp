@@ -1,5 +1,6 @@
 #include "screen/StaBar.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
 
@@ -24,6 +25,17 @@ constexpr int kRightArrow = 209;
 // height, their left edge at the middle of the bar.
 constexpr int kMarkerWidth = 30;
 constexpr int kMarkerHeight = 23;
+// A caption that fits `width`: a long player's name is shortened with "...", the score after
+// the last " : " is kept.
+QString Fitted(const QString& caption, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(caption) <= width) return caption;
+    const qsizetype split = caption.lastIndexOf(" : ");
+    if (split < 0) return metrics.elidedText(caption, Qt::ElideRight, width);
+    const QString score = caption.mid(split);
+    const int room = std::max(0, width - metrics.horizontalAdvance(score));
+    return metrics.elidedText(caption.left(split), Qt::ElideRight, room) + score;
+}
+
 }  // namespace
 
 StaBar::StaBar(Window* mainWindow, ScreenParts& parts)
@@ -74,15 +86,22 @@ void StaBar::Paint(QPainter& painter, const QRect&) {
     painter.setPen(QColor(0x10, 0x2a, 0x10));
     painter.setRenderHint(QPainter::TextAntialiasing);
     const int margin = static_cast<int>(6.0f * scale);
-    const QRect text(margin, 0, width - 2 * margin, height);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, left_);
+    const float fit = FitScale();
+    const int markerWidth = static_cast<int>(kMarkerWidth * fit);
+    const int markerHeight = static_cast<int>(kMarkerHeight * fit);
+    // Each caption keeps to its side of the arrow; a long name is shortened with "...".
+    const QRect left(margin, 0, width / 2 - 2 * margin, height);
+    const QRect right(width / 2 + markerWidth + margin, 0,
+                      width - (width / 2 + markerWidth + margin) - margin, height);
+    const QFontMetrics metrics(font);
+    painter.drawText(left, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     Fitted(left_, metrics, left.width()));
     if (gameShown_) {
-        const float fit = FitScale();
-        const int markerHeight = static_cast<int>(kMarkerHeight * fit);
         markers_.DrawTransparent(turn_ ? 1 : 0, painter, width / 2,
                                  std::max(0, (height - markerHeight) / 2));
     }
-    painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, right_);
+    painter.drawText(right, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                     Fitted(right_, metrics, right.width()));
 }
 
 bool StaBar::Drop(WindowHandle) {

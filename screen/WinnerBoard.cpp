@@ -1,5 +1,6 @@
 #include "screen/WinnerBoard.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
 
@@ -70,8 +71,9 @@ void WinnerBoard::Paint(QPainter& painter, const QRect&) {
                      Wide(TextTable::Instance().GetText(Text::WinnerIs)));
     top += y(42);
     painter.setFont(font(20));
-    painter.drawText(QRect(left, top, x(240), y(40)), Qt::AlignCenter | Qt::TextSingleLine,
-                     Wide(results_[Winner]));
+    painter.drawText(
+        QRect(left, top, x(240), y(40)), Qt::AlignCenter | Qt::TextSingleLine,
+        QFontMetrics(painter.font()).elidedText(Wide(results_[Winner]), Qt::ElideRight, x(240)));
 
     // Names and scores: the first player's column at the left, the second's ending 210 design
     // pixels right of the middle.
@@ -81,12 +83,15 @@ void WinnerBoard::Paint(QPainter& painter, const QRect&) {
     top = y(80);
     for (const auto& [first, second] :
          {std::pair{FirstName, SecondName}, std::pair{FirstScore, SecondScore}}) {
+        // The columns overlap in the middle: each text keeps to its own half.
+        const int half = middle - firstColumn.x() - x(10);
+        const QFontMetrics metrics(painter.font());
         painter.drawText(QRect(firstColumn.x(), top, firstColumn.width(), y(40)),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         Wide(results_[first]));
+                         metrics.elidedText(Wide(results_[first]), Qt::ElideRight, half));
         painter.drawText(QRect(secondColumn.x(), top, secondColumn.width(), y(40)),
                          Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                         Wide(results_[second]));
+                         metrics.elidedText(Wide(results_[second]), Qt::ElideRight, half));
         top += y(44);
     }
 }

@@ -87,8 +87,10 @@ bool FreeSquareBesideWord(const Board& board, int& row, int& column) {
 void PlayOneGame(const std::string& language, const QString& out, TestSupport::TempDir& install) {
     Settings::DestroyInstance();
     std::ofstream(install.File("settings.ini"))
-        << "FirstPlayer=human\nFirstPlayerName=Anna\nSecondPlayer=computer\n"
-           "SecondPlayerName="
+        << "FirstPlayer=human\nFirstPlayerName="
+        // A long name in one language, to see how it is shortened.
+        << (language == "russian" ? "\xC0\xED\xED\xE0" : "Anna-Maria Alexandrovna")
+        << "\nSecondPlayer=computer\nSecondPlayerName="
         << (language == "russian" ? "\xCA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0" : "Computer")
         << "\nLanguage=" << language << "\nInterfaceLanguage=" << language
         << "\nAmountLettersInPool=1\nTable=Classic.tbl\nDifficult=2\n"
