@@ -90,6 +90,10 @@ struct Geometry {
     int cell;
 };
 
+void PrintTo(const Geometry& g, std::ostream* out) {
+    *out << g.screen.width() << "x" << g.screen.height() << " with " << g.rows << " rows";
+}
+
 class BoardGeometryTest : public ScreenWindowsTest,
                           public ::testing::WithParamInterface<Geometry> {};
 

@@ -79,6 +79,10 @@ struct RefusedDrop {
     std::function<std::pair<QWidget*, QPoint>(TestSupport::ScreenFixture&)> where;
 };
 
+void PrintTo(const RefusedDrop& drop, std::ostream* out) {
+    *out << drop.name;
+}
+
 class RefusedDropTest : public TileMovesTest, public ::testing::WithParamInterface<RefusedDrop> {};
 
 TEST_P(RefusedDropTest, ReturnsTheTileToTheEndOfTheRack) {
