@@ -31,7 +31,8 @@ WindowHandle RootHandle() {
 }  // namespace
 
 ChooseSymbolDlg::ChooseSymbolDlg(Window* boardView)
-    : WindowBase(boardView, "TessarixChooseSymbolDlg", "Vellora", QRect(0, 0, kDesignWidth, 140)),
+    : JokerLetterBox(boardView, "TessarixChooseSymbolDlg", "Vellora",
+                     QRect(0, 0, kDesignWidth, 140)),
       box_(*this, kDesignWidth, kEditLimit, kLongest) {}
 
 QRect ChooseSymbolDlg::ComputePixelRect() const {

@@ -11,11 +11,11 @@
 #include <functional>
 
 #include "dialogs/EntryBox.h"
-#include "gui/WindowBase.h"
+#include "screen/JokerLetterBox.h"
 
 namespace Tessarix {
 
-class ChooseSymbolDlg : public GuiPrimitives::WindowBase {
+class ChooseSymbolDlg : public JokerLetterBox {
 public:
     static constexpr int kDesignWidth = 200;
     static constexpr int kEditLimit = 2;
@@ -29,17 +29,18 @@ public:
     // What a tile dropped on the open box does: it goes back to the rack.
     void SetDropHandler(std::function<void()> handler) { dropHandler_ = std::move(handler); }
 
-    // Shows the box for the joker on (row, column); `letter` is what the joker shows ("*").
-    void OpenFor(int row, int column, char16_t letter);
-    bool IsOpen() const;
-    // An open box closes as its Cancel button closes it.
-    void CancelChoice();
+    void OpenFor(int row, int column, char16_t letter) override;
+    bool IsOpen() const override;
+    void CancelChoice() override;
 
     int Row() const { return row_; }
     int Column() const { return column_; }
     // The letter chosen last, 0 after Cancel.
     char16_t Chosen() const { return chosen_; }
     EntryBox& Box() { return box_; }
+    QLineEdit* Edit() const { return box_.Edit(); }
+    QPushButton* OkButton() const { return box_.OkButton(); }
+    QPushButton* CancelButton() const { return box_.CancelButton(); }
 
     void Show() override;
     void Paint(QPainter& painter, const QRect& invalid) override;

@@ -19,14 +19,11 @@ using namespace GuiPrimitives;
 
 class JokerBoxTest : public TestSupport::DialogsFixture {
 protected:
-    // The box as the board view holds it, with the answers it sends recorded.
+    // The board view's box, with the answers it sends recorded instead of taken by the board.
     void StartBox(const std::string& interfaceLanguage, const std::string& gameLanguage) {
-        box.reset();
         answers.clear();
         Restart(interfaceLanguage, {{"Language", gameLanguage}});
-        box = std::make_unique<ChooseSymbolDlg>(&ui->Main());
-        box->Create();
-        ui->Main().AddChild(box.get());
+        box = &ui->Screen().JokerBox();
         application.SetRoute(Message::JokerChosen, [this](WindowHandle target, WParam letter,
                                                           LParam) {
             answers.push_back(target == box->GetHandle() ? QString(QChar(char16_t(letter))) : "?");
@@ -35,10 +32,6 @@ protected:
             answers.push_back(target == box->GetHandle() ? "cancelled" : "?");
         });
     }
-    void TearDown() override {
-        box.reset();
-        DialogsFixture::TearDown();
-    }
     // Types into the box's field (replacing what is there) and presses OK.
     void Choose(const QString& typed) {
         box->Box().Edit()->clear();
@@ -46,7 +39,7 @@ protected:
         QTest::mouseClick(box->Box().OkButton(), Qt::LeftButton);
     }
 
-    std::unique_ptr<ChooseSymbolDlg> box;
+    ChooseSymbolDlg* box = nullptr;
     std::vector<QString> answers;
 };
 

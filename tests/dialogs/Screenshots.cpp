@@ -19,6 +19,7 @@
 
 #include "dialogs/ChooseSymbolDlg.h"
 #include "dialogs/SoftKeyboard.h"
+#include "game/Board.h"
 #include "gui/Application.h"
 #include "platform/Registry.h"
 #include "settings/Settings.h"
@@ -34,6 +35,12 @@ public:
     void StartGame() override {}
     void StopGame() override {}
     void MoveReady() override {}
+    void ResultsClosed() override {}
+    bool IsAwaitingMove() const override { return false; }
+    Tessarix::Board& GameBoard() override { return board; }
+    void BindScreen(Tessarix::ScreenLink*) override {}
+
+    Tessarix::Board board;
 };
 
 // The frame with the open pop-ups (a combo box's list) painted where they stand on the screen.
@@ -129,9 +136,7 @@ int main(int argc, char** argv) {
             ui->WordBox().CancelEntry();
             editor.HandleMessage(GuiPrimitives::Message::Command, GuiPrimitives::IdOk, 0);
 
-            Tessarix::ChooseSymbolDlg joker(&ui->Main());
-            joker.Create();
-            ui->Main().AddChild(&joker);
+            Tessarix::ChooseSymbolDlg& joker = ui->Screen().JokerBox();
             joker.OpenFor(7, 7, u'*');
             Save(ui->Frame(), name + "-joker.png");
             joker.CancelChoice();

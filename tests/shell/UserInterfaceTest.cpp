@@ -77,8 +77,22 @@ TEST_F(UserInterfaceTest, TheBarOfTheInterfaceLanguageIsActiveVisibleAndAskedLas
         MenuBar& other = language == "english" ? ui->Menus().Russian() : ui->Menus().English();
         EXPECT_EQ(application.ActiveMenu(), &own) << language;
         EXPECT_EQ(ui->Frame().VisibleMenuBar(), own.GetHandle()) << language;
-        const std::vector<Window*> expected = {&other,       &own,          &ui->SettingsSheet(),
-                                               &ui->About(), &ui->Editor(), &ui->WordBox()};
+        GameScreen& screen = ui->Screen();
+        const std::vector<Window*> expected = {&screen.Drag(),
+                                               &screen.ExchangeButton(),
+                                               &screen.StatusBar(),
+                                               &other,
+                                               &own,
+                                               &ui->SettingsSheet(),
+                                               &screen.DoneButton(),
+                                               &screen.Winner(),
+                                               &ui->About(),
+                                               &ui->Editor(),
+                                               &screen.Rack(),
+                                               &screen.ExchangePanel(),
+                                               &screen.BoardView(),
+                                               &screen.JokerBox(),
+                                               &ui->WordBox()};
         EXPECT_EQ(ui->Main().Children(), expected) << language;
         ui.reset();
         Settings::DestroyInstance();
