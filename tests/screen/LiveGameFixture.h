@@ -49,6 +49,9 @@ inline const char* const kSmallTable =
     "1111111\n"
     "1111111\n";
 
+// The first line of the settings.ini that the fixture writes.
+inline constexpr const char* kTestSettingsMark = "; the test's seats";
+
 // A guard against a hang, never a measure of speed.
 inline constexpr int kHangGuardMs = 60000;
 
@@ -82,9 +85,11 @@ public:
         QTest::mouseClick(ui->SettingsSheet().PlayButton(0), Qt::LeftButton);
     }
     static std::string SettingsText(const Tessarix::GameSettings& s) {
-        return "FirstPlayer=" + s.firstPlayer + "\nFirstPlayerName=" + s.firstPlayerName +
-               "\nSecondPlayer=" + s.secondPlayer + "\nSecondPlayerName=" + s.secondPlayerName +
-               "\nLanguage=" + s.language + "\nInterfaceLanguage=english\nAmountLettersInPool=" +
+        // The comment goes when the program saves the settings, which shows that it did.
+        return std::string(kTestSettingsMark) + "\nFirstPlayer=" + s.firstPlayer +
+               "\nFirstPlayerName=" + s.firstPlayerName + "\nSecondPlayer=" + s.secondPlayer +
+               "\nSecondPlayerName=" + s.secondPlayerName + "\nLanguage=" + s.language +
+               "\nInterfaceLanguage=english\nAmountLettersInPool=" +
                std::to_string(s.amountLettersInPool) + "\nTable=" + s.table +
                "\nDifficult=" + std::to_string(s.difficult) +
                "\nAmountLettersInHand=" + std::to_string(s.amountLettersInHand) +

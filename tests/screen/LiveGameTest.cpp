@@ -205,7 +205,9 @@ TEST_F(LiveGameTest, AMissingDictionaryIsReportedAndEndsTheProgram) {
     // Ending the program saves the settings the game was started with.
     EXPECT_TRUE(QTest::qWaitFor(
         [this] {
-            return install.Read("settings.ini").find("Table=Small.tbl") != std::string::npos;
+            const std::string saved = install.Read("settings.ini");
+            return saved.find(TestSupport::kTestSettingsMark) == std::string::npos &&
+                   saved.find("Table=Small.tbl") != std::string::npos;
         },
         kHangGuardMs));
     EXPECT_FALSE(live->IsRunning());
