@@ -1,10 +1,20 @@
 #include "dialogs/DictionaryEditor.h"
 
+#include <QComboBox>
+#include <QListWidget>
 #include <QPainter>
-#include <QWidget>
+#include <QPushButton>
 
+#include <algorithm>
+
+#include "dialogs/ControlCommands.h"
+#include "dialogs/DialogLook.h"
+#include "dialogs/EnterWordDlg.h"
+#include "dialogs/WordListFile.h"
 #include "gui/HelpLauncher.h"
+#include "gui/ScreenMetrics.h"
 #include "gui/WideText.h"
+#include "settings/Settings.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
 
@@ -13,8 +23,21 @@ namespace Tessarix {
 using namespace GuiPrimitives;
 
 namespace {
+
 constexpr int kPicture = 141;
+// The controls need this much of the design canvas's height (the buttons end at 365).
+constexpr float kDesignHeightUsed = 380.0f;
+
+QString TextOf(int number) {
+    return Wide(TextTable::Instance().GetText(number));
 }
+
+QRect Scaled(float scale, int x, int y, int width, int height) {
+    return QRect(static_cast<int>(x * scale), static_cast<int>(y * scale),
+                 static_cast<int>(width * scale), static_cast<int>(height * scale));
+}
+
+}  // namespace
 
 DictionaryEditor::DictionaryEditor(Window* mainWindow)
     : FullScreenWindow(mainWindow, "TessarixWinnerBoard", "Vellora"), picture_(480, 540) {}
@@ -22,33 +45,207 @@ DictionaryEditor::DictionaryEditor(Window* mainWindow)
 void DictionaryEditor::Create() {
     picture_.Add(kPicture);
     CreateOnFrame();
+    QWidget* handle = GetHandle();
+    language_ = new QComboBox(handle);
+    words_ = new QListWidget(handle);
+    words_->setSelectionMode(QAbstractItemView::SingleSelection);
+    words_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    words_->setUniformItemSizes(true);
+    add_ = new QPushButton(handle);
+    edit_ = new QPushButton(handle);
+    delete_ = new QPushButton(handle);
+    Notify::ReportSelections(language_, kLanguage);
+    Notify::ReportClicks(add_, kAdd);
+    Notify::ReportClicks(edit_, kEdit);
+    Notify::ReportClicks(delete_, kDelete);
+    for (QPushButton* button : {add_.data(), edit_.data(), delete_.data()})
+        button->setAutoDefault(false);
+    PlaceControls();
 }
 
 void DictionaryEditor::Open() {
+    Load();
+    language_->clear();
+    language_->addItem(TextOf(Text::English));
+    language_->addItem(TextOf(Text::Russian));
+    language_->setCurrentIndex(Settings::Instance().Language() == "english" ? 0 : 1);
+    add_->setText(TextOf(Text::Add));
+    edit_->setText(TextOf(Text::Edit));
+    delete_->setText(TextOf(Text::Delete));
+    ShowWords();
     FullScreenWindow::Open(true);
     GetHandle()->update();
 }
 
+std::string DictionaryEditor::ChosenLanguage() const {
+    return language_ && language_->currentIndex() == 0 ? "english" : "russian";
+}
+
+std::vector<std::string>& DictionaryEditor::ListOf(const std::string& language) {
+    return language == "english" ? english_ : russian_;
+}
+
+const std::vector<std::string>& DictionaryEditor::Words(const std::string& language) const {
+    return language == "english" ? english_ : russian_;
+}
+
+bool DictionaryEditor::HasWord(const std::string& language, const std::string& word) const {
+    const std::vector<std::string>& list = Words(language);
+    return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+void DictionaryEditor::Load() {
+    const Settings& settings = Settings::Instance();
+    russian_ = ReadWordList(settings.UserWordsPathFor("russian"));
+    english_ = ReadWordList(settings.UserWordsPathFor("english"));
+    // Byte order, so Cyrillic (0xC0 and up) follows ASCII, as in the game's dictionaries.
+    std::sort(russian_.begin(), russian_.end());
+    std::sort(english_.begin(), english_.end());
+}
+
+void DictionaryEditor::Save() {
+    const Settings& settings = Settings::Instance();
+    // A list that cannot be written is left as it was on disk.
+    WriteWordList(settings.UserWordsPathFor("russian"), russian_);
+    WriteWordList(settings.UserWordsPathFor("english"), english_);
+}
+
+void DictionaryEditor::ShowWords() {
+    words_->clear();
+    for (const std::string& word : Words(ChosenLanguage()))
+        words_->addItem(Wide(word));
+}
+
+void DictionaryEditor::InsertWord(const std::string& word) {
+    if (word.empty()) return;
+    std::vector<std::string>& list = ListOf(ChosenLanguage());
+    list.push_back(word);
+    std::sort(list.begin(), list.end());
+    ShowWords();
+    const auto found = std::find(list.begin(), list.end(), word);
+    words_->scrollToItem(words_->item(static_cast<int>(found - list.begin())));
+}
+
+void DictionaryEditor::Add() {
+    if (wordBox_) wordBox_->OpenFor("", ChosenLanguage());
+}
+
+void DictionaryEditor::Edit() {
+    const QList<QListWidgetItem*> selected = words_->selectedItems();
+    if (selected.isEmpty()) return;
+    const int row = words_->row(selected.front());
+    std::vector<std::string>& list = ListOf(ChosenLanguage());
+    if (row < 0 || row >= static_cast<int>(list.size())) return;
+    const std::string word = list[row];
+    delete words_->takeItem(row);
+    list.erase(list.begin() + row);
+    words_->clearSelection();
+    if (wordBox_) {
+        wordBox_->OpenFor(word, ChosenLanguage());
+    } else {
+        InsertWord(word);
+    }
+}
+
+void DictionaryEditor::Delete() {
+    const QList<QListWidgetItem*> selected = words_->selectedItems();
+    if (selected.isEmpty()) return;
+    const int row = words_->row(selected.front());
+    std::vector<std::string>& list = ListOf(ChosenLanguage());
+    if (row < 0 || row >= static_cast<int>(list.size())) return;
+    delete words_->takeItem(row);
+    list.erase(list.begin() + row);
+    // No word is chosen after a deletion, so a second tap cannot take the next word by surprise.
+    words_->clearSelection();
+    words_->setCurrentRow(-1);
+}
+
+void DictionaryEditor::Finish() {
+    // A word box still open gives its word back first, so that it is saved with the rest.
+    if (wordBox_) wordBox_->CancelEntry();
+    Save();
+    Close();
+}
+
+Window* DictionaryEditor::FindByHandle(WindowHandle handle) {
+    if (!IsOpen() || !handle) return nullptr;
+    return handle == GetHandle() || GetHandle()->isAncestorOf(handle) ? this : nullptr;
+}
+
 void DictionaryEditor::Paint(QPainter& painter, const QRect&) {
     const QWidget* handle = GetHandle();
-    const int width = handle->width();
-    const int height = handle->height();
-    picture_.DrawStretched(0, painter, 0, 0, width, height);
+    picture_.DrawStretched(0, painter, 0, 0, handle->width(), handle->height());
+    const float scale = Scale();
+    const QRect controls = words_->geometry();
     QFont font = painter.font();
-    font.setPixelSize(std::max(8, 26 * height / 540));
+    font.setPixelSize(std::max(9, static_cast<int>(26 * scale)));
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(QColor(0x1b, 0x2f, 0x55));
-    painter.drawText(QRect(0, 20 * height / 540, width, 50 * height / 540), Qt::AlignCenter,
-                     Wide(TextTable::Instance().GetText(Text::MyDictionary)));
+    painter.setPen(QColor::fromRgb(DialogLook::kTextColour));
+    painter.setBackgroundMode(Qt::TransparentMode);
+    const QRect title(controls.left(), static_cast<int>(5 * scale),
+                      language_->geometry().left() - controls.left(), language_->height());
+    painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     TextOf(Text::MyDictionary));
 }
 
 void DictionaryEditor::HandleMessage(int code, WParam wParam, LParam) {
-    if (code == Message::Command && LowWord(wParam) == IdOk) {
-        Close();
-    } else if (code == Message::Help) {
-        HelpLauncher(HelpAnchor::EditDictionary);
+    switch (code) {
+        case Message::Command:
+            if (LowWord(wParam) == IdOk && IsOpen()) Finish();
+            break;
+        case kLanguage:
+            if (Notify::HighWord(wParam) == Notify::SelectionDone) ShowWords();
+            break;
+        case kAdd:
+            Add();
+            break;
+        case kEdit:
+            Edit();
+            break;
+        case kDelete:
+            Delete();
+            break;
+        case Message::Help:
+            HelpLauncher(HelpAnchor::EditDictionary);
+            break;
+        default:
+            break;
     }
+}
+
+void DictionaryEditor::Relayout() {
+    FullScreenWindow::Relayout();
+    PlaceControls();
+}
+
+float DictionaryEditor::Scale() const {
+    const QWidget* handle = GetHandle();
+    float scale = LongSideScale();
+    // On a wide, low screen the design would run off the bottom: it shrinks to fit.
+    if (handle && handle->height() > 0) {
+        scale = std::min(scale, static_cast<float>(handle->height()) / kDesignHeightUsed);
+        scale = std::min(scale, static_cast<float>(handle->width()) / 480.0f);
+    }
+    return std::max(scale, 0.1f);
+}
+
+void DictionaryEditor::PlaceControls() {
+    QWidget* handle = GetHandle();
+    if (!handle || !words_) return;
+    const float scale = Scale();
+    // The design's controls span x 5 to 445; the group stands centred in the window.
+    const int shift = std::max(0, (handle->width() - static_cast<int>(450 * scale)) / 2);
+    const auto place = [&](QWidget* control, int x, int y, int width, int height) {
+        control->setGeometry(Scaled(scale, x, y, width, height).translated(shift, 0));
+    };
+    place(language_, 280, 5, 160, 40);
+    place(words_, 5, 50, 440, 270);
+    place(add_, 5, 325, 140, 40);
+    place(edit_, 150, 325, 140, 40);
+    place(delete_, 300, 325, 140, 40);
+    handle->setStyleSheet(DialogLook::ControlStyle(static_cast<int>(20 * scale)));
+    handle->update();
 }
 
 }  // namespace Tessarix

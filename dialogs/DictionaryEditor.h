@@ -1,30 +1,97 @@
 #pragma once
-// The dictionary editor, "My dictionary", that the Dictionary command opens.
+// The dictionary editor, "My dictionary": the player's own word lists of both languages
+// (english.cus and russian.cus in the installation folder), one language at a time.
 //
-// For now a placeholder: the full-screen window over picture 141 with its heading, closed with
-// the title strip's OK button. The editor of the player's word lists fills it in, keeping
-// Open() and the way it is reached.
+//   My dictionary               [english v]
+//   +-------------------------------------+
+//   | QOPH                                |
+//   | ZAX                                 |
+//   +-------------------------------------+
+//   [   Add   ]  [   Edit   ]  [  Delete  ]
+//
+// Opening loads both lists afresh (every non-empty line a word, sorted by byte value) and shows
+// the list of the game language. Add and Edit open the word box (EnterWordDlg), which hands an
+// accepted word, or on Cancel the word being changed, back through InsertWord; Delete removes
+// the selected word at once. Changes live in memory until the title strip's OK closes the
+// editor, which rewrites both files, each through a file beside it renamed over the old one.
+// The list box always shows the list of the language chosen in the combo box, in the list's
+// order, so row i of the box is word i of the list.
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
 
 #include "gui/FullScreenWindow.h"
 #include "gui/ImageStrip.h"
 
 namespace Tessarix {
 
+class EnterWordDlg;
+
 class DictionaryEditor : public GuiPrimitives::FullScreenWindow {
 public:
+    // Command identifiers of the controls.
+    static constexpr int kLanguage = 1101;
+    static constexpr int kWords = 1102;
+    static constexpr int kAdd = 1103;
+    static constexpr int kEdit = 1104;
+    static constexpr int kDelete = 1105;
+
     explicit DictionaryEditor(GuiPrimitives::Window* mainWindow);
 
-    // Loads the picture (ECreateResource without it) and creates the window, hidden.
+    // Loads the picture (ECreateResource without it) and creates the window and its controls,
+    // hidden.
     void Create();
-    // Shows the editor over the main window with the title strip's OK button.
+    // The word box that Add and Edit open (not owned).
+    void SetWordBox(EnterWordDlg* wordBox) { wordBox_ = wordBox; }
+    // Loads both lists and shows the editor over the main window with the title strip's OK.
     void Open();
 
+    // A word from the word box: appended to the list of the chosen language, which is sorted
+    // and shown again. An empty word is ignored.
+    void InsertWord(const std::string& word);
+    // "english" for the combo box's first item, else "russian".
+    std::string ChosenLanguage() const;
+    const std::vector<std::string>& Words(const std::string& language) const;
+    bool HasWord(const std::string& language, const std::string& word) const;
+
+    QComboBox* LanguageBox() const { return language_; }
+    QListWidget* WordList() const { return words_; }
+    QPushButton* AddButton() const { return add_; }
+    QPushButton* EditButton() const { return edit_; }
+    QPushButton* DeleteButton() const { return delete_; }
+
+    GuiPrimitives::Window* FindByHandle(GuiPrimitives::WindowHandle handle) override;
     void Paint(QPainter& painter, const QRect& invalid) override;
     void HandleMessage(int code, GuiPrimitives::WParam wParam,
                        GuiPrimitives::LParam lParam) override;
+    void Relayout() override;
 
 private:
+    std::vector<std::string>& ListOf(const std::string& language);
+    void Load();
+    void Save();
+    void Finish();
+    void ShowWords();
+    void Add();
+    void Edit();
+    void Delete();
+    void PlaceControls();
+    float Scale() const;
+
     GuiPrimitives::ImageStrip picture_;
+    std::vector<std::string> english_;
+    std::vector<std::string> russian_;
+    EnterWordDlg* wordBox_ = nullptr;
+    QPointer<QComboBox> language_;
+    QPointer<QListWidget> words_;
+    QPointer<QPushButton> add_;
+    QPointer<QPushButton> edit_;
+    QPointer<QPushButton> delete_;
 };
 
 }  // namespace Tessarix

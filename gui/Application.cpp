@@ -83,6 +83,16 @@ std::intptr_t Application::WindowProc(WindowHandle handle, int message, WParam w
     return 0;
 }
 
+void Application::RunGuarded(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const Exception& failure) {
+        ReportFailure(failure);
+    } catch (const std::exception& failure) {
+        ReportFailure(Exception(0, failure.what()));
+    }
+}
+
 std::intptr_t Application::Send(WindowHandle handle, int message, WParam wParam, LParam lParam) {
     return WindowProc(handle, message, wParam, lParam);
 }
@@ -99,6 +109,7 @@ void Application::Post(WindowHandle handle, int message, WParam wParam, LParam l
     // The message travels in the queue above; the event only says that there is one.
     auto* posted = new QEvent(kPostedMessage);
     HandOver::Release(this);
+    HandOver::Release(HandOver::AnyPostedEvent());
     QCoreApplication::postEvent(this, posted);
 }
 
@@ -204,6 +215,7 @@ void Application::ReportFailure(const Exception& failure) {
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
+    HandOver::Acquire(HandOver::AnyPostedEvent());
     if (event->type() != QEvent::KeyPress || accelerators_.empty() || !root_) {
         return QObject::eventFilter(watched, event);
     }

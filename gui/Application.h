@@ -82,6 +82,10 @@ public:
     // The message loop; returns the exit code when the loop ends.
     int Run();
 
+    // Runs `work` under the same failure guard as the window procedure: for work that reaches
+    // the windows from outside a message (calls queued by the game thread).
+    void RunGuarded(const std::function<void()>& work);
+
     // The window procedure. Returns 0 for every handled message.
     std::intptr_t WindowProc(WindowHandle handle, int message, WParam wParam, LParam lParam);
     // Sends a message at once (SendMessage).

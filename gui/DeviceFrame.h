@@ -64,6 +64,7 @@ public:
     void RaiseKeyboard();
     void LowerKeyboard();
     bool KeyboardRaised() const;
+    QWidget* Keyboard() const { return keyboard_; }
 
     // Asks for help from the window concerned (F1 and the help button).
     void RequestHelp();

@@ -31,4 +31,11 @@ inline void Acquire([[maybe_unused]] const void* token) {
 #endif
 }
 
+// A token released with every event posted from another thread, for the application-wide event
+// filter, which sees each event before its receiver does.
+inline const void* AnyPostedEvent() {
+    static const char token = 0;
+    return &token;
+}
+
 }  // namespace GuiPrimitives::HandOver

@@ -118,6 +118,7 @@ int MessageBoxes::ShowAndWait(WindowHandle owner, const QString& text, const QSt
     }
     auto* deliver = new QEvent(BoxCourier::kDeliver);
     HandOver::Release(&Courier());
+    HandOver::Release(HandOver::AnyPostedEvent());
     QCoreApplication::postEvent(&Courier(), deliver);
     const int answer = box->Wait();
     std::lock_guard lock(gQueueMutex);

@@ -20,4 +20,23 @@ void ControllerGameControl::MoveReady() {
     Game::Instance().MoveReady();
 }
 
+void ControllerGameControl::ResultsClosed() {
+    Game::Instance().ResultsClosed();
+}
+
+bool ControllerGameControl::IsAwaitingMove() const {
+    return Game::Instance().IsAwaitingMove();
+}
+
+Board& ControllerGameControl::GameBoard() {
+    return Game::Instance().GameBoard();
+}
+
+void ControllerGameControl::BindScreen(ScreenLink* screen) {
+    // A game thread (playing, or waiting for the winner board to close) ends while the screen
+    // it calls is still there.
+    if (!screen) Game::Instance().StopGame();
+    Game::Instance().SetScreen(screen);
+}
+
 }  // namespace Tessarix

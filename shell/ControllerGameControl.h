@@ -11,6 +11,10 @@ public:
     void StartGame() override;
     void StopGame() override;
     void MoveReady() override;
+    void ResultsClosed() override;
+    bool IsAwaitingMove() const override;
+    Board& GameBoard() override;
+    void BindScreen(ScreenLink* screen) override;
 };
 
 }  // namespace Tessarix

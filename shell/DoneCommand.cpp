@@ -7,6 +7,7 @@ namespace Tessarix {
 
 void DoneCommand::Execute() {
     hooks_.EndTileMove();
+    if (hooks_.handOverMove) hooks_.handOverMove();
     game_.MoveReady();
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // The user interface's view of the game controller: the few entry points that menus, buttons and
-// dialogs call. The program passes ControllerGameControl (the one Game); tests pass their own.
+// dialogs call, the board that the board view shows, and where the game finds the screen. The
+// program passes ControllerGameControl (the one Game); tests pass their own.
 
 namespace Tessarix {
+
+class Board;
+class ScreenLink;
 
 class GameControl {
 public:
@@ -14,6 +18,15 @@ public:
     virtual void StopGame() = 0;
     // The human's move is ready (the Done button).
     virtual void MoveReady() = 0;
+    // The winner board was closed: the game thread may finish the game.
+    virtual void ResultsClosed() = 0;
+    // A human turn waits for the Done button.
+    virtual bool IsAwaitingMove() const = 0;
+    // The board of the games: the board view paints it and lays fresh tiles into it.
+    virtual Board& GameBoard() = 0;
+    // The screen the games drive from now on; null before the screen goes away (a game still
+    // running is stopped first, so that its thread never calls a screen that is gone).
+    virtual void BindScreen(ScreenLink* screen) = 0;
 };
 
 }  // namespace Tessarix

@@ -1,7 +1,8 @@
 #pragma once
 // What the game screen does for the shell: ending a tile drag and clearing the tile selection
-// before a command, and taking back a dragged tile that no window took. Empty until the game
-// screen fills them in when it is built; an empty hook does nothing.
+// before a command, taking back a dragged tile that no window took, and keeping the screen still
+// once the Done button has handed the move over. Empty until the game screen fills them in when
+// it is built; an empty hook does nothing.
 
 #include <functional>
 
@@ -14,6 +15,9 @@ struct TileHooks {
     std::function<void()> clearSelection;
     // The main window's Drop found no taker: the dragged tile goes back to the rack.
     std::function<void()> returnUnclaimedTile;
+    // The Done button handed the move to the game: the game screen takes no input until the
+    // game asks for a move again (a second press would end the next turn at once).
+    std::function<void()> handOverMove;
 
     // Before every command except Exit and the language switch.
     void EndTileMove() const {

@@ -1,5 +1,6 @@
 #include "shell/UserInterface.h"
 
+#include "dialogs/SoftKeyboard.h"
 #include "gui/Application.h"
 #include "gui/BackgroundBuffer.h"
 #include "gui/MessageBoxes.h"
@@ -27,9 +28,11 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     : application_(application),
       game_(game),
       frame_(std::make_unique<DeviceFrame>(InstanceInfo::Instance().title)),
+      screen_(main_, application, game),
       settingsSheet_(&main_, game),
       about_(&main_),
       editor_(&main_),
+      wordBox_(editor_),
       exit_(main_),
       newGame_(hooks_, settingsSheet_),
       aboutCommand_(hooks_, about_),
@@ -49,7 +52,8 @@ UserInterface::UserInterface(Application& application, GameControl& game)
         if (hooks_.returnUnclaimedTile) hooks_.returnUnclaimedTile();
     });
 
-    // 1 to 3: the drag window, the exchange button and the status bar (the game screen).
+    screen_.CreateTopWindows();
+    screen_.FillHooks(hooks_);
 
     menus_ = std::make_unique<MenuSet>(main_, application_);
     menus_->Register(Command::Exit, &exit_);
@@ -60,15 +64,25 @@ UserInterface::UserInterface(Application& application, GameControl& game)
 
     settingsSheet_.Create();
     main_.AddChild(&settingsSheet_);
-    // 6 and 7: the Done button (click handler: done_) and the winner board (the game screen).
+    screen_.CreateDoneAndWinner(&done_);
     about_.Create();
     main_.AddChild(&about_);
     editor_.Create();
     main_.AddChild(&editor_);
-    // 10 to 14: the rack, the exchange panel, the board view and the two entry boxes.
+    screen_.CreateTileWindows();
+    wordBox_.Create();
+    main_.AddChild(&wordBox_);
+    editor_.SetWordBox(&wordBox_);
+    keyboard_ = new SoftKeyboard(frame_.get());
+    frame_->SetKeyboard(keyboard_);
+
+    link_ = std::make_unique<QtScreenLink>(screen_, main_, game_);
+    game_.BindScreen(link_.get());
 }
 
 UserInterface::~UserInterface() {
+    // A game still running ends first: its thread must not call a screen that is going away.
+    game_.BindScreen(nullptr);
     application_.SetRoute(Message::Destroy, nullptr);
     application_.SetRoot(nullptr);
     application_.SetActiveMenu(nullptr);

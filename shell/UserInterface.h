@@ -4,24 +4,26 @@
 //   1. the settings are loaded and a table file is chosen (ERegMissing, ETableFile)
 //   2. the device frame and the main window (the root of the window layer)
 //   3. the background buffer
-//   4. the game screen's drag window, exchange button and status bar     (come with the game
-//   screen)
+//   4. the game screen's drag window, exchange button and status bar
 //   5. the menus: both language bars, the commands registered on them, the bar of the interface
 //      language installed last
-//   6. the settings sheet, [the Done button, the winner board], the about window, the dictionary
-//      editor, [the rack, the exchange panel, the board view, the joker letter box, the word box]
+//   6. the settings sheet, the Done button, the winner board, the about window, the dictionary
+//      editor, the rack, the exchange panel, the board view, the joker letter box, the word box
+//   7. the on-screen keyboard, in the frame's keyboard slot
 //
 // Every window is added to the main window right after its creation, so the order above is the
-// order in which the window procedure asks them. The windows in brackets are added here by the
-// game screen and the dialogs as they arrive; the Done button's click handler is DoneCommand().
+// order in which the window procedure asks them; the Done button's click handler is DoneCommand().
 // The object lives for the whole run; destroying it takes every window down.
 
 #include <memory>
 
 #include "dialogs/AboutWindow.h"
 #include "dialogs/DictionaryEditor.h"
+#include "dialogs/EnterWordDlg.h"
 #include "dialogs/SettingsDlg.h"
 #include "gui/DeviceFrame.h"
+#include "screen/GameScreen.h"
+#include "screen/QtScreenLink.h"
 #include "shell/AboutCommand.h"
 #include "shell/DictionaryCommand.h"
 #include "shell/DoneCommand.h"
@@ -38,6 +40,7 @@ class Application;
 namespace Tessarix {
 
 class GameControl;
+class SoftKeyboard;
 
 class UserInterface {
 public:
@@ -55,9 +58,12 @@ public:
     MainWindow& Main() { return main_; }
     MenuSet& Menus() { return *menus_; }
     TileHooks& Hooks() { return hooks_; }
+    GameScreen& Screen() { return screen_; }
     SettingsDlg& SettingsSheet() { return settingsSheet_; }
     AboutWindow& About() { return about_; }
     DictionaryEditor& Editor() { return editor_; }
+    EnterWordDlg& WordBox() { return wordBox_; }
+    SoftKeyboard& Keyboard() { return *keyboard_; }
     CommandHandler& DoneClick() { return done_; }
 
 private:
@@ -68,15 +74,21 @@ private:
     std::unique_ptr<GuiPrimitives::DeviceFrame> frame_;
     MainWindow main_;
     TileHooks hooks_;
+    GameScreen screen_;
     std::unique_ptr<MenuSet> menus_;
     SettingsDlg settingsSheet_;
     AboutWindow about_;
     DictionaryEditor editor_;
+    EnterWordDlg wordBox_;
+    // Owned by the frame, in its keyboard slot.
+    SoftKeyboard* keyboard_ = nullptr;
     ExitCommand exit_;
     NewGameCommand newGame_;
     AboutCommand aboutCommand_;
     DictionaryCommand dictionary_;
     DoneCommand done_;
+    // The screen link the game drives.
+    std::unique_ptr<QtScreenLink> link_;
 };
 
 }  // namespace Tessarix

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "game/Board.h"
 #include "gui/Application.h"
 #include "gui/ResourceBitmap.h"
 #include "platform/Registry.h"
@@ -34,6 +35,12 @@ public:
     void StartGame() override {}
     void StopGame() override {}
     void MoveReady() override {}
+    void ResultsClosed() override {}
+    bool IsAwaitingMove() const override { return false; }
+    Tessarix::Board& GameBoard() override { return board; }
+    void BindScreen(Tessarix::ScreenLink*) override {}
+
+    Tessarix::Board board;
 };
 
 // The frame with the open pop-up menus painted where they stand on the screen.
@@ -117,7 +124,7 @@ int main(int argc, char** argv) {
             ui->SettingsSheet().Open();
             QCoreApplication::processEvents();
             Save(Grab(ui->Frame()), name + "-newgame.png");
-            ui->SettingsSheet().Close();
+            ui->SettingsSheet().Cancel();
             ui.reset();
         }
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Board.h"
 #include "gui/Application.h"
 #include "gui/HelpLauncher.h"
 #include "gui/ResourceBitmap.h"
@@ -35,8 +36,15 @@ public:
         running = false;
     }
     void MoveReady() override { calls.push_back("MoveReady"); }
+    void ResultsClosed() override { calls.push_back("ResultsClosed"); }
+    bool IsAwaitingMove() const override { return awaitingMove; }
+    Tessarix::Board& GameBoard() override { return board; }
+    void BindScreen(Tessarix::ScreenLink* screen) override { boundScreen = screen; }
 
     bool running = false;
+    bool awaitingMove = true;
+    Tessarix::Board board;
+    Tessarix::ScreenLink* boundScreen = nullptr;
     std::vector<std::string> calls;
 };
 

@@ -77,8 +77,22 @@ TEST_F(UserInterfaceTest, TheBarOfTheInterfaceLanguageIsActiveVisibleAndAskedLas
         MenuBar& other = language == "english" ? ui->Menus().Russian() : ui->Menus().English();
         EXPECT_EQ(application.ActiveMenu(), &own) << language;
         EXPECT_EQ(ui->Frame().VisibleMenuBar(), own.GetHandle()) << language;
-        const std::vector<Window*> expected = {&other, &own, &ui->SettingsSheet(), &ui->About(),
-                                               &ui->Editor()};
+        GameScreen& screen = ui->Screen();
+        const std::vector<Window*> expected = {&screen.Drag(),
+                                               &screen.ExchangeButton(),
+                                               &screen.StatusBar(),
+                                               &other,
+                                               &own,
+                                               &ui->SettingsSheet(),
+                                               &screen.DoneButton(),
+                                               &screen.Winner(),
+                                               &ui->About(),
+                                               &ui->Editor(),
+                                               &screen.Rack(),
+                                               &screen.ExchangePanel(),
+                                               &screen.BoardView(),
+                                               &screen.JokerBox(),
+                                               &ui->WordBox()};
         EXPECT_EQ(ui->Main().Children(), expected) << language;
         ui.reset();
         Settings::DestroyInstance();
@@ -222,9 +236,9 @@ TEST_F(UserInterfaceTest, NewGameOpensTheSheetWhosePlayStartsAGame) {
         Choose(Command::NewGame);
         ASSERT_TRUE(ui->SettingsSheet().IsOpen());
         EXPECT_FALSE(ui->Main().GetHandle()->isEnabled());
-        EXPECT_EQ(ui->SettingsSheet().PlayButton()->text(), "Play");
+        EXPECT_EQ(ui->SettingsSheet().PlayButton(0)->text(), "Play");
         QTest::mouseClick(
-            play ? ui->SettingsSheet().PlayButton() : ui->SettingsSheet().CancelButton(),
+            play ? ui->SettingsSheet().PlayButton(0) : ui->SettingsSheet().CancelButton(0),
             Qt::LeftButton);
         EXPECT_FALSE(ui->SettingsSheet().IsOpen());
         EXPECT_TRUE(ui->Main().GetHandle()->isEnabled());

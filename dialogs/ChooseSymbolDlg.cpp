@@ -1,0 +1,131 @@
+#include "dialogs/ChooseSymbolDlg.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include "dialogs/ControlCommands.h"
+#include "game/Cp1251.h"
+#include "gui/Application.h"
+#include "gui/DeviceFrame.h"
+#include "gui/HelpLauncher.h"
+#include "gui/WideText.h"
+#include "settings/Settings.h"
+#include "settings/TextIds.h"
+#include "settings/TextTable.h"
+
+namespace Tessarix {
+
+using namespace GuiPrimitives;
+
+namespace {
+
+QString TextOf(int number) {
+    return Wide(TextTable::Instance().GetText(number));
+}
+
+WindowHandle RootHandle() {
+    const Application* application = Application::Current();
+    return application && application->Root() ? application->Root()->GetHandle() : nullptr;
+}
+
+}  // namespace
+
+ChooseSymbolDlg::ChooseSymbolDlg(Window* boardView)
+    : JokerLetterBox(boardView, "TessarixChooseSymbolDlg", "Vellora",
+                     QRect(0, 0, kDesignWidth, 140)),
+      box_(*this, kDesignWidth, kEditLimit, kLongest) {}
+
+QRect ChooseSymbolDlg::ComputePixelRect() const {
+    return box_.PixelRect();
+}
+
+void ChooseSymbolDlg::Create() {
+    WindowBase::Create(DeviceFrame::Current());
+    box_.Create();
+}
+
+void ChooseSymbolDlg::OpenFor(int row, int column, char16_t) {
+    row_ = row;
+    column_ = column;
+    chosen_ = 0;
+    box_.Open(TextOf(Text::ChooseSymbol), box_.Edit()->text(), 1, Settings::Instance().Language(),
+              {RootHandle()});
+}
+
+bool ChooseSymbolDlg::IsOpen() const {
+    return box_.IsOpen();
+}
+
+void ChooseSymbolDlg::CancelChoice() {
+    if (IsOpen()) Cancel();
+}
+
+void ChooseSymbolDlg::Confirm() {
+    const QString text = box_.Text();
+    if (text.isEmpty()) return;
+    const QChar letter = text.at(0).toUpper();
+    // "*" is the joker's own code, not a letter it can stand for.
+    if (letter == QChar(u'*') || Settings::Instance().LetterCode(ToNarrow(letter.unicode())) < 0) {
+        box_.Refuse(TextOf(Text::IncorrectLetter));
+        // The next key replaces the refused character.
+        box_.Edit()->selectAll();
+        return;
+    }
+    chosen_ = letter.unicode();
+    box_.Close();
+    Application::Current()->Send(GetHandle(), Message::JokerChosen, chosen_);
+}
+
+void ChooseSymbolDlg::Cancel() {
+    chosen_ = 0;
+    box_.Close();
+    Application::Current()->Send(GetHandle(), Message::JokerCancelled);
+}
+
+void ChooseSymbolDlg::Show() {
+    if (GetHandle()) GetHandle()->hide();
+}
+
+void ChooseSymbolDlg::Paint(QPainter& painter, const QRect&) {
+    box_.Paint(painter);
+}
+
+Window* ChooseSymbolDlg::HitTest() {
+    return box_.HitTest();
+}
+
+Window* ChooseSymbolDlg::FindByHandle(WindowHandle handle) {
+    return box_.Owns(handle) ? this : nullptr;
+}
+
+void ChooseSymbolDlg::HandleMessage(int code, WParam wParam, LParam) {
+    switch (code) {
+        case EntryBox::kOkButton:
+            Confirm();
+            break;
+        case EntryBox::kCancelButton:
+            Cancel();
+            break;
+        case EntryBox::kEdit:
+            if (Notify::HighWord(wParam) == Notify::Changed) box_.KeepLength();
+            break;
+        case Message::Help:
+            HelpLauncher(HelpAnchor::JokerDescription);
+            break;
+        default:
+            break;
+    }
+}
+
+void ChooseSymbolDlg::Relayout() {
+    WindowBase::Relayout();
+    box_.PlaceControls();
+}
+
+bool ChooseSymbolDlg::Drop(WindowHandle) {
+    if (!IsOpen() || !StylusOver(GetHandle())) return false;
+    if (dropHandler_) dropHandler_();
+    return true;
+}
+
+}  // namespace Tessarix

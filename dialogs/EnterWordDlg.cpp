@@ -1,0 +1,147 @@
+#include "dialogs/EnterWordDlg.h"
+
+#include <QWidget>
+
+#include "dialogs/ControlCommands.h"
+#include "dialogs/DictionaryEditor.h"
+#include "dictionary/Dictionary.h"
+#include "game/Exceptions.h"
+#include "game/LetterSet.h"
+#include "gui/Application.h"
+#include "gui/DeviceFrame.h"
+#include "gui/HelpLauncher.h"
+#include "gui/WideText.h"
+#include "settings/Settings.h"
+#include "settings/TextIds.h"
+#include "settings/TextTable.h"
+
+namespace Tessarix {
+
+using namespace GuiPrimitives;
+
+namespace {
+
+QString TextOf(int number) {
+    return Wide(TextTable::Instance().GetText(number));
+}
+
+const LetterSet& LettersOf(const std::string& language) {
+    return language == "english" ? LetterSet::English() : LetterSet::Russian();
+}
+
+WindowHandle RootHandle() {
+    const Application* application = Application::Current();
+    return application && application->Root() ? application->Root()->GetHandle() : nullptr;
+}
+
+}  // namespace
+
+EnterWordDlg::EnterWordDlg(DictionaryEditor& editor)
+    : WindowBase(&editor, "TessarixEnterWordDlg", "Vellora", QRect(0, 0, kDesignWidth, 140)),
+      editor_(editor),
+      box_(*this, kDesignWidth, kEditLimit, kLongestWord) {}
+
+QRect EnterWordDlg::ComputePixelRect() const {
+    return box_.PixelRect();
+}
+
+void EnterWordDlg::Create() {
+    WindowBase::Create(DeviceFrame::Current());
+    box_.Create();
+}
+
+void EnterWordDlg::OpenFor(const std::string& word, const std::string& language) {
+    startingWord_ = word;
+    language_ = language;
+    const QString caption = TextOf(word.empty() ? Text::AddWord : Text::EditWord);
+    box_.Open(caption, Wide(word), 25, language_, {RootHandle(), editor_.GetHandle()});
+}
+
+void EnterWordDlg::Confirm() {
+    const QString text = box_.Text();
+    if (text.isEmpty()) return;
+    const QString word = text.toUpper();
+    const QString refusal = Refusal(word);
+    if (!refusal.isEmpty()) {
+        box_.Refuse(refusal);
+        return;
+    }
+    box_.Close();
+    editor_.InsertWord(Narrow(word));
+}
+
+QString EnterWordDlg::Refusal(const QString& word) const {
+    if (word.size() == 1) return TextOf(Text::WordTooSmall);
+    const std::string narrow = Narrow(word);
+    const std::string& alphabet = LettersOf(language_).Alphabet();
+    for (const char c : narrow) {
+        if (alphabet.find(c) == std::string::npos) return TextOf(Text::IncorrectLetter);
+    }
+    const QString inDictionary =
+        TextOf(Text::WordPrefix) + word + TextOf(Text::InGeneralDictionary);
+    {
+        // Loaded for this check only: the box holds no dictionary between words.
+        Dictionary general;
+        const std::string file = language_ == "english" ? "english.dic" : "russian.dic";
+        try {
+            general.Load(Settings::Instance().InstallFolder() + file);
+        } catch (const EDictFile& failure) {
+            // The word cannot be checked; the editor's unsaved lists must not be lost for it.
+            return Wide(failure.Message());
+        }
+        if (general.Contains(narrow)) return inDictionary;
+    }
+    if (editor_.HasWord(language_, narrow)) return inDictionary;
+    return {};
+}
+
+void EnterWordDlg::Cancel() {
+    box_.Close();
+    editor_.InsertWord(startingWord_);
+}
+
+void EnterWordDlg::CancelEntry() {
+    if (IsOpen()) Cancel();
+}
+
+void EnterWordDlg::Show() {
+    if (GetHandle()) GetHandle()->hide();
+}
+
+void EnterWordDlg::Paint(QPainter& painter, const QRect&) {
+    box_.Paint(painter);
+}
+
+Window* EnterWordDlg::HitTest() {
+    return box_.HitTest();
+}
+
+Window* EnterWordDlg::FindByHandle(WindowHandle handle) {
+    return box_.Owns(handle) ? this : nullptr;
+}
+
+void EnterWordDlg::HandleMessage(int code, WParam wParam, LParam) {
+    switch (code) {
+        case EntryBox::kOkButton:
+            Confirm();
+            break;
+        case EntryBox::kCancelButton:
+            Cancel();
+            break;
+        case EntryBox::kEdit:
+            if (Notify::HighWord(wParam) == Notify::Changed) box_.KeepLength();
+            break;
+        case Message::Help:
+            HelpLauncher(HelpAnchor::EditDictionary);
+            break;
+        default:
+            break;
+    }
+}
+
+void EnterWordDlg::Relayout() {
+    WindowBase::Relayout();
+    box_.PlaceControls();
+}
+
+}  // namespace Tessarix

@@ -1,0 +1,67 @@
+#pragma once
+// The word box: one word for "My dictionary", opened by the dictionary editor to add a word
+// (empty, caption "Add word") or to change the selected one (caption "Edit word"). OK checks
+// the word and refuses it, in this order, with a warning:
+//
+//   one letter                               "Word is too small"
+//   a character outside the language's 26 / 32 capitals (Ё, digits, ...)   "Incorrect letter"
+//   in the general dictionary of the language  "Word <WORD> is in general dictionary"
+//   already in the editor's list             the same
+//
+// (the general dictionary is loaded for each check and let go afterwards). An accepted word, in
+// capitals, goes to the editor's list; Cancel gives the starting word back to the editor, so a
+// cancelled change keeps the word. Up to 15 characters; the keyboard shows the letters of the
+// box's language.
+
+#include <string>
+
+#include "dialogs/EntryBox.h"
+#include "gui/WindowBase.h"
+
+namespace Tessarix {
+
+class DictionaryEditor;
+
+class EnterWordDlg : public GuiPrimitives::WindowBase {
+public:
+    static constexpr int kDesignWidth = 250;
+    static constexpr int kEditLimit = 16;
+    static constexpr int kLongestWord = 15;
+
+    explicit EnterWordDlg(DictionaryEditor& editor);
+
+    // Creates the box on the device frame, hidden.
+    void Create();
+    // Shows the box for `word` (empty: a new word) of `language` ("english" or "russian").
+    void OpenFor(const std::string& word, const std::string& language);
+    bool IsOpen() const { return box_.IsOpen(); }
+    // An open box closes as its Cancel button closes it.
+    void CancelEntry();
+    const std::string& StartingWord() const { return startingWord_; }
+    const std::string& BoxLanguage() const { return language_; }
+    EntryBox& Box() { return box_; }
+
+    void Show() override;
+    void Paint(QPainter& painter, const QRect& invalid) override;
+    GuiPrimitives::Window* HitTest() override;
+    GuiPrimitives::Window* FindByHandle(GuiPrimitives::WindowHandle handle) override;
+    void HandleMessage(int code, GuiPrimitives::WParam wParam,
+                       GuiPrimitives::LParam lParam) override;
+    void Relayout() override;
+
+protected:
+    QRect ComputePixelRect() const override;
+
+private:
+    void Confirm();
+    void Cancel();
+    // Why the word (in capitals) is refused, or an empty text when it may be stored.
+    QString Refusal(const QString& word) const;
+
+    DictionaryEditor& editor_;
+    EntryBox box_;
+    std::string startingWord_;
+    std::string language_ = "english";
+};
+
+}  // namespace Tessarix

@@ -1,0 +1,99 @@
+#pragma once
+// The board view: the squares of the running game's board with their premium colours, the
+// settled tiles of earlier turns and the fresh tiles of this turn, and where a human player lays
+// tiles, by tapping (select a tile, then tap a square) or by dragging.
+//
+// Geometry: a square cell of truncate(28 x FitScale) pixels, centred across the main window and
+// between the status bar and the exchange button. A board too large for that space (the Grand
+// table is 17 x 17) gets the largest cell that fits instead. Before the first game, and after a
+// game was stopped, the board has no squares and the view has no size.
+//
+// Drawing: the squares and the settled tiles go into a back buffer, rebuilt when the board
+// changes between turns (RebuildBackBuffer) and on Show and Relayout; a repaint copies from it
+// and draws the few fresh tiles on top.
+//
+// Tile rules of the screen (the move itself is judged by the game when Done is pressed):
+//  - a letter goes on an empty square (Fresh); a joker on an empty square opens the joker letter
+//    box, unless it is laid back on the square it was just picked up from
+//  - the real letter of a settled joker laid on that joker takes the joker back into the rack
+//    (the square becomes Swapped); that joker laid back on the square undoes it
+//  - fresh tiles can be picked up again; settled ones never
+//  - laying a tile on the board sends the exchange panel's tiles back to the rack
+// Whatever breaks these rules is silently refused and the tile goes back to the rack.
+
+#include <QPixmap>
+
+#include "gui/ImageStrip.h"
+#include "gui/WindowBase.h"
+#include "screen/ScreenParts.h"
+#include "screen/TileToken.h"
+
+namespace Tessarix {
+
+class JokerLetterBox;
+
+class FieldTable : public GuiPrimitives::WindowBase {
+public:
+    // The status bar and the exchange button bound the board's area from above and below.
+    FieldTable(GuiPrimitives::Window* mainWindow, ScreenParts& parts,
+               const GuiPrimitives::WindowBase& statusBar,
+               const GuiPrimitives::WindowBase& exchangeButton);
+
+    // Loads the pictures and creates the window as a child of the main window.
+    void Create(QWidget* mainHandle);
+    void SetJokerBox(JokerLetterBox* box) { jokerBox_ = box; }
+
+    // The cell size in pixels for the current screen and board.
+    int CellSize() const;
+    // Where the board lies in the main window.
+    QRect BoardRect() const;
+    // The squares and settled tiles drawn anew; then a repaint.
+    void RebuildBackBuffer();
+    // A tile being dragged goes back to the end of the rack.
+    void CancelDrag();
+
+    // The joker letter box's answers for the square it was opened for.
+    void JokerChosen(char16_t letter);
+    void JokerCancelled();
+
+    void Show() override;
+    void Paint(QPainter& painter, const QRect& invalid) override;
+    GuiPrimitives::Window* HitTest() override;
+    GuiPrimitives::Window* FindByHandle(GuiPrimitives::WindowHandle handle) override;
+    void RemoveTile(int row, int column) override;
+    void HandleMessage(int code, GuiPrimitives::WParam wParam,
+                       GuiPrimitives::LParam lParam) override;
+    void Relayout() override;
+    bool Drop(GuiPrimitives::WindowHandle dragWindow) override;
+    void DisableInput() override;
+    void EnableInput() override;
+
+protected:
+    QRect ComputePixelRect() const override;
+
+private:
+    void Tap(int row, int column);
+    void LaySelected(int row, int column);
+    void PickUp(int row, int column);
+    // Exchanges the settled joker on the square for the letter laid on it: the joker goes to the
+    // end of the rack, selected.
+    void TakeBackJoker(int row, int column, int value);
+    // Lays the joker back on the Swapped square: its letter goes to the end of the rack,
+    // selected.
+    void ReturnJoker(int row, int column, int value);
+    void OpenJokerBox(int row, int column, char16_t letter);
+    // The square under a point of the view; false outside the board.
+    bool SquareAt(const QPoint& point, int& row, int& column) const;
+    char16_t ShownLetter(int value) const;
+
+    ScreenParts& parts_;
+    const GuiPrimitives::WindowBase& statusBar_;
+    const GuiPrimitives::WindowBase& exchangeButton_;
+    GuiPrimitives::ImageStrip pictures_;
+    QPixmap back_;
+    JokerLetterBox* jokerBox_ = nullptr;
+    int jokerRow_ = 0;
+    int jokerColumn_ = 0;
+};
+
+}  // namespace Tessarix

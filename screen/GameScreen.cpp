@@ -1,0 +1,125 @@
+#include "screen/GameScreen.h"
+
+#include <QWidget>
+
+#include "gui/Application.h"
+#include "shell/GameControl.h"
+#include "shell/TileHooks.h"
+
+namespace Tessarix {
+
+using namespace GuiPrimitives;
+
+GameScreen::GameScreen(Window& mainWindow, Application& application, GameControl& game)
+    : main_(mainWindow),
+      application_(application),
+      parts_{&selection_, &drag_, &rack_, &exchangePanel_, &boardView_, &game.GameBoard()},
+      drag_(&mainWindow),
+      exchangePanel_(&mainWindow, parts_),
+      exchangeButton_(&mainWindow, exchangePanel_),
+      statusBar_(&mainWindow, parts_),
+      doneButton_(&mainWindow, parts_),
+      winner_(&mainWindow, game),
+      rack_(&mainWindow, parts_),
+      boardView_(&mainWindow, parts_, statusBar_, exchangeButton_),
+      jokerBox_(&boardView_) {
+    boardView_.SetJokerBox(&jokerBox_);
+}
+
+GameScreen::~GameScreen() {
+    for (const int message : {Message::MouseMove, Message::JokerChosen, Message::JokerCancelled,
+                              Message::ShowResults}) {
+        application_.SetRoute(message, nullptr);
+    }
+}
+
+void GameScreen::AddToMain(Window& window) {
+    main_.AddChild(&window);
+}
+
+void GameScreen::CreateTopWindows() {
+    drag_.Create(main_.GetHandle());
+    AddToMain(drag_);
+    exchangeButton_.Create(main_.GetHandle());
+    AddToMain(exchangeButton_);
+    statusBar_.Create(main_.GetHandle());
+    AddToMain(statusBar_);
+    SetRoutes();
+}
+
+void GameScreen::CreateDoneAndWinner(CommandHandler* done) {
+    doneButton_.Create(main_.GetHandle());
+    doneButton_.SetClickHandler(done);
+    AddToMain(doneButton_);
+    winner_.Create();
+    AddToMain(winner_);
+}
+
+void GameScreen::CreateTileWindows() {
+    rack_.Create(main_.GetHandle());
+    AddToMain(rack_);
+    exchangePanel_.Create(main_.GetHandle());
+    AddToMain(exchangePanel_);
+    boardView_.Create(main_.GetHandle());
+    AddToMain(boardView_);
+    jokerBox_.Create();
+    jokerBox_.SetDropHandler([this] { ReturnUnclaimedTile(); });
+    AddToMain(jokerBox_);
+    // The drag window floats over everything it passes.
+    drag_.GetHandle()->raise();
+    // No tile moves until a game asks for a move.
+    EnableInput(false);
+}
+
+void GameScreen::SetRoutes() {
+    application_.SetRoute(Message::MouseMove, [this](WindowHandle, WParam, LParam) {
+        if (drag_.IsDragging()) drag_.CentreOn(application_.MessagePos());
+        doneButton_.StylusMoved();
+    });
+    application_.SetRoute(Message::JokerChosen, [this](WindowHandle, WParam letter, LParam) {
+        boardView_.JokerChosen(static_cast<char16_t>(letter));
+    });
+    application_.SetRoute(Message::JokerCancelled,
+                          [this](WindowHandle, WParam, LParam) { boardView_.JokerCancelled(); });
+    application_.SetRoute(Message::ShowResults,
+                          [this](WindowHandle, WParam, LParam) { winner_.ShowResults(); });
+}
+
+void GameScreen::FillHooks(TileHooks& hooks) {
+    hooks.cancelDrag = [this] { CancelDrag(); };
+    hooks.clearSelection = [this] { ClearSelection(); };
+    hooks.returnUnclaimedTile = [this] { ReturnUnclaimedTile(); };
+    hooks.handOverMove = [this] { HandOverMove(); };
+}
+
+void GameScreen::CancelDrag() {
+    jokerBox_.CancelChoice();
+    boardView_.CancelDrag();
+}
+
+void GameScreen::ClearSelection() {
+    selection_.Clear();
+}
+
+void GameScreen::ReturnUnclaimedTile() {
+    const TileToken token = drag_.TakeToken();
+    drag_.Hide();
+    if (!token.IsTile()) return;
+    rack_.AddTile(token);
+    selection_.Clear();
+    rack_.Invalidate();
+}
+
+void GameScreen::HandOverMove() {
+    EnableInput(false);
+}
+
+void GameScreen::EnableInput(bool enabled) {
+    if (enabled) {
+        main_.EnableInput();
+    } else {
+        main_.DisableInput();
+    }
+}
+
+}  // namespace Tessarix

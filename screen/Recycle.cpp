@@ -1,0 +1,19 @@
+#include "screen/Recycle.h"
+
+#include "screen/RecyclePanel.h"
+
+namespace Tessarix {
+
+using namespace GuiPrimitives;
+
+Recycle::Recycle(Window* mainWindow, RecyclePanel& panel)
+    : PictureButton(mainWindow, "TessarixRecycle", "Recycle", QRect(10, 470, 52, 65), 176, 210),
+      panel_(panel) {}
+
+void Recycle::HandleMessage(int code, WParam, LParam) {
+    if (code != Message::LButtonDown) return;
+    panel_.SetVisible(!panel_.IsVisibleFlag());
+    SetPressed(!IsPressed());
+}
+
+}  // namespace Tessarix

@@ -1,0 +1,120 @@
+#include "screen/StaBar.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+#include "gui/ScreenMetrics.h"
+#include "gui/WideText.h"
+#include "screen/DragObject.h"
+#include "screen/Selection.h"
+#include "screen/WordPanel.h"
+
+namespace Tessarix {
+
+using namespace GuiPrimitives;
+
+namespace {
+constexpr int kBackground = 206;
+constexpr int kLeftArrow = 208;
+constexpr int kRightArrow = 209;
+// The arrows are 30 x 23 pictures; they are drawn at their own size, centred in the bar's
+// height, their left edge at the middle of the bar.
+constexpr int kMarkerWidth = 30;
+constexpr int kMarkerHeight = 23;
+// A caption that fits `width`: a long player's name is shortened with "...", the score after
+// the last " : " is kept.
+QString Fitted(const QString& caption, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(caption) <= width) return caption;
+    const qsizetype split = caption.lastIndexOf(" : ");
+    if (split < 0) return metrics.elidedText(caption, Qt::ElideRight, width);
+    const QString score = caption.mid(split);
+    const int room = std::max(0, width - metrics.horizontalAdvance(score));
+    return metrics.elidedText(caption.left(split), Qt::ElideRight, room) + score;
+}
+
+}  // namespace
+
+StaBar::StaBar(Window* mainWindow, ScreenParts& parts)
+    : WindowBase(mainWindow, "StaBar", "", QRect(0, 0, 480, 30)),
+      parts_(parts),
+      background_(480, 30),
+      markers_(kMarkerWidth, kMarkerHeight) {}
+
+void StaBar::Create(QWidget* mainHandle) {
+    background_.Add(kBackground);
+    markers_.Add(kLeftArrow);
+    markers_.Add(kRightArrow);
+    WindowBase::Create(mainHandle);
+}
+
+void StaBar::SetCaptions(const std::string& left, const std::string& right) {
+    left_ = Wide(left);
+    right_ = Wide(right);
+    Invalidate();
+}
+
+void StaBar::ToggleTurn() {
+    turn_ = !turn_;
+    Invalidate();
+}
+
+void StaBar::SetGameShown(bool shown) {
+    gameShown_ = shown;
+    Invalidate();
+}
+
+void StaBar::SetTurnFlag(bool second) {
+    turn_ = second;
+    Invalidate();
+}
+
+void StaBar::Paint(QPainter& painter, const QRect&) {
+    const QWidget* handle = GetHandle();
+    const int width = handle->width();
+    const int height = handle->height();
+    background_.DrawStretched(0, painter, 0, 0, width, height);
+
+    const float scale = HorizontalScale();
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(std::max(7, static_cast<int>(std::lround(15.0 * height / 30.0))));
+    painter.setFont(font);
+    painter.setPen(QColor(0x10, 0x2a, 0x10));
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const int margin = static_cast<int>(6.0f * scale);
+    const float fit = FitScale();
+    const int markerWidth = static_cast<int>(kMarkerWidth * fit);
+    const int markerHeight = static_cast<int>(kMarkerHeight * fit);
+    // Each caption keeps to its side of the arrow; a long name is shortened with "...".
+    const QRect left(margin, 0, width / 2 - 2 * margin, height);
+    const QRect right(width / 2 + markerWidth + margin, 0,
+                      width - (width / 2 + markerWidth + margin) - margin, height);
+    const QFontMetrics metrics(font);
+    painter.drawText(left, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     Fitted(left_, metrics, left.width()));
+    if (gameShown_) {
+        markers_.DrawTransparent(turn_ ? 1 : 0, painter, width / 2,
+                                 std::max(0, (height - markerHeight) / 2));
+    }
+    painter.drawText(right, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                     Fitted(right_, metrics, right.width()));
+}
+
+bool StaBar::Drop(WindowHandle) {
+    if (HitTest() != this) return false;
+    DragObject& drag = *parts_.drag;
+    const TileToken token = drag.TakeToken();
+    drag.Hide();
+    if (token.IsTile()) {
+        parts_.rack->AddTile(token);
+        parts_.selection->Clear();
+        parts_.rack->Invalidate();
+    }
+    return true;
+}
+
+}  // namespace Tessarix

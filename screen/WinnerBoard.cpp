@@ -1,0 +1,108 @@
+#include "screen/WinnerBoard.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "gui/HelpLauncher.h"
+#include "gui/ScreenMetrics.h"
+#include "gui/WideText.h"
+#include "settings/TextIds.h"
+#include "settings/TextTable.h"
+#include "shell/GameControl.h"
+
+namespace Tessarix {
+
+using namespace GuiPrimitives;
+
+namespace {
+constexpr int kPicture = 140;
+}
+
+WinnerBoard::WinnerBoard(Window* mainWindow, GameControl& game)
+    : FullScreenWindow(mainWindow, "TessarixWinnerBoard", "Vellora"),
+      game_(game),
+      picture_(480, 540) {}
+
+void WinnerBoard::Create() {
+    picture_.Add(kPicture);
+    CreateOnFrame();
+}
+
+void WinnerBoard::SetResults(const std::string& winner, const std::string& firstName,
+                             const std::string& secondName, const std::string& firstScore,
+                             const std::string& secondScore) {
+    results_ = {winner, firstName, secondName, firstScore, secondScore};
+}
+
+void WinnerBoard::ShowResults() {
+    Open(true);
+    GetHandle()->update();
+}
+
+void WinnerBoard::Paint(QPainter& painter, const QRect&) {
+    const QWidget* handle = GetHandle();
+    const int width = handle->width();
+    // The picture covers the whole window, so the texts are placed on the window's height and
+    // stay on the picture's panels.
+    const int height = handle->height();
+    picture_.DrawStretched(0, painter, 0, 0, width, height);
+
+    const float s = HorizontalScale();
+    const auto y = [height](int design) { return static_cast<int>(height * design / 540.0f); };
+    const auto x = [s](int design) { return static_cast<int>(static_cast<float>(design) * s); };
+    const auto font = [&](int pixels) {
+        QFont f = painter.font();
+        f.setBold(true);
+        f.setPixelSize(std::max(8, y(pixels)));
+        return f;
+    };
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(QColor(0x1b, 0x2f, 0x55));
+    const int middle = width / 2;
+
+    // The heading and the winner, under the trophy.
+    const int left = middle - x(120);
+    int top = y(320);
+    painter.setFont(font(17));
+    painter.drawText(QRect(left, top, x(240), y(40)), Qt::AlignCenter | Qt::TextSingleLine,
+                     Wide(TextTable::Instance().GetText(Text::WinnerIs)));
+    top += y(42);
+    painter.setFont(font(20));
+    painter.drawText(
+        QRect(left, top, x(240), y(40)), Qt::AlignCenter | Qt::TextSingleLine,
+        QFontMetrics(painter.font()).elidedText(Wide(results_[Winner]), Qt::ElideRight, x(240)));
+
+    // Names and scores: the first player's column at the left, the second's ending 210 design
+    // pixels right of the middle.
+    painter.setFont(font(17));
+    const QRect firstColumn(middle - x(210), 0, x(240), 0);
+    const QRect secondColumn(middle - x(30), 0, x(240), 0);
+    top = y(80);
+    for (const auto& [first, second] :
+         {std::pair{FirstName, SecondName}, std::pair{FirstScore, SecondScore}}) {
+        // The columns overlap in the middle: each text keeps to its own half.
+        const int half = middle - firstColumn.x() - x(10);
+        const QFontMetrics metrics(painter.font());
+        painter.drawText(QRect(firstColumn.x(), top, firstColumn.width(), y(40)),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         metrics.elidedText(Wide(results_[first]), Qt::ElideRight, half));
+        painter.drawText(QRect(secondColumn.x(), top, secondColumn.width(), y(40)),
+                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                         metrics.elidedText(Wide(results_[second]), Qt::ElideRight, half));
+        top += y(44);
+    }
+}
+
+void WinnerBoard::HandleMessage(int code, WParam wParam, LParam) {
+    if (code == Message::Help) {
+        HelpLauncher(HelpAnchor::MainContents);
+    } else if (code == Message::Command && LowWord(wParam) == IdOk) {
+        Close();
+        game_.ResultsClosed();
+    }
+}
+
+}  // namespace Tessarix

@@ -1,0 +1,48 @@
+#pragma once
+// The winner board: the full-screen result of a finished game. The game fills in five strings
+// and has it shown (ShowResults, from the ShowResultsMessage); the title strip's OK closes it
+// and lets the game thread finish the game (GameControl::ResultsClosed).
+//
+//      first name              second name        names and scores in two columns at the top
+//      first score            second score
+//                  [trophy]
+//               The winner is                     text 50044, in the interface language
+//                  <winner>                       a name, or "friendship" for equal scores
+
+#include <array>
+#include <string>
+
+#include "gui/FullScreenWindow.h"
+#include "gui/ImageStrip.h"
+
+namespace Tessarix {
+
+class GameControl;
+
+class WinnerBoard : public GuiPrimitives::FullScreenWindow {
+public:
+    enum Line { Winner, FirstName, SecondName, FirstScore, SecondScore, kLines };
+
+    WinnerBoard(GuiPrimitives::Window* mainWindow, GameControl& game);
+
+    // Loads the picture and creates the window, hidden.
+    void Create();
+    // Stores the five 8-bit strings for the next showing.
+    void SetResults(const std::string& winner, const std::string& firstName,
+                    const std::string& secondName, const std::string& firstScore,
+                    const std::string& secondScore);
+    const std::string& Result(Line line) const { return results_[line]; }
+    // On screen with the title strip's OK, the main window disabled.
+    void ShowResults();
+
+    void Paint(QPainter& painter, const QRect& invalid) override;
+    void HandleMessage(int code, GuiPrimitives::WParam wParam,
+                       GuiPrimitives::LParam lParam) override;
+
+private:
+    GameControl& game_;
+    GuiPrimitives::ImageStrip picture_;
+    std::array<std::string, kLines> results_;
+};
+
+}  // namespace Tessarix

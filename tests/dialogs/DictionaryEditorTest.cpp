@@ -1,0 +1,260 @@
+// The dictionary editor and its word box, driven as a player would: the lists it loads, what
+// Add, Edit, Delete and the language switch do to them, the files it writes on closing, and the
+// word box's checks with their messages in order.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "DialogsFixture.h"
+#include "dialogs/SoftKeyboard.h"
+#include "dictionary/DictionaryFile.h"
+#include "gui/TitleStrip.h"
+#include "settings/TextTable.h"
+
+namespace Tessarix {
+namespace {
+
+using namespace GuiPrimitives;
+
+class DictionaryEditorTest : public TestSupport::DialogsFixture {
+protected:
+    // Both general dictionaries and both word lists of the player.
+    void StartWithLists(const std::string& english, const std::string& russian,
+                        const std::string& interfaceLanguage = "english",
+                        const std::string& gameLanguage = "english") {
+        install.Write("english.dic", EncodeDictionaryFile({"CAT", "DOG", "QUIZ"}));
+        install.Write("russian.dic", EncodeDictionaryFile({Cp1251("КОТ")}));
+        install.Write("english.cus", english);
+        install.Write("russian.cus", russian);
+        Start(interfaceLanguage, {{"Language", gameLanguage}});
+    }
+    DictionaryEditor& Editor() { return ui->Editor(); }
+    EnterWordDlg& WordBox() { return ui->WordBox(); }
+
+    QStringList Shown() {
+        QStringList words;
+        for (int i = 0; i < Editor().WordList()->count(); ++i)
+            words << Editor().WordList()->item(i)->text();
+        return words;
+    }
+    void Select(const QString& word) {
+        const auto found = Editor().WordList()->findItems(word, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << word.toStdString();
+        Editor().WordList()->setCurrentItem(found.front());
+    }
+    void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Types into the word box and presses its OK.
+    void Enter(const QString& typed) {
+        WordBox().Box().Edit()->clear();
+        Type(WordBox().Box().Edit(), typed);
+        Click(WordBox().Box().OkButton());
+    }
+    void ChooseLanguage(int index) {
+        QComboBox* combo = Editor().LanguageBox();
+        QTest::keyClick(combo, index > combo->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+    }
+    void CloseEditor() { QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton); }
+};
+
+TEST_F(DictionaryEditorTest, OpeningShowsTheSortedListOfTheGameLanguage) {
+    StartWithLists("ZAX\r\n\r\nQOPH\nZAX\nAA", Cp1251("ЯК\nБЫК\n"), "russian", "russian");
+    Editor().Open();
+    EXPECT_FALSE(ui->Main().GetHandle()->isEnabled());
+    EXPECT_EQ(Editor().LanguageBox()->currentIndex(), 1);
+    EXPECT_EQ(Editor().LanguageBox()->itemText(0), "английский");
+    EXPECT_EQ(Editor().AddButton()->text(), "Добавить");
+    EXPECT_EQ(Shown(), QStringList({"БЫК", "ЯК"}));
+    ChooseLanguage(0);
+    // Blank lines are no words; a word twice in the file is shown twice.
+    EXPECT_EQ(Shown(), QStringList({"AA", "QOPH", "ZAX", "ZAX"}));
+    CloseEditor();
+    EXPECT_TRUE(ui->Main().GetHandle()->isEnabled());
+    EXPECT_FALSE(Editor().IsOpen());
+    // Closing rewrites both lists sorted, one word per line.
+    EXPECT_EQ(install.Read("english.cus"), "AA\nQOPH\nZAX\nZAX\n");
+    EXPECT_EQ(install.Read("russian.cus"), Cp1251("БЫК\nЯК\n"));
+}
+
+TEST_F(DictionaryEditorTest, AddEditCancelDeleteAndLanguageSwitchReachTheFiles) {
+    StartWithLists("ZAX\nQOPH\n", Cp1251("ЯК\nБЫК\n"));
+    Editor().Open();
+
+    Click(Editor().AddButton());
+    ASSERT_TRUE(WordBox().IsOpen());
+    EXPECT_FALSE(Editor().GetHandle()->isEnabled());
+    Enter("velLora");
+    EXPECT_FALSE(WordBox().IsOpen());
+    EXPECT_TRUE(Editor().GetHandle()->isEnabled());
+    EXPECT_EQ(Shown(), QStringList({"QOPH", "VELLORA", "ZAX"}));
+
+    // Edit takes the word out while the box is open; Cancel puts it back.
+    Select("VELLORA");
+    Click(Editor().EditButton());
+    EXPECT_EQ(Editor().Words("english"), (std::vector<std::string>{"QOPH", "ZAX"}));
+    EXPECT_EQ(WordBox().Box().Edit()->text(), "VELLORA");
+    EXPECT_EQ(WordBox().Box().Edit()->selectedText(), "VELLORA");
+    Click(WordBox().Box().CancelButton());
+    EXPECT_EQ(Shown(), QStringList({"QOPH", "VELLORA", "ZAX"}));
+
+    // Edit, change nothing, OK: the word is stored again.
+    Select("ZAX");
+    Click(Editor().EditButton());
+    Click(WordBox().Box().OkButton());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(Shown(), QStringList({"QOPH", "VELLORA", "ZAX"}));
+
+    Select("QOPH");
+    Click(Editor().DeleteButton());
+    EXPECT_EQ(Shown(), QStringList({"VELLORA", "ZAX"}));
+    // Without a selection Delete and Edit do nothing.
+    Click(Editor().DeleteButton());
+    Click(Editor().EditButton());
+    EXPECT_FALSE(WordBox().IsOpen());
+    EXPECT_EQ(Shown(), QStringList({"VELLORA", "ZAX"}));
+
+    ChooseLanguage(1);
+    EXPECT_EQ(Shown(), QStringList({"БЫК", "ЯК"}));
+    Select("ЯК");
+    Click(Editor().DeleteButton());
+    Click(Editor().AddButton());
+    EXPECT_EQ(WordBox().BoxLanguage(), "russian");
+    Enter("ёлка");
+    Enter("дом");
+    EXPECT_EQ(Shown(), QStringList({"БЫК", "ДОМ"}));
+    ChooseLanguage(0);
+    EXPECT_EQ(Shown(), QStringList({"VELLORA", "ZAX"}));
+
+    // Nothing reaches the files before the editor closes.
+    EXPECT_EQ(install.Read("english.cus"), "ZAX\nQOPH\n");
+    CloseEditor();
+    EXPECT_EQ(install.Read("english.cus"), "VELLORA\nZAX\n");
+    EXPECT_EQ(install.Read("russian.cus"), "\xC1\xDB\xCA\n\xC4\xCE\xCC\n");  // БЫК, ДОМ
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{"Incorrect letter"});
+}
+
+TEST_F(DictionaryEditorTest, DeletingTheLastWordsLeavesEmptyFiles) {
+    StartWithLists("ZAX\n", "");
+    Editor().Open();
+    Select("ZAX");
+    Click(Editor().DeleteButton());
+    EXPECT_EQ(Editor().WordList()->count(), 0);
+    CloseEditor();
+    EXPECT_EQ(install.Read("english.cus"), "");
+    EXPECT_TRUE(std::filesystem::exists(install.Path() / "russian.cus"));
+    EXPECT_EQ(install.Read("russian.cus"), "");
+}
+
+TEST_F(DictionaryEditorTest, TheWordBoxRefusesInOrderAndStaysOpen) {
+    const struct {
+        const char* language;
+        QString typed;
+        QString message;
+    } cases[] = {
+        {"english", "1", "Word is too small"},
+        {"english", "q", "Word is too small"},
+        {"english", "ab1", "Incorrect letter"},
+        {"english", "кот", "Incorrect letter"},
+        {"english", "cat", "Word CAT is in general dictionary"},
+        {"english", "zax", "Word ZAX is in general dictionary"},
+        {"russian", "ёж", "Недопустимый символ"},
+        {"russian", "qa", "Недопустимый символ"},
+        {"russian", "кот", "Слово КОТ уже есть в словаре"},
+        {"russian", "як", "Слово ЯК уже есть в словаре"},
+        {"russian", "я", "Слово слишком маленькой"},
+    };
+    StartWithLists("ZAX\n", Cp1251("ЯК\n"));
+    for (const auto& c : cases) {
+        const bool english = std::string(c.language) == "english";
+        Settings::Instance().SetInterfaceLanguage(c.language);
+        TextTable::Instance().SetLanguage(c.language);
+        Editor().Open();
+        ChooseLanguage(english ? 0 : 1);
+        Click(Editor().AddButton());
+        EXPECT_EQ(ui->Keyboard().Labels().left(3), english ? "QWE" : "ЙЦУ");
+        boxes.shown.clear();
+        bool keyboardDown = false;
+        boxes.onAsk = [&](const MessageBoxRequest&) {
+            keyboardDown = !ui->Frame().KeyboardRaised();
+        };
+        Enter(c.typed);
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.typed.toStdString();
+        EXPECT_EQ(boxes.shown[0].text, c.message);
+        EXPECT_EQ(boxes.shown[0].caption, english ? "Warning" : "Предупреждение");
+        EXPECT_TRUE(keyboardDown);
+        EXPECT_TRUE(ui->Frame().KeyboardRaised());
+        EXPECT_TRUE(WordBox().IsOpen());
+        EXPECT_EQ(WordBox().Box().Edit()->text(), c.typed);
+        Click(WordBox().Box().CancelButton());
+        EXPECT_FALSE(ui->Frame().KeyboardRaised());
+        CloseEditor();
+    }
+    EXPECT_EQ(install.Read("english.cus"), "ZAX\n");
+}
+
+TEST_F(DictionaryEditorTest, TheWordBoxTakesFifteenCharacters) {
+    StartWithLists("", "");
+    Editor().Open();
+    Click(Editor().AddButton());
+    QLineEdit* edit = WordBox().Box().Edit();
+    QTest::keyClicks(edit, "abcdefghijklmnopq");
+    EXPECT_EQ(edit->text(), "abcdefghijklmno");
+    EXPECT_EQ(edit->cursorPosition(), 15);
+    edit->setText("PNEUMONOULTRAMICROSCOPIC");
+    EXPECT_EQ(edit->text(), "PNEUMONOULTRAMI");
+    Click(WordBox().Box().OkButton());
+    EXPECT_EQ(Shown(), QStringList({"PNEUMONOULTRAMI"}));
+}
+
+TEST_F(DictionaryEditorTest, TheOnScreenKeyboardTypesTheLettersOfTheBoxLanguage) {
+    StartWithLists("", "");
+    Editor().Open();
+    ChooseLanguage(1);
+    Click(Editor().AddButton());
+    EXPECT_EQ(ui->Keyboard().Labels(),
+              "ЙЦУКЕНГШЩЗХЪ/ФЫВАПРОЛДЖЭ/ЯЧСМИТЬБЮ" + QString(SoftKeyboard::kBackspace) + "\u2327");
+    for (const char* key : {"Ж", "У", "Х", SoftKeyboard::kBackspace, "К"})
+        QTest::mouseClick(ui->Keyboard().Key(QString::fromUtf8(key)), Qt::LeftButton);
+    EXPECT_EQ(WordBox().Box().Edit()->text(), "ЖУК");
+    Click(WordBox().Box().OkButton());
+    EXPECT_EQ(Shown(), QStringList({"ЖУК"}));
+}
+
+TEST_F(DictionaryEditorTest, ClosingTheEditorWithTheBoxOpenKeepsTheWordBeingChanged) {
+    StartWithLists("QOPH\nZAX\n", "");
+    Editor().Open();
+    Select("ZAX");
+    Click(Editor().EditButton());
+    CloseEditor();
+    EXPECT_FALSE(WordBox().IsOpen());
+    EXPECT_EQ(install.Read("english.cus"), "QOPH\nZAX\n");
+    EXPECT_TRUE(ui->Main().GetHandle()->isEnabled());
+}
+
+TEST_F(DictionaryEditorTest, AMissingGeneralDictionaryIsReportedAndTheEditorGoesOn) {
+    StartWithLists("", "");
+    std::filesystem::remove(install.Path() / "english.dic");
+    Editor().Open();
+    Click(Editor().AddButton());
+    Enter("qoph");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Can't open the dictionary file"));
+    EXPECT_TRUE(failures.empty());
+    EXPECT_TRUE(WordBox().IsOpen());
+}
+
+TEST_F(DictionaryEditorTest, HelpFromTheEditorAndTheWordBoxOpensEditDictionary) {
+    StartWithLists("", "");
+    Editor().Open();
+    QTest::mouseClick(ui->Frame().Title()->HelpButton(), Qt::LeftButton);
+    Click(Editor().AddButton());
+    QTest::keyClick(WordBox().Box().Edit(), Qt::Key_F1);
+    ASSERT_EQ(openedHelp.size(), 2u);
+    for (const QUrl& url : openedHelp)
+        EXPECT_EQ(url.fragment(), "edit_dictionary");
+}
+
+}  // namespace
+}  // namespace Tessarix

@@ -1,0 +1,286 @@
+// The settings sheet, driven as a player would: its copy of the settings, what each way of
+// closing writes to the pending settings, and the new game that Play starts.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <filesystem>
+
+#include "DialogsFixture.h"
+#include "dialogs/SoftKeyboard.h"
+#include "gui/TitleStrip.h"
+
+namespace Tessarix {
+namespace {
+
+using namespace GuiPrimitives;
+
+class SettingsSheetTest : public TestSupport::DialogsFixture {
+protected:
+    SettingsDlg& Sheet() { return ui->SettingsSheet(); }
+
+    // Opens the sheet and turns to every page with a tap on its tab.
+    void OpenAndVisitAll() {
+        Sheet().Open();
+        QTabBar* bar = Sheet().Tabs()->tabBar();
+        for (int page = 1; page < SettingsDlg::kPageCount; ++page)
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+        Sheet().TurnTo(0);
+    }
+    void CopyTable(const char* name) {
+        std::filesystem::copy_file(std::string(TESSARIX_SOURCE_DIR) + "/data/" + name,
+                                   install.Path() / name);
+    }
+    GameSettings Pending() { return Settings::Instance().Pending(); }
+};
+
+// Every value the sheet edits, as the pages show them.
+struct Shown {
+    int firstType, secondType;
+    QString firstName, secondName;
+    int pool, hand, language;
+    bool useMyDictionary;
+    QString table;
+    int difficulty;
+};
+
+Shown ShownValues(SettingsDlg& sheet) {
+    return {sheet.FirstType()->currentIndex(), sheet.SecondType()->currentIndex(),
+            sheet.FirstName()->text(),         sheet.SecondName()->text(),
+            sheet.PoolSize()->currentIndex(),  sheet.HandSize()->currentIndex(),
+            sheet.Language()->currentIndex(),  sheet.UseMyDictionary()->isChecked(),
+            sheet.Table()->currentText(),      sheet.Difficulty()->currentIndex()};
+}
+
+void ExpectShown(SettingsDlg& sheet, const Shown& expected) {
+    const Shown shown = ShownValues(sheet);
+    EXPECT_EQ(shown.firstType, expected.firstType);
+    EXPECT_EQ(shown.secondType, expected.secondType);
+    EXPECT_EQ(shown.firstName, expected.firstName);
+    EXPECT_EQ(shown.secondName, expected.secondName);
+    EXPECT_EQ(shown.pool, expected.pool);
+    EXPECT_EQ(shown.hand, expected.hand);
+    EXPECT_EQ(shown.language, expected.language);
+    EXPECT_EQ(shown.useMyDictionary, expected.useMyDictionary);
+    EXPECT_EQ(shown.table, expected.table);
+    EXPECT_EQ(shown.difficulty, expected.difficulty);
+}
+
+TEST_F(SettingsSheetTest, ThePagesShowTheActiveSettingsInTheInterfaceLanguage) {
+    CopyTable("Twin.tbl");
+    Start("russian", {{"SecondPlayerName", "Robo"},
+                      {"AmountLettersInPool", "2"},
+                      {"Table", "Twin.tbl"},
+                      {"Difficult", "3"},
+                      {"UseCustomDictionary", "0"}});
+    OpenAndVisitAll();
+    ExpectShown(Sheet(), {0, 1, "1.human", "компьютер2", 2, 2, 0, false, "Twin", 2});
+    EXPECT_EQ(Sheet().Tabs()->tabText(1), "Фишки");
+    EXPECT_EQ(Sheet().PlayButton(3)->text(), "Играть");
+    EXPECT_EQ(Sheet().CancelButton(2)->text(), "Отмена");
+    EXPECT_EQ(Sheet().PoolSize()->itemText(2), "в избытке");
+    EXPECT_EQ(Sheet().Table()->count(), 2);
+    EXPECT_FALSE(Sheet().SecondName()->isEnabled());
+    EXPECT_EQ(ui->Frame().Title()->OkButton()->isVisible(), true);
+}
+
+TEST_F(SettingsSheetTest, ConfirmAfterCancelKeepsTheLastConfirmedValues) {
+    CopyTable("Twin.tbl");
+    Start();
+    OpenAndVisitAll();
+    Sheet().FirstName()->setText("Anna");
+    Sheet().SecondType()->setCurrentIndex(0);
+    Sheet().SecondName()->setText("Boris");
+    Sheet().PoolSize()->setCurrentIndex(2);
+    Sheet().HandSize()->setCurrentIndex(0);
+    Sheet().Language()->setCurrentIndex(1);
+    Sheet().UseMyDictionary()->setChecked(false);
+    Sheet().Table()->setCurrentIndex(1);
+    Sheet().Difficulty()->setCurrentIndex(2);
+    QTest::mouseClick(Sheet().PlayButton(2), Qt::LeftButton);
+    const GameSettings confirmed{"human", "Anna",     "human", "Boris", "russian",
+                                 2,       "Twin.tbl", 3,       5,       false};
+    EXPECT_EQ(Pending(), confirmed);
+
+    // Every page changed again, then cancelled.
+    OpenAndVisitAll();
+    Sheet().FirstType()->setCurrentIndex(1);
+    Sheet().SecondName()->setText("Zoe");
+    Sheet().PoolSize()->setCurrentIndex(0);
+    Sheet().HandSize()->setCurrentIndex(1);
+    Sheet().Language()->setCurrentIndex(0);
+    Sheet().UseMyDictionary()->setChecked(true);
+    Sheet().Table()->setCurrentIndex(0);
+    Sheet().Difficulty()->setCurrentIndex(0);
+    QTest::mouseClick(Sheet().CancelButton(1), Qt::LeftButton);
+    EXPECT_EQ(Pending(), confirmed);
+
+    OpenAndVisitAll();
+    ExpectShown(Sheet(), {0, 0, "Anna", "Boris", 2, 0, 1, false, "Twin", 2});
+    QTest::mouseClick(Sheet().PlayButton(0), Qt::LeftButton);
+    EXPECT_EQ(Pending(), confirmed);
+    EXPECT_EQ(game.calls, (std::vector<std::string>{"StartGame", "StopGame", "StartGame"}));
+}
+
+TEST_F(SettingsSheetTest, PagesNotVisitedKeepTheirCopies) {
+    CopyTable("Twin.tbl");
+    // A table that is gone: page 3 shows the first table, and its copy keeps it from then on.
+    Start("english", {{"Table", "Gone.tbl"}, {"AmountLettersInHand", "6"}});
+    Sheet().Open();
+    Sheet().TurnTo(1);
+    Sheet().PoolSize()->setCurrentIndex(0);
+    Sheet().TurnTo(3);
+    EXPECT_EQ(Sheet().Table()->currentText(), "Classic");
+    QTest::mouseClick(Sheet().PlayButton(3), Qt::LeftButton);
+    EXPECT_EQ(Pending().amountLettersInPool, 0);
+    EXPECT_EQ(Pending().amountLettersInHand, 6);
+    EXPECT_EQ(Pending().table, "Classic.tbl");
+
+    // Only page 0 this time: the rest comes from the copy, not from the active settings.
+    Settings::Instance().SetPending(Settings::Instance().Active());
+    Sheet().Open();
+    EXPECT_FALSE(Sheet().Visited(1));
+    EXPECT_EQ(Sheet().PoolSize(), nullptr);
+    QTest::mouseClick(Sheet().PlayButton(0), Qt::LeftButton);
+    EXPECT_EQ(Pending().amountLettersInPool, 0);
+    EXPECT_EQ(Pending().table, "Classic.tbl");
+    EXPECT_EQ(Settings::Instance().Active().amountLettersInPool, 1);
+}
+
+TEST_F(SettingsSheetTest, AHumanWithoutANameIsNamedAfterTheRowInTheInterfaceLanguage) {
+    const struct {
+        const char* language;
+        std::string first;
+        std::string second;
+    } cases[] = {{"english", "human1", "computer2"},
+                 {"russian", Cp1251("человек1"), Cp1251("компьютер2")}};
+    for (const auto& c : cases) {
+        Restart(c.language);
+        Sheet().Open();
+        Sheet().FirstName()->clear();
+        QTest::mouseClick(Sheet().PlayButton(0), Qt::LeftButton);
+        EXPECT_EQ(Pending().firstPlayerName, c.first) << c.language;
+        EXPECT_EQ(Pending().secondPlayerName, c.second) << c.language;
+        EXPECT_EQ(Pending().firstPlayer, "human");
+    }
+}
+
+TEST_F(SettingsSheetTest, AHandSizeThatIsNotOfferedIsStoredAsSevenOnceItsPageIsSeen) {
+    Start("english", {{"AmountLettersInHand", "3"}});
+    Sheet().Open();
+    QTest::mouseClick(Sheet().PlayButton(0), Qt::LeftButton);
+    EXPECT_EQ(Pending().amountLettersInHand, 3);
+
+    Sheet().Open();
+    Sheet().TurnTo(1);
+    EXPECT_EQ(Sheet().HandSize()->currentIndex(), -1);
+    QTest::mouseClick(Sheet().PlayButton(1), Qt::LeftButton);
+    EXPECT_EQ(Pending().amountLettersInHand, 7);
+}
+
+TEST_F(SettingsSheetTest, ChangingAPlayerTypeSwapsTheNameField) {
+    Start("english", {{"FirstPlayerName", "Anna"}});
+    Sheet().Open();
+    QLineEdit* first = Sheet().FirstName();
+    QLineEdit* second = Sheet().SecondName();
+    // A selection made on the combo box with the keys, as a player makes it.
+    QTest::keyClick(Sheet().FirstType(), Qt::Key_Down);
+    EXPECT_FALSE(first->isEnabled());
+    EXPECT_EQ(first->text(), "computer1");
+    QTest::keyClick(Sheet().FirstType(), Qt::Key_Up);
+    EXPECT_TRUE(first->isEnabled());
+    EXPECT_EQ(first->text(), "Anna");
+    // The second player was a computer when last confirmed: no name of his to come back.
+    QTest::keyClick(Sheet().SecondType(), Qt::Key_Up);
+    EXPECT_TRUE(second->isEnabled());
+    EXPECT_EQ(second->text(), "human2");
+    QTest::keyClicks(second, "Bartholomew the Great");
+    EXPECT_EQ(second->text(), "human2Bart");
+    QTest::mouseClick(Sheet().PlayButton(0), Qt::LeftButton);
+    EXPECT_EQ(Pending().secondPlayer, "human");
+    EXPECT_EQ(Pending().secondPlayerName, "human2Bart");
+}
+
+TEST_F(SettingsSheetTest, PlayAndTheTitleOkStartANewGameAfterStoppingTheRunningOne) {
+    const struct {
+        const char* how;
+        bool running;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"play", false, {"StartGame"}},
+        {"play", true, {"StopGame", "StartGame"}},
+        {"title ok", true, {"StopGame", "StartGame"}},
+        {"cancel", true, {}},
+    };
+    Start();
+    for (const auto& c : cases) {
+        game.running = c.running;
+        game.calls.clear();
+        Settings::Instance().SetPending(Settings::Instance().Active());
+        Sheet().Open();
+        EXPECT_FALSE(ui->Main().GetHandle()->isEnabled());
+        Sheet().TurnTo(2);
+        Sheet().Language()->setCurrentIndex(1);
+        const std::string how = c.how;
+        if (how == "play") QTest::mouseClick(Sheet().PlayButton(2), Qt::LeftButton);
+        if (how == "cancel") QTest::mouseClick(Sheet().CancelButton(2), Qt::LeftButton);
+        if (how == "title ok") QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+        EXPECT_FALSE(Sheet().IsOpen()) << how;
+        EXPECT_TRUE(ui->Main().GetHandle()->isEnabled()) << how;
+        EXPECT_FALSE(ui->Frame().Title()->OkButton()->isVisible()) << how;
+        EXPECT_EQ(game.calls, c.calls) << how;
+        EXPECT_EQ(Pending().language, how == "cancel" ? "english" : "russian") << how;
+    }
+}
+
+TEST_F(SettingsSheetTest, TheKeyboardServesTheNamesOfPageZeroOnly) {
+    Start();
+    Sheet().Open();
+    EXPECT_TRUE(ui->Frame().KeyboardRaised());
+    EXPECT_EQ(ui->Keyboard().Labels().section('/', 0, 0), "1234567890.");
+    QLineEdit* name = Sheet().FirstName();
+    QTest::mouseClick(name, Qt::LeftButton);
+    name->clear();
+    for (const char* key : {SoftKeyboard::kShift, "j", "o", "3", SoftKeyboard::kBackspace, "e"})
+        QTest::mouseClick(ui->Keyboard().Key(key), Qt::LeftButton);
+    EXPECT_EQ(name->text(), "Joe");
+
+    Sheet().TurnTo(3);
+    EXPECT_FALSE(ui->Frame().KeyboardRaised());
+    Sheet().TurnTo(0);
+    EXPECT_TRUE(ui->Frame().KeyboardRaised());
+    QTest::mouseClick(Sheet().PlayButton(0), Qt::LeftButton);
+    EXPECT_FALSE(ui->Frame().KeyboardRaised());
+    EXPECT_EQ(Pending().firstPlayerName, "Joe");
+}
+
+TEST_F(SettingsSheetTest, HelpOpensTheOptionDescription) {
+    Start("russian");
+    Sheet().Open();
+    Sheet().TurnTo(1);
+    QTest::mouseClick(ui->Frame().Title()->HelpButton(), Qt::LeftButton);
+    ASSERT_EQ(openedHelp.size(), 1u);
+    EXPECT_TRUE(openedHelp[0].toLocalFile().endsWith("/tessarixRus.htm"));
+    EXPECT_EQ(openedHelp[0].fragment(), "detailed_option_description");
+}
+
+TEST_F(SettingsSheetTest, ATapOnTheLabelOfTheCheckBoxTogglesIt) {
+    Start();
+    Sheet().Open();
+    Sheet().TurnTo(2);
+    QCheckBox* box = Sheet().UseMyDictionary();
+    ASSERT_TRUE(box->isChecked());
+    QWidget* page = Sheet().Page(2);
+    QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(200, 100));
+    EXPECT_FALSE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(box->isChecked());
+}
+
+}  // namespace
+}  // namespace Tessarix

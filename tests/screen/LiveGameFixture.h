@@ -1,0 +1,155 @@
+#pragma once
+// A real game on the screen: the controller with its game thread, the real screen link and the
+// whole user interface on the offscreen platform. The installation holds a 7 x 7 board and an
+// English dictionary made for the test; the game is started with the settings sheet's "Play",
+// as a player starts it. The bag is seeded with a fixed time, so every game deals the same.
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "ScreenFixture.h"
+#include "dictionary/DictionaryFile.h"
+#include "game/Game.h"
+#include "game/Player.h"
+
+namespace TestSupport {
+
+// The user interface's controller over a game of the test's own.
+class LiveGameControl final : public Tessarix::GameControl {
+public:
+    explicit LiveGameControl(Tessarix::Game& game) : game_(game) {}
+    bool IsRunning() const override { return game_.IsRunning(); }
+    void StartGame() override { game_.StartGame(); }
+    void StopGame() override { game_.StopGame(); }
+    void MoveReady() override { game_.MoveReady(); }
+    void ResultsClosed() override { game_.ResultsClosed(); }
+    bool IsAwaitingMove() const override { return game_.IsAwaitingMove(); }
+    Tessarix::Board& GameBoard() override { return game_.GameBoard(); }
+    void BindScreen(Tessarix::ScreenLink* screen) override {
+        if (!screen) game_.StopGame();
+        game_.SetScreen(screen);
+    }
+
+private:
+    Tessarix::Game& game_;
+};
+
+// A 7 x 7 board: the star at (3, 3), a double word at (3, 4), a double letter at (2, 3).
+inline const char* const kSmallTable =
+    "7\n7\n"
+    "1111111\n"
+    "1111111\n"
+    "1112111\n"
+    "1116411\n"
+    "1111111\n"
+    "1111111\n"
+    "1111111\n";
+
+// The first line of the settings.ini that the fixture writes.
+inline constexpr const char* kTestSettingsMark = "; the test's seats";
+
+// A guard against a hang, never a measure of speed.
+inline constexpr int kHangGuardMs = 60000;
+
+class LiveGameFixture : public ScreenFixture {
+public:
+    // Installs the board and a dictionary of `words` (8-bit), builds the screen over a new game
+    // controller and starts a game with `seats`.
+    // No words: no dictionary file at all.
+    void Play(Tessarix::GameSettings seats, std::vector<std::string> words) {
+        Install("english");
+        installed = true;
+        install.Write("Small.tbl", kSmallTable);
+        std::sort(words.begin(), words.end());
+        words.erase(std::unique(words.begin(), words.end()), words.end());
+        if (!words.empty()) install.Write("english.dic", Tessarix::EncodeDictionaryFile(words));
+        // The settings sheet plays with its own copy of the settings, taken from settings.ini
+        // when the interface is built: the seats go there first.
+        seats.table = "Small.tbl";
+        seats.language = "english";
+        install.Write("settings.ini", SettingsText(seats));
+
+        Tessarix::GameOptions options;
+        options.computerPause = std::chrono::milliseconds(0);
+        options.bagClock = [] { return 1234567u; };
+        options.exchangeClock = [] { return 7654321u; };
+        live = std::make_unique<Tessarix::Game>(board, Tessarix::Settings::Instance(),
+                                                Tessarix::TextTable::Instance(), options);
+        liveControl = std::make_unique<LiveGameControl>(*live);
+        Start("english", liveControl.get());
+        ui->SettingsSheet().Open();
+        QTest::mouseClick(ui->SettingsSheet().PlayButton(0), Qt::LeftButton);
+    }
+    static std::string SettingsText(const Tessarix::GameSettings& s) {
+        // The comment goes when the program saves the settings, which shows that it did.
+        return std::string(kTestSettingsMark) + "\nFirstPlayer=" + s.firstPlayer +
+               "\nFirstPlayerName=" + s.firstPlayerName + "\nSecondPlayer=" + s.secondPlayer +
+               "\nSecondPlayerName=" + s.secondPlayerName + "\nLanguage=" + s.language +
+               "\nInterfaceLanguage=english\nAmountLettersInPool=" +
+               std::to_string(s.amountLettersInPool) + "\nTable=" + s.table +
+               "\nDifficult=" + std::to_string(s.difficult) +
+               "\nAmountLettersInHand=" + std::to_string(s.amountLettersInHand) +
+               "\nUseCustomDictionary=" + (s.useCustomDictionary ? "1" : "0") + "\n";
+    }
+    void TearDown() override {
+        ui.reset();
+        live.reset();
+        ScreenFixture::TearDown();
+    }
+
+    static Tessarix::GameSettings Seats(const std::string& second) {
+        Tessarix::GameSettings seats;
+        seats.firstPlayer = "human";
+        seats.firstPlayerName = "Ann";
+        seats.secondPlayer = second;
+        // The settings sheet names a computer after its seat.
+        seats.secondPlayerName = second == "human" ? "Bob" : "computer2";
+        seats.amountLettersInPool = 0;
+        seats.amountLettersInHand = 7;
+        return seats;
+    }
+    // Every word of two letters, so that any two tiles side by side are a word.
+    static std::vector<std::string> TwoLetterWords() {
+        std::vector<std::string> words;
+        for (char a = 'A'; a <= 'Z'; ++a) {
+            for (char b = 'A'; b <= 'Z'; ++b)
+                words.push_back({a, b});
+        }
+        return words;
+    }
+
+    // Until a human turn waits for Done with the screen taking input.
+    bool AwaitHumanTurn() {
+        return QTest::qWaitFor(
+            [this] { return live->IsAwaitingMove() && RackWidget()->isEnabled(); }, kHangGuardMs);
+    }
+    bool AwaitResults() {
+        return QTest::qWaitFor([this] { return Screen().Winner().IsOpen(); }, kHangGuardMs);
+    }
+    void PressDone() { Tap(Screen().DoneButton().GetHandle(), QPoint(30, 30)); }
+    // The first rack slot holding a letter (not a joker), from `after` on.
+    int LetterSlot(int after = 0) {
+        const std::vector<Tessarix::TileToken> tiles = Screen().Rack().Tiles();
+        for (int i = after; i < static_cast<int>(tiles.size()); ++i) {
+            if (!tiles[static_cast<std::size_t>(i)].IsJoker()) return i;
+        }
+        return -1;
+    }
+    static int Value(char16_t letter) {
+        return Tessarix::LetterSet::English().LetterValue(Tessarix::ToNarrow(letter));
+    }
+    std::string Caption(bool left) {
+        return (left ? Screen().StatusBar().LeftCaption() : Screen().StatusBar().RightCaption())
+            .toStdString();
+    }
+
+    Tessarix::Board board;
+    std::unique_ptr<Tessarix::Game> live;
+    std::unique_ptr<LiveGameControl> liveControl;
+};
+
+}  // namespace TestSupport

@@ -1,0 +1,205 @@
+// Plays real games against the computer on the game screen and writes screenshots of them for a
+// developer to look at (not a test): in each interface and game language a game in progress
+// with fresh tiles, a selected tile and the exchange panel, the same screen at 720 x 960, and
+// the winner board at the end of the game.
+//
+//   screen_screenshots OUTPUT_FOLDER
+
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "game/Game.h"
+#include "gui/Application.h"
+#include "gui/DeviceFrame.h"
+#include "gui/MessageBoxes.h"
+#include "platform/Registry.h"
+#include "settings/Settings.h"
+#include "settings/TextTable.h"
+#include "shell/GameControl.h"
+#include "shell/UserInterface.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace Tessarix;
+
+class Control final : public GameControl {
+public:
+    explicit Control(Game& game) : game_(game) {}
+    bool IsRunning() const override { return game_.IsRunning(); }
+    void StartGame() override { game_.StartGame(); }
+    void StopGame() override { game_.StopGame(); }
+    void MoveReady() override { game_.MoveReady(); }
+    void ResultsClosed() override { game_.ResultsClosed(); }
+    bool IsAwaitingMove() const override { return game_.IsAwaitingMove(); }
+    Board& GameBoard() override { return game_.GameBoard(); }
+    void BindScreen(ScreenLink* screen) override {
+        if (!screen) game_.StopGame();
+        game_.SetScreen(screen);
+    }
+
+private:
+    Game& game_;
+};
+
+constexpr int kGuardMs = 600000;
+
+void Save(QWidget& frame, const QString& path) {
+    QCoreApplication::processEvents();
+    if (!frame.grab().save(path)) std::cerr << "cannot write " << path.toStdString() << "\n";
+    std::cout << path.toStdString() << "\n";
+}
+
+void Tap(QWidget* widget, const QPoint& at) {
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+void Drag(QWidget* from, const QPoint& start, QWidget* to, const QPoint& end) {
+    QTest::mousePress(from, Qt::LeftButton, {}, start);
+    QTest::mouseMove(to, end);
+    QTest::mouseRelease(to, Qt::LeftButton, {}, end);
+}
+
+// A square next to a settled tile: empty, with a settled neighbour to its left.
+bool FreeSquareBesideWord(const Board& board, int& row, int& column) {
+    const BoardGrid grid = board.Snapshot();
+    for (unsigned r = 0; r < grid.Rows(); ++r) {
+        for (unsigned c = 1; c + 1 < grid.Columns(); ++c) {
+            if (grid.Cell(r, c) == EmptyCell && grid.Cell(r, c + 1) == EmptyCell &&
+                grid.Cell(r, c - 1) != EmptyCell) {
+                row = static_cast<int>(r);
+                column = static_cast<int>(c);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void PlayOneGame(const std::string& language, const QString& out, TestSupport::TempDir& install) {
+    Settings::DestroyInstance();
+    std::ofstream(install.File("settings.ini"))
+        << "FirstPlayer=human\nFirstPlayerName="
+        // A long name in one language, to see how it is shortened.
+        << (language == "russian" ? "\xC0\xED\xED\xE0" : "Anna-Maria Alexandrovna")
+        << "\nSecondPlayer=computer\nSecondPlayerName="
+        << (language == "russian" ? "\xCA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0" : "Computer")
+        << "\nLanguage=" << language << "\nInterfaceLanguage=" << language
+        << "\nAmountLettersInPool=1\nTable=Classic.tbl\nDifficult=2\n"
+           "AmountLettersInHand=7\nUseCustomDictionary=0\n";
+
+    GuiPrimitives::Application windows;
+    Board board;
+    GameOptions options;
+    options.computerPause = std::chrono::milliseconds(0);
+    options.bagClock = [] { return 20240611u; };
+    Game game(board, Settings::Instance(), TextTable::Instance(), options);
+    Control control(game);
+    auto ui = UserInterface::Build(windows, control);
+    ui->Show();
+    GameScreen& screen = ui->Screen();
+    const auto humanTurn = [&] {
+        return QTest::qWaitFor(
+            [&] {
+                return screen.Winner().IsOpen() ||
+                       (game.IsAwaitingMove() && screen.Rack().GetHandle()->isEnabled());
+            },
+            kGuardMs);
+    };
+    const auto done = [&] { Tap(screen.DoneButton().GetHandle(), QPoint(30, 30)); };
+
+    ui->SettingsSheet().Open();
+    QTest::mouseClick(ui->SettingsSheet().PlayButton(0), Qt::LeftButton);
+    // The human passes while the computer fills the board a little.
+    for (int turn = 0; turn < 5 && humanTurn(); ++turn)
+        done();
+    humanTurn();
+
+    // Two tiles laid beside a word, one of them selected; one tile on the exchange panel.
+    QWidget* boardWidget = screen.BoardView().GetHandle();
+    QWidget* rack = screen.Rack().GetHandle();
+    const int cell = screen.BoardView().CellSize();
+    int row = 0;
+    int column = 0;
+    if (FreeSquareBesideWord(board, row, column)) {
+        const QPoint square(column * cell + cell / 2, row * cell + cell / 2);
+        Drag(rack, screen.Rack().SlotRect(0).center(), boardWidget, square);
+        Drag(rack, screen.Rack().SlotRect(0).center(), boardWidget, square + QPoint(cell, 0));
+    }
+    const QString name = QString("%1/%2-game").arg(out, QString::fromStdString(language));
+    Save(ui->Frame(), name + ".png");
+    ui->Frame().resize(720, 960);
+    Save(ui->Frame(), name + "-720x960.png");
+    ui->Frame().resize(480, 640);
+
+    // A tile on its way, under the stylus.
+    QTest::mousePress(rack, Qt::LeftButton, {}, screen.Rack().SlotRect(2).center());
+    QTest::mouseMove(boardWidget, QPoint(3 * cell, 12 * cell));
+    Save(ui->Frame(), name + "-drag.png");
+    QTest::mouseRelease(boardWidget, Qt::LeftButton, {}, QPoint(3 * cell, 12 * cell));
+    // The joker letter box, for a joker put on the rack for the picture only.
+    screen.Rack().AddTile(u'*', true);
+    Drag(rack, screen.Rack().SlotRect(screen.Rack().Count() - 1).center(), boardWidget,
+         QPoint(7 * cell + cell / 2, 12 * cell + cell / 2));
+    Save(ui->Frame(), name + "-joker.png");
+    QTest::mouseClick(screen.JokerBox().CancelButton(), Qt::LeftButton);
+    ui->Hooks().EndTileMove();
+
+    // A tile on the exchange panel takes back the tiles laid on the board.
+    Tap(screen.ExchangeButton().GetHandle(), QPoint(25, 30));
+    Drag(rack, screen.Rack().SlotRect(1).center(), screen.ExchangePanel().GetHandle(),
+         screen.ExchangePanel().SlotRect(0).center());
+    Tap(rack, screen.Rack().SlotRect(0).center());
+    Save(ui->Frame(), name + "-exchange.png");
+    // Back to a pass: the panel's tile to the rack, the panel closed.
+    Drag(screen.ExchangePanel().GetHandle(), screen.ExchangePanel().SlotRect(0).center(), rack,
+         QPoint(5, 5));
+    Tap(screen.ExchangeButton().GetHandle(), QPoint(25, 30));
+
+    for (int turn = 0; turn < 200 && !screen.Winner().IsOpen(); ++turn) {
+        done();
+        if (!humanTurn()) break;
+    }
+    Save(ui->Frame(), QString("%1/%2-winner.png").arg(out, QString::fromStdString(language)));
+    ui.reset();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::cerr << "usage: screen_screenshots OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+
+    TestSupport::TempDir config;
+    TestSupport::TempDir install;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(config.Path().string()));
+    Platform::WriteInstallDir(install.Path().string());
+    for (const char* file : {"Classic.tbl", "english.dic", "russian.dic"}) {
+        std::filesystem::copy_file(std::string(TESSARIX_SOURCE_DIR) + "/data/" + file,
+                                   install.Path() / file);
+    }
+    Settings::SetRegistryReader(Platform::ReadInstallRegistry);
+    // The boxes between turns answer by themselves.
+    TestSupport::FakeMessageBoxes::Install();
+
+    for (const std::string language : {"english", "russian"})
+        PlayOneGame(language, out, install);
+    Settings::DestroyInstance();
+    TestSupport::FakeMessageBoxes::Uninstall();
+    return 0;
+}
