@@ -27,7 +27,7 @@ std::vector<Application::Accelerator> ProgramAccelerators() {
     return {{QKeyCombination(Qt::ControlModifier, Qt::Key_Q), Command::Exit}};
 }
 
-int RunTessarix(GameControl& game, const QString& instanceKey) {
+int RunTessarix(GameControl& game, const QString& instanceKey, const ShownHook& shown) {
     try {
         SingleInstance instance(instanceKey);
         if (!instance.BecomeFirstCopy()) throw EInit();
@@ -43,6 +43,7 @@ int RunTessarix(GameControl& game, const QString& instanceKey) {
             frame->activateWindow();
         });
         ui->Show();
+        if (shown) shown(*ui);
         application.Run();
     } catch (const EInit&) {
         // The running copy has been brought to the front.
