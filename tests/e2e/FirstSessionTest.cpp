@@ -16,20 +16,17 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "FreshInstall.h"
 #include "StylusPlayer.h"
 #include "game/Cp1251.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
 #include "shell/CommandIds.h"
-#include "shell/ProgramMain.h"
 #include "shell/UserInterface.h"
-#include "support/TempDir.h"
 
 namespace Tessarix {
 namespace {
@@ -44,20 +41,6 @@ bool programReturned = false;
 
 void FailOnEarlyExit() {
     if (!programReturned) std::_Exit(1);
-}
-
-// Runs the program's main() with these arguments.
-int RunProgram(std::vector<std::string> arguments, const ShownHook& shown = {}) {
-    static std::vector<std::string> kept;  // QApplication keeps argv for its lifetime
-    kept = std::move(arguments);
-    static std::vector<char*> argv;
-    argv.clear();
-    for (std::string& argument : kept)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    static int argc = 0;
-    argc = static_cast<int>(kept.size());
-    return ProgramMain(argc, argv.data(), shown);
 }
 
 // What the player chooses on the settings sheet for one game.
@@ -77,26 +60,7 @@ struct GameRecord {
 
 class FirstSessionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fs::create_directories(install);
-        fs::create_directories(root.Path() / "config");
-        fs::create_directories(root.Path() / "runtime");
-        fs::permissions(root.Path() / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-        // What the installation puts into the game's folder, nothing of the player's yet.
-        for (const auto& entry :
-             fs::directory_iterator(std::string(TESSARIX_SOURCE_DIR) + "/data")) {
-            const std::string name = entry.path().filename().string();
-            const std::string extension = entry.path().extension().string();
-            if (extension == ".tbl" || extension == ".dic" || extension == ".htm" ||
-                name.ends_with(".dic.copyright"))
-                fs::copy_file(entry.path(), install / name);
-        }
-        // The registry stand-in and the single-instance socket live in the test's own folders.
-        setenv("XDG_CONFIG_HOME", (root.Path() / "config").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (root.Path() / "runtime").c_str(), 1);
-        if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        std::atexit(FailOnEarlyExit);
-    }
+    void SetUp() override { std::atexit(FailOnEarlyExit); }
 
     // From the menu to the winner board, and the board closed.
     void PlayGame(UserInterface& ui, StylusPlayer& player, const GameChoice& choice) {
@@ -178,15 +142,15 @@ protected:
         }
     }
 
-    TestSupport::TempDir root;
-    const fs::path install = root.Path() / "Tessarix";
+    TestSupport::FreshInstall fresh;
+    const fs::path& install = fresh.Folder();
 };
 
 TEST_F(FirstSessionTest, TwoGamesAgainstTheComputerFromAFreshInstallationToCtrlQ) {
-    ASSERT_EQ(RunProgram({"tessarix", "--register-install-dir", install.string()}), 0);
+    ASSERT_EQ(TestSupport::RunProgram({"tessarix", "--register-install-dir", install.string()}), 0);
 
     bool sessionRan = false;
-    const int status = RunProgram({"tessarix"}, [&](UserInterface& ui) {
+    const int status = TestSupport::RunProgram({"tessarix"}, [&](UserInterface& ui) {
         // The session runs inside the message loop, as a player's input arrives.
         QTimer::singleShot(0, [&] {
             sessionRan = true;
@@ -208,10 +172,7 @@ TEST_F(FirstSessionTest, TwoGamesAgainstTheComputerFromAFreshInstallationToCtrlQ
     EXPECT_EQ(status, 0);
     ASSERT_TRUE(sessionRan);
 
-    const std::string saved = [&] {
-        std::ifstream in(install / "settings.ini", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }();
+    const std::string saved = fresh.Read("settings.ini");
     const TextTable russian("russian");
     const std::vector<std::string> expected = {
         "FirstPlayer=human",     "FirstPlayerName=" + Utf8ToCp1251("Аня"),

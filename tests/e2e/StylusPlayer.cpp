@@ -203,7 +203,8 @@ StylusPlayer::Waited StylusPlayer::AwaitTurnOrResults() {
     return waited;
 }
 
-Turn StylusPlayer::PlayTurn(const LetterSet& letters, const Dictionary& dictionary, int handSize) {
+Turn StylusPlayer::PlayTurn(const LetterSet& letters, const Dictionary& dictionary, int handSize,
+                            const std::function<void(const Turn&)>& beforeDone) {
     Turn turn = LayMove(letters, dictionary, handSize);
     if (turn.kind == Turn::Kind::Pass) {
         if (exchangedLastTurn_) {
@@ -216,6 +217,7 @@ Turn StylusPlayer::PlayTurn(const LetterSet& letters, const Dictionary& dictiona
         exchangedLastTurn_ = false;
     }
     if (turn.kind == Turn::Kind::Failed) return turn;
+    if (beforeDone) beforeDone(turn);
     Tap(Screen(ui_).DoneButton().GetHandle(), QPoint(30, 30));
     return turn;
 }

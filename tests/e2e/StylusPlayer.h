@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,9 +64,10 @@ public:
     // Until a human turn takes input or the winner board is open.
     Waited AwaitTurnOrResults();
 
-    // One turn, in a game of `letters` whose words are in `dictionary`.
+    // One turn, in a game of `letters` whose words are in `dictionary`. `beforeDone`, when
+    // given, is called with the tiles laid (or put on the exchange panel), just before Done.
     Turn PlayTurn(const Tessarix::LetterSet& letters, const Tessarix::Dictionary& dictionary,
-                  int handSize);
+                  int handSize, const std::function<void(const Turn&)>& beforeDone = {});
 
     // The winner board's OK (the title strip's); true when the board closed.
     bool CloseResults();
