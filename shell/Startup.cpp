@@ -8,6 +8,7 @@
 #include "shell/CommandIds.h"
 #include "shell/FailureReport.h"
 #include "shell/InterfaceText.h"
+#include "shell/QuitSignals.h"
 #include "shell/SingleInstance.h"
 #include "shell/UserInterface.h"
 
@@ -43,6 +44,9 @@ int RunTessarix(GameControl& game, const QString& instanceKey, const ShownHook& 
             frame->activateWindow();
         });
         ui->Show();
+        const QuitSignals quitSignals([&application, &ui] {
+            application.Send(ui->Main().GetHandle(), Message::Command, Command::Exit);
+        });
         if (shown) shown(*ui);
         application.Run();
     } catch (const EInit&) {

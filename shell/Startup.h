@@ -7,7 +7,8 @@
 //      (Ctrl+Q: Exit)
 //   3. the user interface (the settings are loaded first), shown
 //   4. the hook `shown`, when given (the start-up probe, the end-to-end tests)
-//   5. the message loop, until the main window is destroyed
+//   5. the message loop, until the main window is destroyed; SIGINT, SIGTERM and SIGHUP end it
+//      as Exit does (QuitSignals.h)
 //
 // Every failure up to the message loop ends the program after a box without owner, captioned
 // "Fatal error" (text 50029):
