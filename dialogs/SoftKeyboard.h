@@ -8,9 +8,9 @@
 //   russian   Й Ц У К Е Н Г Ш Щ З Х Ъ / Ф Ы В А П Р О Л Д Ж Э / Я Ч С М И Т Ь Б Ю  ⌫ Clear
 //             (the 32 letters of the game, without Ё)
 //
-// For names the keyboard adds a row of digits and a full stop, and a shift key that makes the
-// next letter a small one. ⌫ deletes the character before the caret (or the selection); Clear
-// empties the field.
+// For names the keyboard adds a row of digits and a full stop, types small letters, and has a
+// shift key that makes the next letter a capital. ⌫ deletes the character before the caret (or
+// the selection); Clear empties the field.
 //
 // The dialogs raise and lower it through Raise() and Lower(), which find the keyboard of the
 // current device frame (nothing happens without one).

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "settings/FileReplace.h"
+#include "dictionary/UserWords.h"
 
 namespace Tessarix {
 
@@ -18,12 +18,7 @@ std::vector<std::string> ReadWordList(const std::string& path) {
 }
 
 bool WriteWordList(const std::string& path, const std::vector<std::string>& words) {
-    std::string contents;
-    for (const std::string& word : words) {
-        contents += word;
-        contents += '\n';
-    }
-    return ReplaceFileContents(path, contents);
+    return WriteUserWords(path, words);
 }
 
 }  // namespace Tessarix

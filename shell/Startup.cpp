@@ -8,6 +8,7 @@
 #include "shell/CommandIds.h"
 #include "shell/FailureReport.h"
 #include "shell/InterfaceText.h"
+#include "shell/QuitSignals.h"
 #include "shell/SingleInstance.h"
 #include "shell/UserInterface.h"
 
@@ -27,7 +28,7 @@ std::vector<Application::Accelerator> ProgramAccelerators() {
     return {{QKeyCombination(Qt::ControlModifier, Qt::Key_Q), Command::Exit}};
 }
 
-int RunTessarix(GameControl& game, const QString& instanceKey) {
+int RunTessarix(GameControl& game, const QString& instanceKey, const ShownHook& shown) {
     try {
         SingleInstance instance(instanceKey);
         if (!instance.BecomeFirstCopy()) throw EInit();
@@ -43,6 +44,10 @@ int RunTessarix(GameControl& game, const QString& instanceKey) {
             frame->activateWindow();
         });
         ui->Show();
+        const QuitSignals quitSignals([&application, &ui] {
+            application.Send(ui->Main().GetHandle(), Message::Command, Command::Exit);
+        });
+        if (shown) shown(*ui);
         application.Run();
     } catch (const EInit&) {
         // The running copy has been brought to the front.

@@ -6,7 +6,9 @@
 //   2. the Application with ReportUiFailure as its failure handler and the accelerator table
 //      (Ctrl+Q: Exit)
 //   3. the user interface (the settings are loaded first), shown
-//   4. the message loop, until the main window is destroyed
+//   4. the hook `shown`, when given (the start-up probe, the end-to-end tests)
+//   5. the message loop, until the main window is destroyed; SIGINT, SIGTERM and SIGHUP end it
+//      as Exit does (QuitSignals.h)
 //
 // Every failure up to the message loop ends the program after a box without owner, captioned
 // "Fatal error" (text 50029):
@@ -20,6 +22,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include "gui/Application.h"
@@ -27,12 +30,16 @@
 namespace Tessarix {
 
 class GameControl;
+class UserInterface;
+
+// Called once, with the main window shown and before the message loop runs.
+using ShownHook = std::function<void(UserInterface&)>;
 
 constexpr const char* kNotInstalledText =
     "Application is not correct installed. Please, reinstall application and try again.";
 
 // `instanceKey`: the single-instance socket (SingleInstance::DefaultKey() for the program).
-int RunTessarix(GameControl& game, const QString& instanceKey);
+int RunTessarix(GameControl& game, const QString& instanceKey, const ShownHook& shown = {});
 
 // The accelerator table: Ctrl+Q is Exit.
 std::vector<GuiPrimitives::Application::Accelerator> ProgramAccelerators();

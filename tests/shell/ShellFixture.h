@@ -76,7 +76,8 @@ protected:
         ASSERT_TRUE(Tessarix::Platform::WriteInstallDir(install.Path().string()));
         if (withTables) {
             std::filesystem::copy_file(std::string(TESSARIX_SOURCE_DIR) + "/data/Classic.tbl",
-                                       install.Path() / "Classic.tbl");
+                                       install.Path() / "Classic.tbl",
+                                       std::filesystem::copy_options::overwrite_existing);
         }
         install.Write("settings.ini",
                       "FirstPlayer=human\nFirstPlayerName=1.human\nSecondPlayer=computer\n"

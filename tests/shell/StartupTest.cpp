@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <csignal>
 #include <fstream>
 
 #include "ShellFixture.h"
@@ -9,6 +10,7 @@
 #include "shell/FailureReport.h"
 #include "shell/SingleInstance.h"
 #include "shell/Startup.h"
+#include "shell/UserInterface.h"
 
 namespace Tessarix {
 namespace {
@@ -88,6 +90,30 @@ TEST_F(StartupTest, ASocketLeftBehindByAnEndedCopyDoesNotStopTheNext) {
     EXPECT_TRUE(next.BecomeFirstCopy());
     SingleInstance later(InstanceKey());
     EXPECT_FALSE(later.BecomeFirstCopy());
+}
+
+TEST_F(StartupTest, AnInterruptOrTheSessionEndingStopsTheGameAndSavesTheSettings) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        Install();
+        // The comment goes when the program writes the file, which shows that it did.
+        install.Write("settings.ini", "; not saved yet\n" + install.Read("settings.ini"));
+        game.calls.clear();
+        EXPECT_EQ(RunTessarix(game, InstanceKey(),
+                              [&](UserInterface&) {
+                                  game.running = true;
+                                  std::raise(signal);
+                              }),
+                  0);
+        EXPECT_EQ(game.calls, std::vector<std::string>{"StopGame"}) << signal;
+        const std::string saved = install.Read("settings.ini");
+        EXPECT_EQ(saved.find("; not saved yet"), std::string::npos) << signal;
+        EXPECT_NE(saved.find("SecondPlayer=computer\n"), std::string::npos) << signal;
+        // The handler that was there before is back.
+        struct sigaction now = {};
+        ::sigaction(signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
+        Settings::DestroyInstance();
+    }
 }
 
 TEST_F(StartupTest, AFailureWhileRunningIsReportedAndEndsTheProgram) {

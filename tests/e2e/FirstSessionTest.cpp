@@ -1,0 +1,191 @@
+// A newcomer's first session with the real program: a fresh installation (the shipped tables,
+// dictionaries and help registered the way the installer does it), the program started as main()
+// starts it, a whole game against the computer in English from Game > New game to the winner
+// board, then the interface switched to Russian and a Russian game on another board, then
+// Ctrl+Q. Everything happens through the stylus and the keys on the real windows; settings.ini
+// then holds what was chosen on the settings sheet.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "FreshInstall.h"
+#include "StylusPlayer.h"
+#include "game/Cp1251.h"
+#include "settings/TextIds.h"
+#include "settings/TextTable.h"
+#include "shell/CommandIds.h"
+#include "shell/UserInterface.h"
+
+namespace Tessarix {
+namespace {
+
+namespace fs = std::filesystem;
+using TestSupport::StylusPlayer;
+using TestSupport::Turn;
+
+// Set once the program has returned: an exit from inside it (the program's own end after a
+// fatal error) must not pass for a successful test.
+bool programReturned = false;
+
+void FailOnEarlyExit() {
+    if (!programReturned) std::_Exit(1);
+}
+
+// What the player chooses on the settings sheet for one game.
+struct GameChoice {
+    QString name;          // typed on the on-screen keyboard
+    int languageIndex;     // 0 english, 1 russian
+    std::string language;  // its dictionary
+    QString table;         // shown name of the board table
+    int difficultyIndex;   // 0 easy, 1 normal, 2 hard
+    const LetterSet& letters;
+};
+
+struct GameRecord {
+    int moves = 0, exchanges = 0, passes = 0, jokers = 0;
+    int humanScore = 0;
+};
+
+class FirstSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override { std::atexit(FailOnEarlyExit); }
+
+    // From the menu to the winner board, and the board closed.
+    void PlayGame(UserInterface& ui, StylusPlayer& player, const GameChoice& choice) {
+        SettingsDlg& sheet = ui.SettingsSheet();
+        ASSERT_TRUE(player.ChooseMenuItem(Command::NewGame));
+        ASSERT_TRUE(sheet.IsOpen());
+        // A human against the computer, as a fresh installation offers.
+        ASSERT_EQ(sheet.FirstType()->currentIndex(), 0);
+        ASSERT_EQ(sheet.SecondType()->currentIndex(), 1);
+        ASSERT_TRUE(player.TypeOnKeyboard(sheet.FirstName(), choice.name));
+        player.TurnToPage(1);
+        ASSERT_EQ(sheet.CurrentPage(), 1);
+        ASSERT_TRUE(player.ChooseInCombo(sheet.PoolSize(), 0));  // "not many": a short game
+        player.TurnToPage(2);
+        ASSERT_TRUE(player.ChooseInCombo(sheet.Language(), choice.languageIndex));
+        player.TurnToPage(3);
+        const int table = sheet.Table()->findText(choice.table);
+        ASSERT_GE(table, 0);
+        ASSERT_TRUE(player.ChooseInCombo(sheet.Table(), table));
+        ASSERT_TRUE(player.ChooseInCombo(sheet.Difficulty(), choice.difficultyIndex));
+        QTest::mouseClick(sheet.PlayButton(3), Qt::LeftButton);
+        ASSERT_FALSE(sheet.IsOpen());
+
+        Dictionary dictionary;
+        dictionary.Load((install / (choice.language + ".dic")).string());
+        GameRecord record;
+        const QString name = choice.name + " : ";
+        for (int turns = 0;; ++turns) {
+            ASSERT_LT(turns, 400) << "the game does not end";
+            const StylusPlayer::Waited waited = player.AwaitTurnOrResults();
+            ASSERT_NE(waited, StylusPlayer::Waited::Nothing) << "after " << turns << " turns";
+            // The status bar shows what the game made of every move so far.
+            ASSERT_EQ(ui.Screen().StatusBar().LeftCaption(),
+                      name + QString::number(record.humanScore))
+                << "after " << turns << " turns";
+            if (waited == StylusPlayer::Waited::Results) break;
+            const Turn turn = player.PlayTurn(choice.letters, dictionary, 7);
+            ASSERT_NE(turn.kind, Turn::Kind::Failed) << turn.failure;
+            record.moves += turn.kind == Turn::Kind::Move;
+            record.exchanges += turn.kind == Turn::Kind::Exchange;
+            record.passes += turn.kind == Turn::Kind::Pass;
+            record.jokers += turn.jokersLaid;
+            record.humanScore += turn.score;
+        }
+        std::cout << "game in " << choice.language << ": " << record.moves << " moves, "
+                  << record.exchanges << " exchanges, " << record.passes << " passes, "
+                  << record.jokers << " jokers laid\n";
+
+        const WinnerBoard& winner = ui.Screen().Winner();
+        const StaBar& status = ui.Screen().StatusBar();
+        EXPECT_EQ(winner.Result(WinnerBoard::FirstName), ToNarrow(choice.name.toStdU16String()));
+        EXPECT_EQ(winner.Result(WinnerBoard::FirstScore), std::to_string(record.humanScore));
+        const std::string computer = Cp1251ToUtf8(winner.Result(WinnerBoard::SecondName));
+        const int computerScore = std::stoi(winner.Result(WinnerBoard::SecondScore));
+        EXPECT_EQ(status.RightCaption().toStdString(),
+                  computer + " : " + std::to_string(computerScore));
+        EXPECT_GT(record.moves, 0);
+        EXPECT_GT(computerScore, 0);
+        const std::string expectedWinner =
+            record.humanScore > computerScore   ? ToNarrow(choice.name.toStdU16String())
+            : computerScore > record.humanScore ? Utf8ToCp1251(computer)
+                                                : TextTable::Instance().GetText(Text::Friendship);
+        EXPECT_EQ(winner.Result(WinnerBoard::Winner), expectedWinner);
+        EXPECT_TRUE(player.Boxes().empty()) << player.Boxes().front().toStdString();
+        ASSERT_TRUE(player.CloseResults());
+    }
+
+    void Session(UserInterface& ui) {
+        // What the window manager does for a window that comes up: it gets the keyboard.
+        ui.Frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ui.Frame()));
+        StylusPlayer player(ui);
+        PlayGame(ui, player, {"Ann", 0, "english", "Classic", 0, LetterSet::English()});
+        if (!HasFatalFailure()) {
+            ASSERT_TRUE(player.ChooseMenuItem(Command::Russian));
+            EXPECT_EQ(ui.Frame().VisibleMenuBar(), ui.Menus().Russian().GetHandle());
+            PlayGame(ui, player,
+                     {QString::fromUtf8("Аня"), 1, "russian", "Twin", 2, LetterSet::Russian()});
+        }
+    }
+
+    TestSupport::FreshInstall fresh;
+    const fs::path& install = fresh.Folder();
+};
+
+TEST_F(FirstSessionTest, TwoGamesAgainstTheComputerFromAFreshInstallationToCtrlQ) {
+    ASSERT_EQ(TestSupport::RunProgram({"tessarix", "--register-install-dir", install.string()}), 0);
+
+    bool sessionRan = false;
+    const int status = TestSupport::RunProgram({"tessarix"}, [&](UserInterface& ui) {
+        // The session runs inside the message loop, as a player's input arrives.
+        QTimer::singleShot(0, [&] {
+            sessionRan = true;
+            // A player's quick double-click setting: the stylus waits less for a list to open.
+            QApplication::setDoubleClickInterval(50);
+            Session(ui);
+            // Whatever happened, the player ends the program; a list left open goes first.
+            while (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            StylusPlayer::Quit(ui);
+            // A program that stays fails the test instead of hanging it.
+            QTimer::singleShot(TestSupport::kHangGuardMs, [] {
+                ADD_FAILURE() << "Ctrl+Q did not end the program";
+                QCoreApplication::exit(1);
+            });
+        });
+    });
+    programReturned = true;
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(sessionRan);
+
+    const std::string saved = fresh.Read("settings.ini");
+    const TextTable russian("russian");
+    const std::vector<std::string> expected = {
+        "FirstPlayer=human",     "FirstPlayerName=" + Utf8ToCp1251("Аня"),
+        "SecondPlayer=computer", "SecondPlayerName=" + russian.GetText(Text::Computer) + "2",
+        "Language=russian",      "InterfaceLanguage=russian",
+        "AmountLettersInPool=0", "Table=Twin.tbl",
+        "Difficult=3",           "AmountLettersInHand=7",
+        "UseCustomDictionary=1",
+    };
+    for (const std::string& line : expected) {
+        EXPECT_NE(saved.find(line + "\n"), std::string::npos) << Cp1251ToUtf8(line);
+    }
+}
+
+}  // namespace
+}  // namespace Tessarix
