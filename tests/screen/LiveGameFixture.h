@@ -15,28 +15,9 @@
 #include "dictionary/DictionaryFile.h"
 #include "game/Game.h"
 #include "game/Player.h"
+#include "support/LiveGameControl.h"
 
 namespace TestSupport {
-
-// The user interface's controller over a game of the test's own.
-class LiveGameControl final : public Tessarix::GameControl {
-public:
-    explicit LiveGameControl(Tessarix::Game& game) : game_(game) {}
-    bool IsRunning() const override { return game_.IsRunning(); }
-    void StartGame() override { game_.StartGame(); }
-    void StopGame() override { game_.StopGame(); }
-    void MoveReady() override { game_.MoveReady(); }
-    void ResultsClosed() override { game_.ResultsClosed(); }
-    bool IsAwaitingMove() const override { return game_.IsAwaitingMove(); }
-    Tessarix::Board& GameBoard() override { return game_.GameBoard(); }
-    void BindScreen(Tessarix::ScreenLink* screen) override {
-        if (!screen) game_.StopGame();
-        game_.SetScreen(screen);
-    }
-
-private:
-    Tessarix::Game& game_;
-};
 
 // A 7 x 7 board: the star at (3, 3), a double word at (3, 4), a double letter at (2, 3).
 inline const char* const kSmallTable =
