@@ -1,12 +1,9 @@
 #include "dialogs/ChooseSymbolDlg.h"
 
 #include <QLineEdit>
-#include <QWidget>
 
-#include "dialogs/ControlCommands.h"
 #include "game/Cp1251.h"
 #include "gui/Application.h"
-#include "gui/DeviceFrame.h"
 #include "gui/HelpLauncher.h"
 #include "gui/WideText.h"
 #include "settings/Settings.h"
@@ -31,18 +28,8 @@ WindowHandle RootHandle() {
 }  // namespace
 
 ChooseSymbolDlg::ChooseSymbolDlg(Window* boardView)
-    : JokerLetterBox(boardView, "TessarixChooseSymbolDlg", "Vellora",
-                     QRect(0, 0, kDesignWidth, 140)),
-      box_(*this, kDesignWidth, kEditLimit, kLongest) {}
-
-QRect ChooseSymbolDlg::ComputePixelRect() const {
-    return box_.PixelRect();
-}
-
-void ChooseSymbolDlg::Create() {
-    WindowBase::Create(DeviceFrame::Current());
-    box_.Create();
-}
+    : EntryBoxWindow(boardView, "TessarixChooseSymbolDlg", kDesignWidth, kEditLimit, kLongest,
+                     HelpAnchor::JokerDescription) {}
 
 void ChooseSymbolDlg::OpenFor(int row, int column, char16_t) {
     row_ = row;
@@ -80,46 +67,6 @@ void ChooseSymbolDlg::Cancel() {
     chosen_ = 0;
     box_.Close();
     Application::Current()->Send(GetHandle(), Message::JokerCancelled);
-}
-
-void ChooseSymbolDlg::Show() {
-    if (GetHandle()) GetHandle()->hide();
-}
-
-void ChooseSymbolDlg::Paint(QPainter& painter, const QRect&) {
-    box_.Paint(painter);
-}
-
-Window* ChooseSymbolDlg::HitTest() {
-    return box_.HitTest();
-}
-
-Window* ChooseSymbolDlg::FindByHandle(WindowHandle handle) {
-    return box_.Owns(handle) ? this : nullptr;
-}
-
-void ChooseSymbolDlg::HandleMessage(int code, WParam wParam, LParam) {
-    switch (code) {
-        case EntryBox::kOkButton:
-            Confirm();
-            break;
-        case EntryBox::kCancelButton:
-            Cancel();
-            break;
-        case EntryBox::kEdit:
-            if (Notify::HighWord(wParam) == Notify::Changed) box_.KeepLength();
-            break;
-        case Message::Help:
-            HelpLauncher(HelpAnchor::JokerDescription);
-            break;
-        default:
-            break;
-    }
-}
-
-void ChooseSymbolDlg::Relayout() {
-    WindowBase::Relayout();
-    box_.PlaceControls();
 }
 
 bool ChooseSymbolDlg::Drop(WindowHandle) {

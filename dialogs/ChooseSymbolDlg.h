@@ -10,12 +10,12 @@
 
 #include <functional>
 
-#include "dialogs/EntryBox.h"
+#include "dialogs/EntryBoxWindow.h"
 #include "screen/JokerLetterBox.h"
 
 namespace Tessarix {
 
-class ChooseSymbolDlg : public JokerLetterBox {
+class ChooseSymbolDlg : public EntryBoxWindow<JokerLetterBox> {
 public:
     static constexpr int kDesignWidth = 200;
     static constexpr int kEditLimit = 2;
@@ -24,8 +24,6 @@ public:
     // `boardView`: the window that opens the box.
     explicit ChooseSymbolDlg(GuiPrimitives::Window* boardView);
 
-    // Creates the box on the device frame, hidden.
-    void Create();
     // What a tile dropped on the open box does: it goes back to the rack.
     void SetDropHandler(std::function<void()> handler) { dropHandler_ = std::move(handler); }
 
@@ -37,28 +35,16 @@ public:
     int Column() const { return column_; }
     // The letter chosen last, 0 after Cancel.
     char16_t Chosen() const { return chosen_; }
-    EntryBox& Box() { return box_; }
     QLineEdit* Edit() const { return box_.Edit(); }
     QPushButton* OkButton() const { return box_.OkButton(); }
     QPushButton* CancelButton() const { return box_.CancelButton(); }
 
-    void Show() override;
-    void Paint(QPainter& painter, const QRect& invalid) override;
-    GuiPrimitives::Window* HitTest() override;
-    GuiPrimitives::Window* FindByHandle(GuiPrimitives::WindowHandle handle) override;
-    void HandleMessage(int code, GuiPrimitives::WParam wParam,
-                       GuiPrimitives::LParam lParam) override;
-    void Relayout() override;
     bool Drop(GuiPrimitives::WindowHandle dragWindow) override;
 
-protected:
-    QRect ComputePixelRect() const override;
-
 private:
-    void Confirm();
-    void Cancel();
+    void Confirm() override;
+    void Cancel() override;
 
-    EntryBox box_;
     std::function<void()> dropHandler_;
     int row_ = 0;
     int column_ = 0;

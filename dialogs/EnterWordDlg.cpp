@@ -1,14 +1,10 @@
 #include "dialogs/EnterWordDlg.h"
 
-#include <QWidget>
-
-#include "dialogs/ControlCommands.h"
 #include "dialogs/DictionaryEditor.h"
 #include "dictionary/Dictionary.h"
 #include "game/Exceptions.h"
 #include "game/LetterSet.h"
 #include "gui/Application.h"
-#include "gui/DeviceFrame.h"
 #include "gui/HelpLauncher.h"
 #include "gui/WideText.h"
 #include "settings/Settings.h"
@@ -37,18 +33,9 @@ WindowHandle RootHandle() {
 }  // namespace
 
 EnterWordDlg::EnterWordDlg(DictionaryEditor& editor)
-    : WindowBase(&editor, "TessarixEnterWordDlg", "Vellora", QRect(0, 0, kDesignWidth, 140)),
-      editor_(editor),
-      box_(*this, kDesignWidth, kEditLimit, kLongestWord) {}
-
-QRect EnterWordDlg::ComputePixelRect() const {
-    return box_.PixelRect();
-}
-
-void EnterWordDlg::Create() {
-    WindowBase::Create(DeviceFrame::Current());
-    box_.Create();
-}
+    : EntryBoxWindow(&editor, "TessarixEnterWordDlg", kDesignWidth, kEditLimit, kLongestWord,
+                     HelpAnchor::EditDictionary),
+      editor_(editor) {}
 
 void EnterWordDlg::OpenFor(const std::string& word, const std::string& language) {
     startingWord_ = word;
@@ -102,46 +89,6 @@ void EnterWordDlg::Cancel() {
 
 void EnterWordDlg::CancelEntry() {
     if (IsOpen()) Cancel();
-}
-
-void EnterWordDlg::Show() {
-    if (GetHandle()) GetHandle()->hide();
-}
-
-void EnterWordDlg::Paint(QPainter& painter, const QRect&) {
-    box_.Paint(painter);
-}
-
-Window* EnterWordDlg::HitTest() {
-    return box_.HitTest();
-}
-
-Window* EnterWordDlg::FindByHandle(WindowHandle handle) {
-    return box_.Owns(handle) ? this : nullptr;
-}
-
-void EnterWordDlg::HandleMessage(int code, WParam wParam, LParam) {
-    switch (code) {
-        case EntryBox::kOkButton:
-            Confirm();
-            break;
-        case EntryBox::kCancelButton:
-            Cancel();
-            break;
-        case EntryBox::kEdit:
-            if (Notify::HighWord(wParam) == Notify::Changed) box_.KeepLength();
-            break;
-        case Message::Help:
-            HelpLauncher(HelpAnchor::EditDictionary);
-            break;
-        default:
-            break;
-    }
-}
-
-void EnterWordDlg::Relayout() {
-    WindowBase::Relayout();
-    box_.PlaceControls();
 }
 
 }  // namespace Tessarix

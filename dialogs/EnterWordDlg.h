@@ -15,14 +15,14 @@
 
 #include <string>
 
-#include "dialogs/EntryBox.h"
+#include "dialogs/EntryBoxWindow.h"
 #include "gui/WindowBase.h"
 
 namespace Tessarix {
 
 class DictionaryEditor;
 
-class EnterWordDlg : public GuiPrimitives::WindowBase {
+class EnterWordDlg : public EntryBoxWindow<GuiPrimitives::WindowBase> {
 public:
     static constexpr int kDesignWidth = 250;
     static constexpr int kEditLimit = 16;
@@ -30,8 +30,6 @@ public:
 
     explicit EnterWordDlg(DictionaryEditor& editor);
 
-    // Creates the box on the device frame, hidden.
-    void Create();
     // Shows the box for `word` (empty: a new word) of `language` ("english" or "russian").
     void OpenFor(const std::string& word, const std::string& language);
     bool IsOpen() const { return box_.IsOpen(); }
@@ -39,27 +37,14 @@ public:
     void CancelEntry();
     const std::string& StartingWord() const { return startingWord_; }
     const std::string& BoxLanguage() const { return language_; }
-    EntryBox& Box() { return box_; }
-
-    void Show() override;
-    void Paint(QPainter& painter, const QRect& invalid) override;
-    GuiPrimitives::Window* HitTest() override;
-    GuiPrimitives::Window* FindByHandle(GuiPrimitives::WindowHandle handle) override;
-    void HandleMessage(int code, GuiPrimitives::WParam wParam,
-                       GuiPrimitives::LParam lParam) override;
-    void Relayout() override;
-
-protected:
-    QRect ComputePixelRect() const override;
 
 private:
-    void Confirm();
-    void Cancel();
+    void Confirm() override;
+    void Cancel() override;
     // Why the word (in capitals) is refused, or an empty text when it may be stored.
     QString Refusal(const QString& word) const;
 
     DictionaryEditor& editor_;
-    EntryBox box_;
     std::string startingWord_;
     std::string language_ = "english";
 };

@@ -18,7 +18,7 @@
 // Enter confirms and Escape cancels, as the OK and Cancel buttons do.
 //
 // The window that uses it owns the box's window (a WindowBase created on the device frame) and
-// forwards its window operations here.
+// forwards its window operations here: EntryBoxWindow does that.
 
 #include <QLineEdit>
 #include <QPointer>

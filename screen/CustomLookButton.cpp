@@ -2,9 +2,6 @@
 
 #include <QWidget>
 
-#include "screen/DragObject.h"
-#include "screen/Selection.h"
-#include "screen/WordPanel.h"
 #include "shell/CommandHandler.h"
 
 namespace Tessarix {
@@ -35,14 +32,7 @@ void CustomLookButton::HandleMessage(int code, WParam, LParam) {
 
 bool CustomLookButton::Drop(WindowHandle) {
     if (HitTest() != this) return false;
-    DragObject& drag = *parts_.drag;
-    const TileToken token = drag.TakeToken();
-    drag.Hide();
-    if (token.IsTile()) {
-        parts_.rack->AddTile(token);
-        parts_.selection->Clear();
-        parts_.rack->Invalidate();
-    }
+    ReturnUnclaimedTile(parts_);
     return true;
 }
 

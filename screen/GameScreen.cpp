@@ -102,12 +102,7 @@ void GameScreen::ClearSelection() {
 }
 
 void GameScreen::ReturnUnclaimedTile() {
-    const TileToken token = drag_.TakeToken();
-    drag_.Hide();
-    if (!token.IsTile()) return;
-    rack_.AddTile(token);
-    selection_.Clear();
-    rack_.Invalidate();
+    Tessarix::ReturnUnclaimedTile(parts_);
 }
 
 void GameScreen::HandOverMove() {

@@ -22,4 +22,8 @@ struct ScreenParts {
     Board* gameBoard = nullptr;
 };
 
+// A dragged tile that no window took goes back to the end of the rack, and no tile stays
+// picked up; the drag window is hidden either way.
+void ReturnUnclaimedTile(ScreenParts& parts);
+
 }  // namespace Tessarix

@@ -9,9 +9,6 @@
 
 #include "gui/ScreenMetrics.h"
 #include "gui/WideText.h"
-#include "screen/DragObject.h"
-#include "screen/Selection.h"
-#include "screen/WordPanel.h"
 
 namespace Tessarix {
 
@@ -106,14 +103,7 @@ void StaBar::Paint(QPainter& painter, const QRect&) {
 
 bool StaBar::Drop(WindowHandle) {
     if (HitTest() != this) return false;
-    DragObject& drag = *parts_.drag;
-    const TileToken token = drag.TakeToken();
-    drag.Hide();
-    if (token.IsTile()) {
-        parts_.rack->AddTile(token);
-        parts_.selection->Clear();
-        parts_.rack->Invalidate();
-    }
+    ReturnUnclaimedTile(parts_);
     return true;
 }
 

@@ -5,43 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "dictionary/DictionaryFile.h"
 #include "game/Game.h"
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
 #include "support/FakeScreenLink.h"
+#include "support/SmallGame.h"
 #include "support/TempDir.h"
 
 namespace TestSupport {
-
-// A 7 x 7 board: the star at (3, 3), a double word at (3, 4), a double letter at (2, 3).
-inline const char* const kSmallTable =
-    "7\n7\n"
-    "1111111\n"
-    "1111111\n"
-    "1112111\n"
-    "1116411\n"
-    "1111111\n"
-    "1111111\n"
-    "1111111\n";
-
-// Every word of two letters of an alphabet (8-bit), so that any two tiles side by side are a
-// word.
-inline std::vector<std::string> TwoLetterWords(const std::string& alphabet) {
-    std::vector<std::string> words;
-    for (const char a : alphabet) {
-        for (const char b : alphabet)
-            words.push_back({a, b});
-    }
-    return words;
-}
 
 // A guard against a hang, never a measure of speed.
 inline constexpr std::chrono::seconds kHangGuard{120};
@@ -52,11 +30,7 @@ protected:
         dir.Write("Small.tbl", kSmallTable);
         settings = std::make_unique<Tessarix::Settings>(
             Tessarix::InstallRegistry{true, dir.Path().string()});
-        Tessarix::GameOptions options;
-        options.computerPause = std::chrono::milliseconds(0);
-        options.bagClock = [] { return 1234567u; };
-        options.exchangeClock = [] { return 7654321u; };
-        game = std::make_unique<Tessarix::Game>(board, *settings, texts, options);
+        game = std::make_unique<Tessarix::Game>(board, *settings, texts, SeededGameOptions());
         link = std::make_unique<FakeScreenLink>(*game, *settings);
         game->SetScreen(link.get());
     }
@@ -79,9 +53,7 @@ protected:
     void Configure(const Tessarix::GameSettings& s) { settings->SetPending(s); }
 
     void WriteDictionary(const std::string& file, std::vector<std::string> words) {
-        std::sort(words.begin(), words.end());
-        words.erase(std::unique(words.begin(), words.end()), words.end());
-        dir.Write(file, Tessarix::EncodeDictionaryFile(words));
+        dir.Write(file, DictionaryOf(std::move(words)));
     }
 
     void CopyDataFile(const std::string& name) {

@@ -6,48 +6,17 @@
 
 #include <QPushButton>
 
-#include <algorithm>
-#include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScreenFixture.h"
-#include "dictionary/DictionaryFile.h"
 #include "game/Game.h"
 #include "game/Player.h"
+#include "support/LiveGameControl.h"
+#include "support/SmallGame.h"
 
 namespace TestSupport {
-
-// The user interface's controller over a game of the test's own.
-class LiveGameControl final : public Tessarix::GameControl {
-public:
-    explicit LiveGameControl(Tessarix::Game& game) : game_(game) {}
-    bool IsRunning() const override { return game_.IsRunning(); }
-    void StartGame() override { game_.StartGame(); }
-    void StopGame() override { game_.StopGame(); }
-    void MoveReady() override { game_.MoveReady(); }
-    void ResultsClosed() override { game_.ResultsClosed(); }
-    bool IsAwaitingMove() const override { return game_.IsAwaitingMove(); }
-    Tessarix::Board& GameBoard() override { return game_.GameBoard(); }
-    void BindScreen(Tessarix::ScreenLink* screen) override {
-        if (!screen) game_.StopGame();
-        game_.SetScreen(screen);
-    }
-
-private:
-    Tessarix::Game& game_;
-};
-
-// A 7 x 7 board: the star at (3, 3), a double word at (3, 4), a double letter at (2, 3).
-inline const char* const kSmallTable =
-    "7\n7\n"
-    "1111111\n"
-    "1111111\n"
-    "1112111\n"
-    "1116411\n"
-    "1111111\n"
-    "1111111\n"
-    "1111111\n";
 
 // The first line of the settings.ini that the fixture writes.
 inline constexpr const char* kTestSettingsMark = "; the test's seats";
@@ -64,21 +33,16 @@ public:
         Install("english");
         installed = true;
         install.Write("Small.tbl", kSmallTable);
-        std::sort(words.begin(), words.end());
-        words.erase(std::unique(words.begin(), words.end()), words.end());
-        if (!words.empty()) install.Write("english.dic", Tessarix::EncodeDictionaryFile(words));
+        if (!words.empty()) install.Write("english.dic", DictionaryOf(std::move(words)));
         // The settings sheet plays with its own copy of the settings, taken from settings.ini
         // when the interface is built: the seats go there first.
         seats.table = "Small.tbl";
         seats.language = "english";
         install.Write("settings.ini", SettingsText(seats));
 
-        Tessarix::GameOptions options;
-        options.computerPause = std::chrono::milliseconds(0);
-        options.bagClock = [] { return 1234567u; };
-        options.exchangeClock = [] { return 7654321u; };
-        live = std::make_unique<Tessarix::Game>(board, Tessarix::Settings::Instance(),
-                                                Tessarix::TextTable::Instance(), options);
+        live =
+            std::make_unique<Tessarix::Game>(board, Tessarix::Settings::Instance(),
+                                             Tessarix::TextTable::Instance(), SeededGameOptions());
         liveControl = std::make_unique<LiveGameControl>(*live);
         Start("english", liveControl.get());
         ui->SettingsSheet().Open();
@@ -114,12 +78,7 @@ public:
     }
     // Every word of two letters, so that any two tiles side by side are a word.
     static std::vector<std::string> TwoLetterWords() {
-        std::vector<std::string> words;
-        for (char a = 'A'; a <= 'Z'; ++a) {
-            for (char b = 'A'; b <= 'Z'; ++b)
-                words.push_back({a, b});
-        }
-        return words;
+        return TestSupport::TwoLetterWords("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     }
 
     // Until a human turn waits for Done with the screen taking input.

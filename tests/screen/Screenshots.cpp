@@ -6,56 +6,24 @@
 //   screen_screenshots OUTPUT_FOLDER
 
 #include <QApplication>
-#include <QDir>
-#include <QSettings>
 #include <QTest>
 
-#include <filesystem>
 #include <fstream>
-#include <iostream>
 
 #include "game/Game.h"
 #include "gui/Application.h"
-#include "gui/DeviceFrame.h"
-#include "gui/MessageBoxes.h"
-#include "platform/Registry.h"
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
-#include "shell/GameControl.h"
 #include "shell/UserInterface.h"
 #include "support/FakeMessageBoxes.h"
-#include "support/TempDir.h"
+#include "support/LiveGameControl.h"
+#include "support/ScreenshotTool.h"
 
 namespace {
 
 using namespace Tessarix;
 
-class Control final : public GameControl {
-public:
-    explicit Control(Game& game) : game_(game) {}
-    bool IsRunning() const override { return game_.IsRunning(); }
-    void StartGame() override { game_.StartGame(); }
-    void StopGame() override { game_.StopGame(); }
-    void MoveReady() override { game_.MoveReady(); }
-    void ResultsClosed() override { game_.ResultsClosed(); }
-    bool IsAwaitingMove() const override { return game_.IsAwaitingMove(); }
-    Board& GameBoard() override { return game_.GameBoard(); }
-    void BindScreen(ScreenLink* screen) override {
-        if (!screen) game_.StopGame();
-        game_.SetScreen(screen);
-    }
-
-private:
-    Game& game_;
-};
-
 constexpr int kGuardMs = 600000;
-
-void Save(QWidget& frame, const QString& path) {
-    QCoreApplication::processEvents();
-    if (!frame.grab().save(path)) std::cerr << "cannot write " << path.toStdString() << "\n";
-    std::cout << path.toStdString() << "\n";
-}
 
 void Tap(QWidget* widget, const QPoint& at) {
     QTest::mousePress(widget, Qt::LeftButton, {}, at);
@@ -84,7 +52,8 @@ bool FreeSquareBesideWord(const Board& board, int& row, int& column) {
     return false;
 }
 
-void PlayOneGame(const std::string& language, const QString& out, TestSupport::TempDir& install) {
+void PlayOneGame(const std::string& language, const QString& out,
+                 const TestSupport::TempDir& install) {
     Settings::DestroyInstance();
     std::ofstream(install.File("settings.ini"))
         << "FirstPlayer=human\nFirstPlayerName="
@@ -102,7 +71,7 @@ void PlayOneGame(const std::string& language, const QString& out, TestSupport::T
     options.computerPause = std::chrono::milliseconds(0);
     options.bagClock = [] { return 20240611u; };
     Game game(board, Settings::Instance(), TextTable::Instance(), options);
-    Control control(game);
+    TestSupport::LiveGameControl control(game);
     auto ui = UserInterface::Build(windows, control);
     ui->Show();
     GameScreen& screen = ui->Screen();
@@ -135,21 +104,21 @@ void PlayOneGame(const std::string& language, const QString& out, TestSupport::T
         Drag(rack, screen.Rack().SlotRect(0).center(), boardWidget, square + QPoint(cell, 0));
     }
     const QString name = QString("%1/%2-game").arg(out, QString::fromStdString(language));
-    Save(ui->Frame(), name + ".png");
+    TestSupport::SaveScreenshot(ui->Frame(), name + ".png");
     ui->Frame().resize(720, 960);
-    Save(ui->Frame(), name + "-720x960.png");
+    TestSupport::SaveScreenshot(ui->Frame(), name + "-720x960.png");
     ui->Frame().resize(480, 640);
 
     // A tile on its way, under the stylus.
     QTest::mousePress(rack, Qt::LeftButton, {}, screen.Rack().SlotRect(2).center());
     QTest::mouseMove(boardWidget, QPoint(3 * cell, 12 * cell));
-    Save(ui->Frame(), name + "-drag.png");
+    TestSupport::SaveScreenshot(ui->Frame(), name + "-drag.png");
     QTest::mouseRelease(boardWidget, Qt::LeftButton, {}, QPoint(3 * cell, 12 * cell));
     // The joker letter box, for a joker put on the rack for the picture only.
     screen.Rack().AddTile(u'*', true);
     Drag(rack, screen.Rack().SlotRect(screen.Rack().Count() - 1).center(), boardWidget,
          QPoint(7 * cell + cell / 2, 12 * cell + cell / 2));
-    Save(ui->Frame(), name + "-joker.png");
+    TestSupport::SaveScreenshot(ui->Frame(), name + "-joker.png");
     QTest::mouseClick(screen.JokerBox().CancelButton(), Qt::LeftButton);
     ui->Hooks().EndTileMove();
 
@@ -158,7 +127,7 @@ void PlayOneGame(const std::string& language, const QString& out, TestSupport::T
     Drag(rack, screen.Rack().SlotRect(1).center(), screen.ExchangePanel().GetHandle(),
          screen.ExchangePanel().SlotRect(0).center());
     Tap(rack, screen.Rack().SlotRect(0).center());
-    Save(ui->Frame(), name + "-exchange.png");
+    TestSupport::SaveScreenshot(ui->Frame(), name + "-exchange.png");
     // Back to a pass: the panel's tile to the rack, the panel closed.
     Drag(screen.ExchangePanel().GetHandle(), screen.ExchangePanel().SlotRect(0).center(), rack,
          QPoint(5, 5));
@@ -168,38 +137,21 @@ void PlayOneGame(const std::string& language, const QString& out, TestSupport::T
         done();
         if (!humanTurn()) break;
     }
-    Save(ui->Frame(), QString("%1/%2-winner.png").arg(out, QString::fromStdString(language)));
+    TestSupport::SaveScreenshot(
+        ui->Frame(), QString("%1/%2-winner.png").arg(out, QString::fromStdString(language)));
     ui.reset();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    if (argc != 2) {
-        std::cerr << "usage: screen_screenshots OUTPUT_FOLDER\n";
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
-
-    TestSupport::TempDir config;
-    TestSupport::TempDir install;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(config.Path().string()));
-    Platform::WriteInstallDir(install.Path().string());
-    for (const char* file : {"Classic.tbl", "english.dic", "russian.dic"}) {
-        std::filesystem::copy_file(std::string(TESSARIX_SOURCE_DIR) + "/data/" + file,
-                                   install.Path() / file);
-    }
-    Settings::SetRegistryReader(Platform::ReadInstallRegistry);
-    // The boxes between turns answer by themselves.
-    TestSupport::FakeMessageBoxes::Install();
-
-    for (const std::string language : {"english", "russian"})
-        PlayOneGame(language, out, install);
-    Settings::DestroyInstance();
-    TestSupport::FakeMessageBoxes::Uninstall();
-    return 0;
+    return TestSupport::RunScreenshotTool(
+        argc, argv, "screen_screenshots", {"Classic.tbl", "english.dic", "russian.dic"},
+        [](const QString& out, const TestSupport::TempDir& install) {
+            // The boxes between turns answer by themselves.
+            TestSupport::FakeMessageBoxes::Install();
+            for (const std::string language : {"english", "russian"})
+                PlayOneGame(language, out, install);
+            TestSupport::FakeMessageBoxes::Uninstall();
+        });
 }
