@@ -22,13 +22,15 @@ const char* __tsan_default_options() {
 // Qt is not instrumented, so its locks and atomics are invisible to the thread checker. Qt's own
 // worker threads (the pool that decodes and scales pictures, the thread that loads the window
 // icon) allocate memory on one thread and grow or free it on another under those locks, and the
-// checker then sees the allocator calls race. Only calls made from inside these two Qt libraries
+// checker then sees the allocator calls race. Only calls made from inside these libraries
 // are left out; every access made by our code, in Qt's event handlers too, is still checked, and
 // the hand-over of our own messages to the user-interface thread is declared to the checker
-// (gui/HandOver.h).
+// (gui/HandOver.h). GLib, which runs Qt's event loop, is not instrumented either: its slice
+// allocator hands memory between threads under locks the checker cannot see.
 const char* __tsan_default_suppressions() {
     return "called_from_lib:libQt6Core.so.6\n"
-           "called_from_lib:libQt6Gui.so.6\n";
+           "called_from_lib:libQt6Gui.so.6\n"
+           "called_from_lib:libglib-2.0.so.0\n";
 }
 
 }  // extern "C"
