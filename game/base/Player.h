@@ -1,7 +1,7 @@
 #pragma once
 // A seat of the game: its rack, score and name, and the two results of its last turn (the tiles
-// laid and the tiles given back). The controller talks only to this interface; HumanPlayer and
-// ComputerPlayer decide the move.
+// laid and the tiles given back). The controller talks only to this interface; HumanPlayer (game/)
+// and ComputerPlayer (ai/) decide the move, so it sits below both.
 
 #include <string>
 #include <vector>
