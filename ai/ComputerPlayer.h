@@ -15,10 +15,10 @@
 #include "ai/JokerSwaps.h"
 #include "ai/LetterCounts.h"
 #include "ai/SearchTypes.h"
-#include "game/Clock.h"
-#include "game/CursorControl.h"
-#include "game/Player.h"
-#include "game/TurnSignals.h"
+#include "game/base/Clock.h"
+#include "game/base/CursorControl.h"
+#include "game/base/Player.h"
+#include "game/base/TurnSignals.h"
 
 namespace Tessarix {
 

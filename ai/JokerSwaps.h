@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ai/LetterCounts.h"
-#include "game/BoardGrid.h"
-#include "game/LetterSet.h"
+#include "game/base/BoardGrid.h"
+#include "game/base/LetterSet.h"
 
 namespace Tessarix {
 

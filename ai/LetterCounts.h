@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/LetterSet.h"
+#include "game/base/LetterSet.h"
 
 namespace Tessarix {
 

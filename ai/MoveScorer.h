@@ -16,7 +16,7 @@
 #include "ai/SearchBoard.h"
 #include "ai/SearchTypes.h"
 #include "dictionary/Dictionary.h"
-#include "game/LetterSet.h"
+#include "game/base/LetterSet.h"
 
 namespace Tessarix {
 

@@ -17,8 +17,8 @@
 #include "ai/SearchTypes.h"
 #include "ai/WordIndex.h"
 #include "dictionary/Dictionary.h"
-#include "game/BoardGrid.h"
-#include "game/LetterSet.h"
+#include "game/base/BoardGrid.h"
+#include "game/base/LetterSet.h"
 
 namespace Tessarix {
 

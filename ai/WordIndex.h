@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "dictionary/Dictionary.h"
-#include "game/LetterSet.h"
+#include "game/base/LetterSet.h"
 
 namespace Tessarix {
 

@@ -22,8 +22,8 @@
 #include "ai/ComputerPlayer.h"
 #include "ai/WordIndex.h"
 #include "dictionary/Dictionary.h"
-#include "game/BoardTableFile.h"
-#include "game/Cp1251.h"
+#include "game/base/BoardTableFile.h"
+#include "game/base/Cp1251.h"
 
 using namespace Tessarix;
 using Clock = std::chrono::steady_clock;

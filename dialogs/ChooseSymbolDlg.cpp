@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "game/Cp1251.h"
+#include "game/base/Cp1251.h"
 #include "gui/Application.h"
 #include "gui/HelpLauncher.h"
 #include "gui/WideText.h"

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "dialogs/EntryBoxWindow.h"
-#include "screen/JokerLetterBox.h"
+#include "dialogs/JokerLetterBox.h"
 
 namespace Tessarix {
 

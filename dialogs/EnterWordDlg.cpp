@@ -2,8 +2,8 @@
 
 #include "dialogs/DictionaryEditor.h"
 #include "dictionary/Dictionary.h"
-#include "game/Exceptions.h"
-#include "game/LetterSet.h"
+#include "game/base/Exceptions.h"
+#include "game/base/LetterSet.h"
 #include "gui/Application.h"
 #include "gui/HelpLauncher.h"
 #include "gui/WideText.h"

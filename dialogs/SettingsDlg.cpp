@@ -14,7 +14,7 @@
 #include "dialogs/DialogLook.h"
 #include "dialogs/SoftKeyboard.h"
 #include "dialogs/TickBox.h"
-#include "game/Exceptions.h"
+#include "game/base/Exceptions.h"
 #include "gui/DeviceFrame.h"
 #include "gui/HelpLauncher.h"
 #include "gui/ScreenMetrics.h"
@@ -23,7 +23,7 @@
 #include "gui/WindowWidget.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
-#include "shell/GameControl.h"
+#include "dialogs/GameControl.h"
 
 namespace Tessarix {
 

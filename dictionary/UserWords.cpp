@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "dictionary/Dictionary.h"
-#include "settings/FileReplace.h"
+#include "game/base/FileReplace.h"
 
 namespace Tessarix {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/UserWords.h"
-#include "game/Cp1251.h"
-#include "game/Exceptions.h"
+#include "game/base/Cp1251.h"
+#include "game/base/Exceptions.h"
 #include "game/PlayerFactory.h"
 #include "game/ScreenLink.h"
 #include "game/TileBag.h"

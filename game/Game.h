@@ -31,11 +31,11 @@
 #include <string>
 #include <thread>
 
-#include "game/Board.h"
-#include "game/Clock.h"
-#include "game/ManualResetEvent.h"
-#include "game/Player.h"
-#include "game/TurnSignals.h"
+#include "game/base/Board.h"
+#include "game/base/Clock.h"
+#include "game/base/ManualResetEvent.h"
+#include "game/base/Player.h"
+#include "game/base/TurnSignals.h"
 
 namespace Tessarix {
 

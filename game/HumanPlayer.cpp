@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/Cp1251.h"
+#include "game/base/Cp1251.h"
 #include "game/ScreenLink.h"
 
 namespace Tessarix {

@@ -4,8 +4,8 @@
 // dropped on the exchange panel as an exchange.
 
 #include "game/MoveChecker.h"
-#include "game/Player.h"
-#include "game/TurnSignals.h"
+#include "game/base/Player.h"
+#include "game/base/TurnSignals.h"
 
 namespace Tessarix {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dictionary/Dictionary.h"
-#include "game/Exceptions.h"
+#include "game/base/Exceptions.h"
 #include "settings/TextTable.h"
 
 namespace Tessarix {

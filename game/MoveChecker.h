@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/Board.h"
-#include "game/BoardGrid.h"
-#include "game/LetterSet.h"
+#include "game/base/Board.h"
+#include "game/base/BoardGrid.h"
+#include "game/base/LetterSet.h"
 
 namespace Tessarix {
 

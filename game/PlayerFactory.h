@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "game/Clock.h"
-#include "game/Player.h"
-#include "game/TurnSignals.h"
+#include "game/base/Clock.h"
+#include "game/base/Player.h"
+#include "game/base/TurnSignals.h"
 
 namespace Tessarix {
 

@@ -20,7 +20,7 @@
 
 #include <string>
 
-#include "game/CursorControl.h"
+#include "game/base/CursorControl.h"
 
 namespace Tessarix {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "game/Clock.h"
+#include "game/base/Clock.h"
 
 namespace Tessarix {
 

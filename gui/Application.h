@@ -42,7 +42,7 @@
 #include <mutex>
 #include <vector>
 
-#include "game/Exceptions.h"
+#include "game/base/Exceptions.h"
 #include "gui/Messages.h"
 
 namespace GuiPrimitives {

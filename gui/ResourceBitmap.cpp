@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "game/Exceptions.h"
+#include "game/base/Exceptions.h"
 
 namespace GuiPrimitives {
 namespace {

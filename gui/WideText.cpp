@@ -1,6 +1,6 @@
 #include "gui/WideText.h"
 
-#include "game/Cp1251.h"
+#include "game/base/Cp1251.h"
 
 namespace GuiPrimitives {
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "shell/CommandHandler.h"
+#include "screen/CommandHandler.h"
 
 namespace Tessarix {
 

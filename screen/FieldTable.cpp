@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "game/Board.h"
-#include "game/Cp1251.h"
+#include "game/base/Board.h"
+#include "game/base/Cp1251.h"
 #include "gui/Application.h"
 #include "gui/BackgroundBuffer.h"
 #include "gui/ScreenMetrics.h"
 #include "screen/DragObject.h"
-#include "screen/JokerLetterBox.h"
+#include "dialogs/JokerLetterBox.h"
 #include "screen/RecyclePanel.h"
 #include "screen/Selection.h"
 #include "screen/TileText.h"

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "gui/Application.h"
-#include "shell/GameControl.h"
-#include "shell/TileHooks.h"
+#include "dialogs/GameControl.h"
+#include "screen/TileHooks.h"
 
 namespace Tessarix {
 

@@ -11,7 +11,7 @@
 #include "gui/MessageBoxes.h"
 #include "gui/WideText.h"
 #include "screen/GameScreen.h"
-#include "shell/GameControl.h"
+#include "dialogs/GameControl.h"
 
 namespace Tessarix {
 

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "game/Board.h"
-#include "game/Cp1251.h"
+#include "game/base/Board.h"
+#include "game/base/Cp1251.h"
 #include "screen/FieldTable.h"
 #include "screen/Selection.h"
 #include "screen/WordPanel.h"

@@ -11,7 +11,7 @@
 #include "gui/WideText.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
-#include "shell/GameControl.h"
+#include "dialogs/GameControl.h"
 
 namespace Tessarix {
 

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <filesystem>
 
-#include "game/Exceptions.h"
-#include "settings/FileReplace.h"
+#include "game/base/Exceptions.h"
+#include "game/base/FileReplace.h"
 #include "settings/SettingsFile.h"
 
 namespace Tessarix {

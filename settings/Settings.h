@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "game/LetterSet.h"
+#include "game/base/LetterSet.h"
 
 namespace Tessarix {
 

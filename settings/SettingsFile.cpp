@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/Exceptions.h"
+#include "game/base/Exceptions.h"
 
 namespace Tessarix {
 namespace {

@@ -1,7 +1,7 @@
 #include "shell/AboutCommand.h"
 
 #include "dialogs/AboutWindow.h"
-#include "shell/TileHooks.h"
+#include "screen/TileHooks.h"
 
 namespace Tessarix {
 

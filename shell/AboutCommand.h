@@ -2,7 +2,7 @@
 // About (40002): ends a tile drag and the selection, then opens the about window over the main
 // window, with the title strip's OK button that closes it.
 
-#include "shell/CommandHandler.h"
+#include "screen/CommandHandler.h"
 
 namespace Tessarix {
 

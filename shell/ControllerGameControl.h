@@ -1,7 +1,7 @@
 #pragma once
 // The game controller behind the user interface: forwards to Game::Instance().
 
-#include "shell/GameControl.h"
+#include "dialogs/GameControl.h"
 
 namespace Tessarix {
 

@@ -3,10 +3,10 @@
 #include "dialogs/DictionaryEditor.h"
 #include "gui/MessageBoxService.h"
 #include "settings/TextIds.h"
-#include "shell/GameControl.h"
+#include "dialogs/GameControl.h"
 #include "shell/InterfaceText.h"
 #include "shell/MainWindow.h"
-#include "shell/TileHooks.h"
+#include "screen/TileHooks.h"
 
 namespace Tessarix {
 

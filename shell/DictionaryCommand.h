@@ -4,7 +4,7 @@
 // window); on OK opens the dictionary editor and then stops the game, on Cancel does nothing.
 // With no game running it opens the editor at once.
 
-#include "shell/CommandHandler.h"
+#include "screen/CommandHandler.h"
 
 namespace Tessarix {
 

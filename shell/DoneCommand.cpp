@@ -1,7 +1,7 @@
 #include "shell/DoneCommand.h"
 
-#include "shell/GameControl.h"
-#include "shell/TileHooks.h"
+#include "dialogs/GameControl.h"
+#include "screen/TileHooks.h"
 
 namespace Tessarix {
 

@@ -2,7 +2,7 @@
 // The Done button's click: ends a tile drag and the selection, keeps the game screen still, then
 // tells the game that the human's move is ready (the human turn on the game thread waits for it).
 
-#include "shell/CommandHandler.h"
+#include "screen/CommandHandler.h"
 
 namespace Tessarix {
 

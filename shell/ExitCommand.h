@@ -3,7 +3,7 @@
 // procedure stops a running game, saves the settings once more and ends the message loop.
 
 #include "gui/Window.h"
-#include "shell/CommandHandler.h"
+#include "screen/CommandHandler.h"
 
 namespace Tessarix {
 

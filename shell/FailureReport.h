@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "game/Exceptions.h"
+#include "game/base/Exceptions.h"
 
 namespace Tessarix {
 

@@ -2,12 +2,12 @@
 
 #include <QMenu>
 
-#include "game/Exceptions.h"
+#include "game/base/Exceptions.h"
 #include "gui/Application.h"
 #include "gui/DeviceFrame.h"
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
-#include "shell/CommandHandler.h"
+#include "screen/CommandHandler.h"
 #include "shell/CommandIds.h"
 #include "shell/MenuSet.h"
 

@@ -1,7 +1,7 @@
 #include "shell/NewGameCommand.h"
 
 #include "dialogs/SettingsDlg.h"
-#include "shell/TileHooks.h"
+#include "screen/TileHooks.h"
 
 namespace Tessarix {
 

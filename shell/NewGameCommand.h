@@ -2,7 +2,7 @@
 // New game (32809): ends a tile drag and the selection, then opens the settings sheet; its
 // "Play" starts the new game.
 
-#include "shell/CommandHandler.h"
+#include "screen/CommandHandler.h"
 
 namespace Tessarix {
 

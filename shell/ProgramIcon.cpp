@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "game/Exceptions.h"
+#include "game/base/Exceptions.h"
 
 namespace Tessarix {
 

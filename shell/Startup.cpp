@@ -1,6 +1,6 @@
 #include "shell/Startup.h"
 
-#include "game/Exceptions.h"
+#include "game/base/Exceptions.h"
 #include "gui/Application.h"
 #include "gui/MessageBoxes.h"
 #include "gui/WideText.h"

@@ -7,7 +7,7 @@
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
 #include "shell/CommandIds.h"
-#include "shell/GameControl.h"
+#include "dialogs/GameControl.h"
 #include "shell/InstanceInfo.h"
 #include "shell/ProgramIcon.h"
 #include "shell/SystemTexts.h"

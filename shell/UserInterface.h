@@ -31,7 +31,7 @@
 #include "shell/MainWindow.h"
 #include "shell/MenuSet.h"
 #include "shell/NewGameCommand.h"
-#include "shell/TileHooks.h"
+#include "screen/TileHooks.h"
 
 namespace GuiPrimitives {
 class Application;

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "dictionary/Dictionary.h"
-#include "game/Cell.h"
+#include "game/base/Cell.h"
 
 namespace Tessarix::Soak {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/BoardGrid.h"
-#include "game/LetterSet.h"
+#include "game/base/BoardGrid.h"
+#include "game/base/LetterSet.h"
 
 namespace Tessarix {
 

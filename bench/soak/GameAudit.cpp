@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "game/Exceptions.h"
+#include "game/base/Exceptions.h"
 #include "game/MoveChecker.h"
 #include "game/TileBag.h"
 #include "settings/Settings.h"

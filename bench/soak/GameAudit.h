@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "dictionary/Dictionary.h"
-#include "game/BoardGrid.h"
+#include "game/base/BoardGrid.h"
 #include "game/Game.h"
 #include "settings/TextTable.h"
 #include "support/FakeScreenLink.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dictionary/DictionaryFile.h"
-#include "game/Cp1251.h"
+#include "game/base/Cp1251.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -24,8 +24,8 @@
 #include "ai/JokerSwaps.h"
 #include "ai/MoveSearch.h"
 #include "dictionary/DictionaryFile.h"
-#include "game/BoardTableFile.h"
-#include "game/Cp1251.h"
+#include "game/base/BoardTableFile.h"
+#include "game/base/Cp1251.h"
 #include "support/TempDir.h"
 
 namespace Tessarix {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dictionary/Dictionary.h"
-#include "game/Cp1251.h"
+#include "game/base/Cp1251.h"
 
 namespace Tessarix {
 namespace {

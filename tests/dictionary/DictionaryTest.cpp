@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "dictionary/DictionaryFile.h"
-#include "game/Cp1251.h"
-#include "game/Exceptions.h"
+#include "game/base/Cp1251.h"
+#include "game/base/Exceptions.h"
 #include "support/TempDir.h"
 
 namespace Tessarix {

@@ -10,7 +10,7 @@
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryFile.h"
-#include "game/Cp1251.h"
+#include "game/base/Cp1251.h"
 #include "support/TempDir.h"
 
 namespace Tessarix {

@@ -9,7 +9,7 @@
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryFile.h"
-#include "game/Cp1251.h"
+#include "game/base/Cp1251.h"
 
 namespace Tessarix {
 namespace {

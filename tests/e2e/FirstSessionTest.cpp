@@ -22,7 +22,7 @@
 
 #include "FreshInstall.h"
 #include "StylusPlayer.h"
-#include "game/Cp1251.h"
+#include "game/base/Cp1251.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
 #include "shell/CommandIds.h"

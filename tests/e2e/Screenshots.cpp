@@ -23,7 +23,7 @@
 #include "FreshInstall.h"
 #include "StylusPlayer.h"
 #include "dictionary/Dictionary.h"
-#include "game/LetterSet.h"
+#include "game/base/LetterSet.h"
 #include "settings/Settings.h"
 #include "shell/CommandIds.h"
 #include "shell/UserInterface.h"

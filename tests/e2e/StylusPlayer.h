@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "dictionary/Dictionary.h"
-#include "game/LetterSet.h"
+#include "game/base/LetterSet.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,11 +1,11 @@
-#include "game/BoardTableFile.h"
+#include "game/base/BoardTableFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "game/Board.h"
-#include "game/Exceptions.h"
+#include "game/base/Board.h"
+#include "game/base/Exceptions.h"
 #include "support/TempDir.h"
 
 namespace Tessarix {

@@ -1,10 +1,10 @@
-#include "game/Board.h"
+#include "game/base/Board.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "game/Cp1251.h"
+#include "game/base/Cp1251.h"
 
 namespace Tessarix {
 namespace {

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "dictionary/Dictionary.h"
-#include "game/Exceptions.h"
+#include "game/base/Exceptions.h"
 #include "game/GameFixture.h"
 #include "game/MoveChecker.h"
 #include "game/TileBag.h"

@@ -1,4 +1,4 @@
-#include "game/Exceptions.h"
+#include "game/base/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "dictionary/Dictionary.h"
-#include "game/BoardTableFile.h"
-#include "game/Exceptions.h"
+#include "game/base/BoardTableFile.h"
+#include "game/base/Exceptions.h"
 #include "game/GameFixture.h"
 
 namespace Tessarix {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/Dictionary.h"
-#include "game/Exceptions.h"
+#include "game/base/Exceptions.h"
 #include "game/GameFixture.h"
 
 namespace Tessarix {

@@ -5,7 +5,7 @@
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/UserWords.h"
-#include "game/Cp1251.h"
+#include "game/base/Cp1251.h"
 #include "game/GameFixture.h"
 #include "game/TileBag.h"
 

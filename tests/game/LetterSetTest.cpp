@@ -1,11 +1,11 @@
-#include "game/LetterSet.h"
+#include "game/base/LetterSet.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
 
-#include "game/Cell.h"
-#include "game/Cp1251.h"
+#include "game/base/Cell.h"
+#include "game/base/Cp1251.h"
 
 namespace Tessarix {
 namespace {

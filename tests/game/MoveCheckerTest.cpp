@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "dictionary/Dictionary.h"
-#include "game/Cp1251.h"
-#include "game/Exceptions.h"
+#include "game/base/Cp1251.h"
+#include "game/base/Exceptions.h"
 #include "settings/TextTable.h"
 #include "support/BoardFixture.h"
 

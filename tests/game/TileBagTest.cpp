@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "game/LetterSet.h"
+#include "game/base/LetterSet.h"
 
 namespace Tessarix {
 namespace {

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "game/Exceptions.h"
+#include "game/base/Exceptions.h"
 #include "gui/ImageStrip.h"
 #include "gui/ScreenMetrics.h"
 

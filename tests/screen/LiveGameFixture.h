@@ -12,7 +12,7 @@
 
 #include "ScreenFixture.h"
 #include "game/Game.h"
-#include "game/Player.h"
+#include "game/base/Player.h"
 #include "support/LiveGameControl.h"
 #include "support/SmallGame.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Cp1251.h"
-#include "game/LetterSet.h"
+#include "game/base/Cp1251.h"
+#include "game/base/LetterSet.h"
 #include "gui/Application.h"
 #include "shell/ShellFixture.h"
 #include "shell/UserInterface.h"

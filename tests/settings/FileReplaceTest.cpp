@@ -1,4 +1,4 @@
-#include "settings/FileReplace.h"
+#include "game/base/FileReplace.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "game/Exceptions.h"
+#include "game/base/Exceptions.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 

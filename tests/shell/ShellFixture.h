@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "game/Board.h"
+#include "game/base/Board.h"
 #include "gui/Application.h"
 #include "gui/HelpLauncher.h"
 #include "gui/ResourceBitmap.h"
 #include "platform/Registry.h"
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
-#include "shell/GameControl.h"
+#include "dialogs/GameControl.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/TempDir.h"
 

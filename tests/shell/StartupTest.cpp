@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "ShellFixture.h"
-#include "game/Cp1251.h"
+#include "game/base/Cp1251.h"
 #include "shell/FailureReport.h"
 #include "shell/SingleInstance.h"
 #include "shell/Startup.h"

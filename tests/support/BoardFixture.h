@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "game/BoardGrid.h"
-#include "game/Cell.h"
-#include "game/Cp1251.h"
-#include "game/LetterSet.h"
+#include "game/base/BoardGrid.h"
+#include "game/base/Cell.h"
+#include "game/base/Cp1251.h"
+#include "game/base/LetterSet.h"
 
 namespace TestSupport {
 

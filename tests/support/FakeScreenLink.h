@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "game/ManualResetEvent.h"
+#include "game/base/ManualResetEvent.h"
 #include "game/ScreenLink.h"
 #include "game/ScreenReplies.h"
 #include "settings/Settings.h"

@@ -3,7 +3,7 @@
 // that game, which plays on its own thread.
 
 #include "game/Game.h"
-#include "shell/GameControl.h"
+#include "dialogs/GameControl.h"
 
 namespace TestSupport {
 

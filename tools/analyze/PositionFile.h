@@ -13,8 +13,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/BoardGrid.h"
-#include "game/LetterSet.h"
+#include "game/base/BoardGrid.h"
+#include "game/base/LetterSet.h"
 
 namespace Analyze {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "dictionary/Dictionary.h"
-#include "game/Cp1251.h"
-#include "game/LetterSet.h"
+#include "game/base/Cp1251.h"
+#include "game/base/LetterSet.h"
 
 namespace MakeDict {
 namespace {

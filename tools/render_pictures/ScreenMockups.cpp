@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "Pictures.h"
-#include "game/BoardTableFile.h"
+#include "game/base/BoardTableFile.h"
 
 namespace RenderPictures {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "dictionary/Dictionary.h"
-#include "game/BoardGrid.h"
-#include "game/Cell.h"
-#include "game/LetterSet.h"
+#include "game/base/BoardGrid.h"
+#include "game/base/Cell.h"
+#include "game/base/LetterSet.h"
 
 namespace Tessarix::Reference {
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "dictionary/Dictionary.h"
-#include "game/BoardGrid.h"
-#include "game/Cp1251.h"
-#include "game/LetterSet.h"
+#include "game/base/BoardGrid.h"
+#include "game/base/Cp1251.h"
+#include "game/base/LetterSet.h"
 
 namespace Tessarix::Testing {
 

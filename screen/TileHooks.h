@@ -1,8 +1,8 @@
 #pragma once
-// What the game screen does for the shell: ending a tile drag and clearing the tile selection
-// before a command, taking back a dragged tile that no window took, and keeping the screen still
-// once the Done button has handed the move over. Empty until the game screen fills them in when
-// it is built; an empty hook does nothing.
+// What the game screen does for the shell, which owns the hooks and hands them to the screen:
+// ending a tile drag and clearing the tile selection before a command, taking back a dragged tile
+// that no window took, and keeping the screen still once the Done button has handed the move over.
+// Empty until the game screen fills them in when it is built; an empty hook does nothing.
 
 #include <functional>
 

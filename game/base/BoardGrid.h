@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/Cell.h"
+#include "game/base/Cell.h"
 
 namespace Tessarix {
 

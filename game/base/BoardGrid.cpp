@@ -1,4 +1,4 @@
-#include "game/BoardGrid.h"
+#include "game/base/BoardGrid.h"
 
 namespace Tessarix {
 

@@ -1,8 +1,8 @@
-#include "game/BoardTableFile.h"
+#include "game/base/BoardTableFile.h"
 
 #include <fstream>
 
-#include "game/Exceptions.h"
+#include "game/base/Exceptions.h"
 
 namespace Tessarix {
 namespace {

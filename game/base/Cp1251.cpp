@@ -1,4 +1,4 @@
-#include "game/Cp1251.h"
+#include "game/base/Cp1251.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "game/Board.h"
+#include "game/base/Board.h"
 
-#include "game/BoardTableFile.h"
-#include "game/Cp1251.h"
+#include "game/base/BoardTableFile.h"
+#include "game/base/Cp1251.h"
 
 namespace Tessarix {
 

@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "game/BoardGrid.h"
+#include "game/base/BoardGrid.h"
 
 namespace Tessarix {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The user interface's view of the game controller: the few entry points that menus, buttons and
-// dialogs call, the board that the board view shows, and where the game finds the screen. The
-// program passes ControllerGameControl (the one Game); tests pass their own.
+// dialogs call, the board that the board view shows, and where the game finds the screen. It
+// lives with the dialogs, the lowest layer that calls it (the settings sheet's Play); the shell
+// passes ControllerGameControl (the one Game) down, tests pass their own.
 
 namespace Tessarix {
 

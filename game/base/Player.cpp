@@ -1,4 +1,4 @@
-#include "game/Player.h"
+#include "game/base/Player.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "game/Clock.h"
+#include "game/base/Clock.h"
 
 #include <chrono>
 

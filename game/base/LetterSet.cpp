@@ -1,7 +1,7 @@
-#include "game/LetterSet.h"
+#include "game/base/LetterSet.h"
 
-#include "game/Cell.h"
-#include "game/Cp1251.h"
+#include "game/base/Cell.h"
+#include "game/base/Cp1251.h"
 
 namespace Tessarix {
 

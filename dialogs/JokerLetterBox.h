@@ -1,7 +1,8 @@
 #pragma once
 // What the board view needs of the joker letter box: the box that asks which letter a joker laid
-// on the board stands for. The board view opens it for a square; the box answers through the
-// window procedure, with the message sent to its own handle:
+// on the board stands for. ChooseSymbolDlg implements it here; the game screen above makes the
+// box and hands it to the board view. The board view opens it for a square; the box answers through
+// the window procedure, with the message sent to its own handle:
 //
 //   JokerChosen     wParam: the chosen letter (UTF-16, upper case, a letter of the game)
 //   JokerCancelled  the joker goes back to the rack

@@ -1,14 +1,14 @@
 #pragma once
 // A seat of the game: its rack, score and name, and the two results of its last turn (the tiles
-// laid and the tiles given back). The controller talks only to this interface; HumanPlayer and
-// ComputerPlayer decide the move.
+// laid and the tiles given back). The controller talks only to this interface; HumanPlayer (game/)
+// and ComputerPlayer (ai/) decide the move, so it sits below both.
 
 #include <string>
 #include <vector>
 
-#include "game/Board.h"
-#include "game/Cell.h"
-#include "game/LetterSet.h"
+#include "game/base/Board.h"
+#include "game/base/Cell.h"
+#include "game/base/LetterSet.h"
 
 namespace Tessarix {
 

@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-#include "game/ManualResetEvent.h"
+#include "game/base/ManualResetEvent.h"
 
 namespace Tessarix {
 
