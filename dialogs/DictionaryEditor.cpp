@@ -12,6 +12,7 @@
 #include "dialogs/EnterWordDlg.h"
 #include "dictionary/UserWords.h"
 #include "gui/HelpLauncher.h"
+#include "gui/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
 #include "gui/WideText.h"
 #include "settings/Settings.h"
@@ -24,7 +25,7 @@ using namespace GuiPrimitives;
 
 namespace {
 
-constexpr int kPicture = 141;
+constexpr int kPicture = Pictures::kSheetBackground;
 // The controls need this much of the design canvas's height (the buttons end at 365).
 constexpr float kDesignHeightUsed = 380.0f;
 
