@@ -1,7 +1,8 @@
 #pragma once
 // The user interface's view of the game controller: the few entry points that menus, buttons and
 // dialogs call, the board that the board view shows, and where the game finds the screen. The
-// program passes ControllerGameControl (the one Game); tests pass their own.
+// program passes ControllerGameControl over the one Game; tests pass it over a game of their
+// own, or a control that only records.
 
 namespace Tessarix {
 
