@@ -10,18 +10,4 @@ LetterCounts CountLetters(const std::vector<int>& rack, const LetterSet& letters
     return counts;
 }
 
-bool RackCovers(const LetterCounts& counts, std::string_view letters, const LetterSet& set) {
-    LetterCounts left = counts;
-    for (char letter : letters) {
-        const int code = set.LetterCode(letter);
-        if (code < 0) return false;
-        --left[code];
-    }
-    int shortfall = 0;
-    for (int code = 0; code < set.JokerCode(); ++code) {
-        if (left[code] < 0) shortfall -= left[code];
-    }
-    return left[set.JokerCode()] >= shortfall;
-}
-
 }  // namespace Tessarix

@@ -62,6 +62,7 @@ public:
 
     // Runs the whole search; the result is meaningless when the stop flag was set.
     BestMove Run(bool firstMove);
+    // Whether the last run ended on the stop flag, for the tests.
     bool Stopped() const { return stopped_; }
 
     // The words already on the board, as the last run collected them.

@@ -4,13 +4,14 @@
 #include <QWidget>
 
 #include "gui/HelpLauncher.h"
+#include "resources/PictureNumbers.h"
 
 namespace Tessarix {
 
 using namespace GuiPrimitives;
 
 namespace {
-constexpr int kPicture = 224;
+constexpr int kPicture = Pictures::kAbout;
 constexpr int kVersion[] = {TESSARIX_VERSION_MAJOR, TESSARIX_VERSION_MINOR, TESSARIX_VERSION_PATCH};
 }  // namespace
 

@@ -31,6 +31,7 @@ public:
     bool IsOpen() const override;
     void CancelChoice() override;
 
+    // The square asked for, the answer and the box's controls, for the tests.
     int Row() const { return row_; }
     int Column() const { return column_; }
     // The letter chosen last, 0 after Cancel.

@@ -10,8 +10,9 @@
 #include "dialogs/ControlCommands.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/EnterWordDlg.h"
-#include "dialogs/WordListFile.h"
+#include "dictionary/UserWords.h"
 #include "gui/HelpLauncher.h"
+#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
 #include "gui/WideText.h"
 #include "settings/Settings.h"
@@ -24,7 +25,7 @@ using namespace GuiPrimitives;
 
 namespace {
 
-constexpr int kPicture = 141;
+constexpr int kPicture = Pictures::kSheetBackground;
 // The controls need this much of the design canvas's height (the buttons end at 365).
 constexpr float kDesignHeightUsed = 380.0f;
 
@@ -96,8 +97,8 @@ bool DictionaryEditor::HasWord(const std::string& language, const std::string& w
 
 void DictionaryEditor::Load() {
     const Settings& settings = Settings::Instance();
-    russian_ = ReadWordList(settings.UserWordsPathFor("russian"));
-    english_ = ReadWordList(settings.UserWordsPathFor("english"));
+    russian_ = ReadUserWords(settings.UserWordsPathFor("russian"));
+    english_ = ReadUserWords(settings.UserWordsPathFor("english"));
     // Byte order, so Cyrillic (0xC0 and up) follows ASCII, as in the game's dictionaries.
     std::sort(russian_.begin(), russian_.end());
     std::sort(english_.begin(), english_.end());
@@ -106,8 +107,8 @@ void DictionaryEditor::Load() {
 void DictionaryEditor::Save() {
     const Settings& settings = Settings::Instance();
     // A list that cannot be written is left as it was on disk.
-    WriteWordList(settings.UserWordsPathFor("russian"), russian_);
-    WriteWordList(settings.UserWordsPathFor("english"), english_);
+    WriteUserWords(settings.UserWordsPathFor("russian"), russian_);
+    WriteUserWords(settings.UserWordsPathFor("english"), english_);
 }
 
 void DictionaryEditor::ShowWords() {

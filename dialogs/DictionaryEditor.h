@@ -59,6 +59,7 @@ public:
     const std::vector<std::string>& Words(const std::string& language) const;
     bool HasWord(const std::string& language, const std::string& word) const;
 
+    // The controls, handed out only for the tests, which tap them as a player does.
     QComboBox* LanguageBox() const { return language_; }
     QListWidget* WordList() const { return words_; }
     QPushButton* AddButton() const { return add_; }

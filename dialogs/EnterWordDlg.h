@@ -35,7 +35,7 @@ public:
     bool IsOpen() const { return box_.IsOpen(); }
     // An open box closes as its Cancel button closes it.
     void CancelEntry();
-    const std::string& StartingWord() const { return startingWord_; }
+    // The language the word is checked against, for the tests.
     const std::string& BoxLanguage() const { return language_; }
 
 private:

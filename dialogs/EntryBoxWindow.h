@@ -27,6 +27,7 @@ public:
         Base::Create(GuiPrimitives::DeviceFrame::Current());
         box_.Create();
     }
+    // For the tests, which type into the box and press its buttons.
     EntryBox& Box() { return box_; }
 
     // Hidden until opened.

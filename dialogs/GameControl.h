@@ -1,8 +1,9 @@
 #pragma once
 // The user interface's view of the game controller: the few entry points that menus, buttons and
 // dialogs call, the board that the board view shows, and where the game finds the screen. It
-// lives with the dialogs, the lowest layer that calls it (the settings sheet's Play); the shell
-// passes ControllerGameControl (the one Game) down, tests pass their own.
+// lives with the dialogs, the lowest layer that calls it (the settings sheet's Play). The program
+// passes ControllerGameControl over the one Game; tests pass it over a game of their own, or a
+// control that only records.
 
 namespace Tessarix {
 

@@ -17,6 +17,7 @@
 #include "game/base/Exceptions.h"
 #include "gui/DeviceFrame.h"
 #include "gui/HelpLauncher.h"
+#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
 #include "gui/TitleStrip.h"
 #include "gui/WideText.h"
@@ -31,7 +32,7 @@ using namespace GuiPrimitives;
 
 namespace {
 
-constexpr int kPicture = 141;
+constexpr int kPicture = Pictures::kSheetBackground;
 // The sheet's caption, a fixed English text like the handheld's.
 constexpr const char* kCaption = "Options";
 constexpr int kPageTitles[SettingsDlg::kPageCount] = {Text::PlayersPage, Text::ChipsPage,

@@ -67,11 +67,9 @@ public:
     // Closes an open sheet as its Cancel button does.
     void Cancel();
 
-    // The sheet's own copy of the ten settings.
-    const GameSettings& Copy() const { return copy_; }
-
     // While open: the tab widget, the current page and the controls of the visited pages
-    // (null for a page not visited in this opening).
+    // (null for a page not visited in this opening). Handed out for the tests, which fill in
+    // the sheet as a player does, and for the start-up probe's Play.
     QTabWidget* Tabs() const { return tabs_; }
     int CurrentPage() const;
     // Turns to a page, as a tap on its tab does.

@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QToolButton>
 
 #include <algorithm>
 
 #include "gui/DeviceFrame.h"
+#include "gui/GradientBar.h"
 
 namespace Tessarix {
 namespace {
@@ -220,12 +220,9 @@ void SoftKeyboard::SetShift(bool on) {
 
 void SoftKeyboard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0.0, QColor(0xe9, 0xee, 0xf6));
-    gradient.setColorAt(1.0, QColor(0xc9, 0xd4, 0xe6));
-    painter.fillRect(rect(), gradient);
-    painter.setPen(QColor(0x7d, 0x93, 0xb8));
-    painter.drawLine(0, 0, width(), 0);
+    GuiPrimitives::PaintGradientBar(
+        painter, rect(),
+        {QColor(0xe9, 0xee, 0xf6), QColor(0xc9, 0xd4, 0xe6), QColor(0x7d, 0x93, 0xb8)});
 }
 
 void SoftKeyboard::resizeEvent(QResizeEvent*) {

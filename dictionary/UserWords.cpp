@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <iterator>
 
 #include "dictionary/Dictionary.h"
 #include "game/base/FileReplace.h"
@@ -22,15 +23,33 @@ bool LastLineUnterminated(const std::string& path) {
     return file.get(last) && last != '\n';
 }
 
+// Cuts the first line off `text` and returns it without its end: what ends a line is decided
+// here alone. A line feed ends a line, and a carriage return just before it belongs to the end,
+// so that a list written with "\r\n" reads alike.
+std::string_view TakeLine(std::string_view& text) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
 }  // namespace
 
-void LoadUserWords(Dictionary& dictionary, const std::string& path) {
+std::vector<std::string> ReadUserWords(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) dictionary.AddWord(line);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::vector<std::string> words;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::string_view line = TakeLine(rest);
+        if (!line.empty()) words.emplace_back(line);
     }
+    return words;
+}
+
+void LoadUserWords(Dictionary& dictionary, const std::string& path) {
+    for (const std::string& word : ReadUserWords(path))
+        dictionary.AddWord(word);
 }
 
 void AppendUserWord(const std::string& path, std::string_view word) {

@@ -15,9 +15,13 @@ namespace Tessarix {
 
 class Dictionary;
 
-// Merges the words of the file into the dictionary. Lines may end in "\n" or "\r\n" (the last
-// one may lack its end); empty lines are skipped, and lines outside 2 to 25 letters are not
-// stored.
+// The words of the file in file order, each line as it stands: the one reader of the lists, for
+// the game and the dictionary editor alike. Lines may end in "\n" or "\r\n" (the last one may
+// lack its end); empty lines are skipped. A missing or unreadable file gives none.
+std::vector<std::string> ReadUserWords(const std::string& path);
+
+// Merges the words of the file (as ReadUserWords gives them) into the dictionary; words outside
+// 2 to 25 letters are not stored.
 void LoadUserWords(Dictionary& dictionary, const std::string& path);
 
 // Appends the word and a line feed, creating the file if needed. If the file's last line lacks

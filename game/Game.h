@@ -88,8 +88,8 @@ public:
     // The winner board's OK: the game thread may finish the game.
     void ResultsClosed();
 
-    // The state of the current game, for the screen-link calls on the game thread (and for
-    // readers that have waited for the thread to be idle).
+    // The state of the current game, for readers that have waited for the game thread to be
+    // idle: the tests and the soak's audit (bench/soak), which check every turn against it.
     Player* PlayerAt(int index);  // 1 or 2; null when no game has been set up
     int CurrentIndex() const { return currentIndex_; }
     const TileBag* Bag() const { return bag_.get(); }

@@ -69,7 +69,7 @@ public:
     static Application* Current();
 
     void SetActiveMenu(Window* menuBar);
-    Window* ActiveMenu() const { return activeMenu_; }
+    Window* ActiveMenu() const { return activeMenu_; }  // for the tests
     void SetRoot(Window* root);
     Window* Root() const { return root_; }
     void SetFailureHandler(FailureHandler handler);

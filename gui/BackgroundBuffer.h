@@ -23,6 +23,7 @@ public:
     // Copies the part of the background at `source` (in the main window's client coordinates)
     // to `target` of the painter.
     void CopyTo(QPainter& painter, const QPoint& target, const QRect& source) const;
+    // What CopyTo copies from, for the tests.
     const QPixmap& Pixmap() const { return pixmap_; }
 
 private:

@@ -43,19 +43,19 @@ public:
     // In the frame's client coordinates.
     QRect WorkArea() const;
     QRect MenuBarArea() const;
-    QRect FullScreenArea() const;
+    QRect FullScreenArea() const;  // for the tests
 
     // Menu bars live in the menu bar area; one is visible at a time, the one shown last.
     void AddMenuBar(QWidget* bar);
     void ShowMenuBar(QWidget* bar);
     void HideMenuBar(QWidget* bar);
-    QWidget* VisibleMenuBar() const;
+    QWidget* VisibleMenuBar() const;  // for the tests
 
     // The title strip's OK button for a full-screen window: a click sends the command IdOk to
     // `owner`'s handle. Hiding it for another owner changes nothing.
     void ShowDoneButton(WindowHandle owner);
     void HideDoneButton(WindowHandle owner);
-    WindowHandle DoneButtonOwner() const { return doneOwner_; }
+    WindowHandle DoneButtonOwner() const { return doneOwner_; }  // for the tests
     TitleStrip* Title() const { return title_; }
 
     // The on-screen keyboard (a widget of the dialogs): raised over the bottom of the work area,
@@ -63,7 +63,7 @@ public:
     void SetKeyboard(QWidget* keyboard);
     void RaiseKeyboard();
     void LowerKeyboard();
-    bool KeyboardRaised() const;
+    bool KeyboardRaised() const;  // for the tests
     QWidget* Keyboard() const { return keyboard_; }
 
     // Asks for help from the window concerned (F1 and the help button).

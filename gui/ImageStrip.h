@@ -32,8 +32,6 @@ public:
     void Add(int resourceNumber);
 
     int Count() const { return static_cast<int>(bitmaps_.size()); }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
 
     void DrawStretched(int index, QPainter& painter, int x, int y, int width, int height);
     void DrawDesign(int index, QPainter& painter, int x, int y);

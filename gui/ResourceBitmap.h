@@ -26,8 +26,6 @@ public:
     ResourceBitmap& operator=(const ResourceBitmap&) = delete;
 
     int Number() const { return number_; }
-    // The picture's own size: the SVG's view box, or the image's pixels.
-    QSizeF NaturalSize() const { return natural_; }
 
     // The part (0, 0, source) of the picture rendered to `pixels` device pixels. Keyed: pixels
     // of the colour of the rendered picture's top-left pixel become transparent, unless that

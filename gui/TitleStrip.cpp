@@ -1,8 +1,9 @@
 #include "gui/TitleStrip.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QToolButton>
+
+#include "gui/GradientBar.h"
 
 namespace GuiPrimitives {
 namespace {
@@ -41,12 +42,9 @@ void TitleStrip::SetTitle(const QString& title) {
 
 void TitleStrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0.0, QColor(0x2f, 0x6d, 0xc4));
-    gradient.setColorAt(1.0, QColor(0x17, 0x3f, 0x80));
-    painter.fillRect(rect(), gradient);
-    painter.setPen(QColor(0x0e, 0x2a, 0x58));
-    painter.drawLine(0, height() - 1, width(), height() - 1);
+    PaintGradientBar(painter, rect(),
+                     {QColor(0x2f, 0x6d, 0xc4), QColor(0x17, 0x3f, 0x80), QColor(0x0e, 0x2a, 0x58),
+                      GradientBarLook::Edge::Bottom});
 
     QFont font = painter.font();
     font.setBold(true);

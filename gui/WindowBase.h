@@ -56,9 +56,6 @@ public:
     void EnableInput() override;
 
     Window* Parent() const { return parent_; }
-    const QString& ClassName() const { return className_; }
-    const QString& WindowName() const { return windowName_; }
-    const QRect& DesignRect() const { return designRect_; }
     // In the parent widget's coordinates.
     const QRect& PixelRect() const { return pixelRect_; }
     // Schedules a repaint of the whole window.
@@ -75,7 +72,6 @@ public:
 protected:
     // The pixel rectangle for the current screen; by default the design rectangle scaled.
     virtual QRect ComputePixelRect() const;
-    void SetDesignRect(const QRect& design) { designRect_ = design; }
 
 private:
     Window* parent_;

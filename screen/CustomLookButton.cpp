@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "resources/PictureNumbers.h"
 #include "screen/CommandHandler.h"
 
 namespace Tessarix {
@@ -10,7 +11,7 @@ using namespace GuiPrimitives;
 
 CustomLookButton::CustomLookButton(Window* mainWindow, ScreenParts& parts)
     : PictureButton(mainWindow, "TessarixCustomLookButton", "CustomLookButton",
-                    QRect(400, 465, 70, 68), 146, 147),
+                    QRect(400, 465, 70, 68), Pictures::kDoneButton, Pictures::kDoneButtonPressed),
       parts_(parts) {}
 
 void CustomLookButton::StylusMoved() {

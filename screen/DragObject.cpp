@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "gui/Application.h"
+#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
 #include "screen/TileText.h"
 
@@ -12,7 +13,7 @@ namespace Tessarix {
 using namespace GuiPrimitives;
 
 namespace {
-constexpr int kTileFace = 168;
+constexpr int kTileFace = Pictures::kPlainSquare;
 constexpr int kDesignPosition = 130;
 constexpr int kDesignSize = 32;
 

@@ -9,6 +9,7 @@
 #include "game/base/Cp1251.h"
 #include "gui/Application.h"
 #include "gui/BackgroundBuffer.h"
+#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
 #include "screen/DragObject.h"
 #include "dialogs/JokerLetterBox.h"
@@ -28,7 +29,11 @@ constexpr int kDesignCell = 28;
 constexpr int kSwapShift = 3 * CellStateStride;  // Swapped is SettledJoker + 3 states
 
 // The pictures in strip order: the six square kinds (Plain .. Start), then the tiles.
-constexpr int kPictures[] = {168, 169, 167, 166, 170, 171, 205, 200, 192, 194, 195};
+constexpr int kPictures[] = {
+    Pictures::kPlainSquare, Pictures::kDoubleLetter, Pictures::kTripleLetter,
+    Pictures::kDoubleWord,  Pictures::kTripleWord,   Pictures::kStartSquare,
+    Pictures::kSettledTile, Pictures::kSettledJoker, Pictures::kSelectedTile,
+    Pictures::kFreshTile,   Pictures::kFreshJoker};
 constexpr int kSettledTile = 6;
 constexpr int kSettledJoker = 7;
 constexpr int kSelectedTile = 8;

@@ -63,6 +63,8 @@ public:
     // The game screen's windows take input again, or not.
     void EnableInput(bool enabled);
 
+    // The windows, for the screen link; the selection, the drag window, the Done button and the
+    // joker letter box only for the tests, which play on them as a player does.
     Selection& TileSelection() { return selection_; }
     DragObject& Drag() { return drag_; }
     Recycle& ExchangeButton() { return exchangeButton_; }

@@ -38,10 +38,18 @@ void QtScreenLink::Run(std::function<void()> work, bool always) {
         work();
         return;
     }
-    if (!always && replies_.IsAbandoned()) return;
+    // The generation first, then the flag: AbandonWaits sets the flag before it moves the
+    // generation on, so a call that reads the new generation also sees the flag and is dropped
+    // here, and one that read the old generation is dropped when it arrives. The other order
+    // lets a call that passed the check before a stop carry the new generation and run after it.
+    const std::uint64_t generation = generation_.load();
+    if (!always) {
+        if (betweenReadAndCheck_) betweenReadAndCheck_();
+        if (replies_.IsAbandoned()) return;
+    }
     {
         std::lock_guard lock(queueMutex_);
-        queue_.push_back(Call{generation_.load(), always, std::move(work)});
+        queue_.push_back(Call{generation, always, std::move(work)});
     }
     // The call travels in the queue above; the event only says that there is one.
     auto* posted = new QEvent(kQueuedCall);
@@ -215,6 +223,10 @@ void QtScreenLink::AbandonWaits() {
 
 void QtScreenLink::ResumeWaits() {
     replies_.Resume();
+}
+
+void QtScreenLink::SetBetweenReadAndCheckHook(std::function<void()> hook) {
+    betweenReadAndCheck_ = std::move(hook);
 }
 
 void QtScreenLink::ClearAfterStop() {

@@ -72,6 +72,11 @@ public:
     void AbandonWaits() override;
     void ResumeWaits() override;
 
+    // Test seam: runs on the calling thread inside a queued call, after the game's generation
+    // was read and before the abandoned flag is checked, so that a test can stop the game at
+    // exactly that point. Set it before the game thread starts.
+    void SetBetweenReadAndCheckHook(std::function<void()> hook);
+
 protected:
     bool event(QEvent* event) override;
 
@@ -100,6 +105,7 @@ private:
     std::mutex queueMutex_;
     std::deque<Call> queue_;
     bool waitCursor_ = false;  // user-interface thread
+    std::function<void()> betweenReadAndCheck_;
 };
 
 }  // namespace Tessarix

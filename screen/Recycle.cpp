@@ -1,5 +1,6 @@
 #include "screen/Recycle.h"
 
+#include "resources/PictureNumbers.h"
 #include "screen/RecyclePanel.h"
 
 namespace Tessarix {
@@ -7,7 +8,8 @@ namespace Tessarix {
 using namespace GuiPrimitives;
 
 Recycle::Recycle(Window* mainWindow, RecyclePanel& panel)
-    : PictureButton(mainWindow, "TessarixRecycle", "Recycle", QRect(10, 470, 52, 65), 176, 210),
+    : PictureButton(mainWindow, "TessarixRecycle", "Recycle", QRect(10, 470, 52, 65),
+                    Pictures::kExchangeButton, Pictures::kExchangeButtonPressed),
       panel_(panel) {}
 
 void Recycle::HandleMessage(int code, WParam, LParam) {

@@ -4,6 +4,7 @@
 
 #include "game/base/Board.h"
 #include "game/base/Cp1251.h"
+#include "resources/PictureNumbers.h"
 #include "screen/FieldTable.h"
 #include "screen/Selection.h"
 #include "screen/WordPanel.h"
@@ -14,7 +15,7 @@ namespace Tessarix {
 using namespace GuiPrimitives;
 
 namespace {
-constexpr int kBackground = 207;
+constexpr int kBackground = Pictures::kExchangePanel;
 constexpr QRect kDesign(10, 160, 45, 300);
 constexpr int kSwapShift = 3 * CellStateStride;  // Swapped is SettledJoker + 3 states
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
 #include "gui/WideText.h"
 
@@ -15,9 +16,9 @@ namespace Tessarix {
 using namespace GuiPrimitives;
 
 namespace {
-constexpr int kBackground = 206;
-constexpr int kLeftArrow = 208;
-constexpr int kRightArrow = 209;
+constexpr int kBackground = Pictures::kStatusBar;
+constexpr int kLeftArrow = Pictures::kTurnMarkerLeft;
+constexpr int kRightArrow = Pictures::kTurnMarkerRight;
 // The arrows are 30 x 23 pictures; they are drawn at their own size, centred in the bar's
 // height, their left edge at the middle of the bar.
 constexpr int kMarkerWidth = 30;

@@ -28,6 +28,7 @@ public:
     // False: the first player's turn.
     void SetTurnFlag(bool second);
 
+    // What the bar shows, for the tests.
     const QString& LeftCaption() const { return left_; }
     const QString& RightCaption() const { return right_; }
     bool GameShown() const { return gameShown_; }

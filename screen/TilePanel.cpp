@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
 #include "screen/DragObject.h"
 #include "screen/Selection.h"
@@ -13,8 +14,8 @@ namespace Tessarix {
 using namespace GuiPrimitives;
 
 namespace {
-constexpr int kTileFace = 168;
-constexpr int kSelectedFace = 192;
+constexpr int kTileFace = Pictures::kPlainSquare;
+constexpr int kSelectedFace = Pictures::kSelectedTile;
 constexpr int kTileSize = 32;
 
 TileToken Stored(TileToken token) {

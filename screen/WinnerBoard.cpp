@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "gui/HelpLauncher.h"
+#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
 #include "gui/WideText.h"
 #include "settings/TextIds.h"
@@ -18,7 +19,7 @@ namespace Tessarix {
 using namespace GuiPrimitives;
 
 namespace {
-constexpr int kPicture = 140;
+constexpr int kPicture = Pictures::kWinnerBoard;
 }
 
 WinnerBoard::WinnerBoard(Window* mainWindow, GameControl& game)

@@ -31,6 +31,7 @@ public:
     void SetResults(const std::string& winner, const std::string& firstName,
                     const std::string& secondName, const std::string& firstScore,
                     const std::string& secondScore);
+    // One of the five strings, for the tests.
     const std::string& Result(Line line) const { return results_[line]; }
     // On screen with the title strip's OK, the main window disabled.
     void ShowResults();

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
 
 namespace Tessarix {
@@ -9,7 +10,7 @@ namespace Tessarix {
 using namespace GuiPrimitives;
 
 namespace {
-constexpr int kBackground = 173;
+constexpr int kBackground = Pictures::kRack;
 constexpr QRect kDesign(0, 480, 282, 46);
 }  // namespace
 

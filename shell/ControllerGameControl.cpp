@@ -4,39 +4,41 @@
 
 namespace Tessarix {
 
+ControllerGameControl::ControllerGameControl(Game& game) : game_(game) {}
+
 bool ControllerGameControl::IsRunning() const {
-    return Game::Instance().IsRunning();
+    return game_.IsRunning();
 }
 
 void ControllerGameControl::StartGame() {
-    Game::Instance().StartGame();
+    game_.StartGame();
 }
 
 void ControllerGameControl::StopGame() {
-    Game::Instance().StopGame();
+    game_.StopGame();
 }
 
 void ControllerGameControl::MoveReady() {
-    Game::Instance().MoveReady();
+    game_.MoveReady();
 }
 
 void ControllerGameControl::ResultsClosed() {
-    Game::Instance().ResultsClosed();
+    game_.ResultsClosed();
 }
 
 bool ControllerGameControl::IsAwaitingMove() const {
-    return Game::Instance().IsAwaitingMove();
+    return game_.IsAwaitingMove();
 }
 
 Board& ControllerGameControl::GameBoard() {
-    return Game::Instance().GameBoard();
+    return game_.GameBoard();
 }
 
 void ControllerGameControl::BindScreen(ScreenLink* screen) {
     // A game thread (playing, or waiting for the winner board to close) ends while the screen
     // it calls is still there.
-    if (!screen) Game::Instance().StopGame();
-    Game::Instance().SetScreen(screen);
+    if (!screen) game_.StopGame();
+    game_.SetScreen(screen);
 }
 
 }  // namespace Tessarix

@@ -1,12 +1,18 @@
 #pragma once
-// The game controller behind the user interface: forwards to Game::Instance().
+// The game controller behind the user interface: forwards to one game, the program's
+// Game::Instance() (tests pass a game of their own).
 
 #include "dialogs/GameControl.h"
 
 namespace Tessarix {
 
+class Game;
+
 class ControllerGameControl : public GameControl {
 public:
+    // The game outlives the control.
+    explicit ControllerGameControl(Game& game);
+
     bool IsRunning() const override;
     void StartGame() override;
     void StopGame() override;
@@ -15,6 +21,9 @@ public:
     bool IsAwaitingMove() const override;
     Board& GameBoard() override;
     void BindScreen(ScreenLink* screen) override;
+
+private:
+    Game& game_;
 };
 
 }  // namespace Tessarix

@@ -7,6 +7,7 @@
 #include "gui/DeviceFrame.h"
 #include "gui/HelpLauncher.h"
 #include "gui/MessageBoxes.h"
+#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
 #include "shell/InstanceInfo.h"
 
@@ -15,7 +16,7 @@ namespace Tessarix {
 using namespace GuiPrimitives;
 
 namespace {
-constexpr int kBackgroundPicture = 193;
+constexpr int kBackgroundPicture = Pictures::kMainBackground;
 }
 
 MainWindow::MainWindow()

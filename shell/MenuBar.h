@@ -27,8 +27,7 @@ public:
     void Register(int command, CommandHandler* handler);
     // Hides the bar (the other language's bar is shown).
     void Hide();
-    int ResourceNumber() const { return resourceNumber_; }
-    // Null until the bar is first shown.
+    // Null until the bar is first shown. For the tests.
     MenuBarView* View() const { return view_; }
 
     // Creates the bar's widget on first use and makes it the visible bar of the frame.

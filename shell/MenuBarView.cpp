@@ -1,13 +1,13 @@
 #include "shell/MenuBarView.h"
 
 #include <QHBoxLayout>
-#include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
 #include <QToolButton>
 
 #include <algorithm>
 
+#include "gui/GradientBar.h"
 #include "shell/CommandIds.h"
 
 namespace Tessarix {
@@ -105,12 +105,9 @@ void MenuBarView::CheckLanguageItem(int command) {
 
 void MenuBarView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0.0, QColor(0xf3, 0xf6, 0xfb));
-    gradient.setColorAt(1.0, QColor(0xcc, 0xd7, 0xe8));
-    painter.fillRect(rect(), gradient);
-    painter.setPen(QColor(0x7d, 0x93, 0xb8));
-    painter.drawLine(0, 0, width(), 0);
+    GuiPrimitives::PaintGradientBar(
+        painter, rect(),
+        {QColor(0xf3, 0xf6, 0xfb), QColor(0xcc, 0xd7, 0xe8), QColor(0x7d, 0x93, 0xb8)});
 }
 
 void MenuBarView::resizeEvent(QResizeEvent*) {

@@ -24,7 +24,8 @@ public:
     MenuBarView(const MenuResource& resource, CommandSink onCommand, OpeningSink onOpening,
                 QWidget* parent = nullptr);
 
-    // The drop-down menus in button order (the sub-menus hang below them).
+    // The drop-down menus in button order (the sub-menus hang below them) and the buttons, for
+    // the tests, which open the menus as a player does.
     const std::vector<QMenu*>& Menus() const { return menus_; }
     QToolButton* Button(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
     int ButtonCount() const { return static_cast<int>(buttons_.size()); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Game.h"
 #include "platform/Registry.h"
 #include "settings/Settings.h"
 #include "shell/CommandLine.h"
@@ -24,7 +25,7 @@ int ProgramMain(int argc, char** argv, const ShownHook& shown) {
     QApplication::setApplicationVersion(TESSARIX_VERSION);
     QApplication::setDesktopFileName("tessarix");
     Settings::SetRegistryReader(Platform::ReadInstallRegistry);
-    ControllerGameControl game;
+    ControllerGameControl game(Game::Instance());
     return RunTessarix(game, SingleInstance::DefaultKey(), shown);
 }
 

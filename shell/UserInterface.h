@@ -54,6 +54,9 @@ public:
     // The main window's Show() (every child shows or hides itself), and the frame on screen.
     void Show();
 
+    // The parts of the interface: the start-up and its probe use the frame, the main window, the
+    // game screen and the settings sheet; the others are handed out for the tests, which drive
+    // the real windows.
     GuiPrimitives::DeviceFrame& Frame() { return *frame_; }
     MainWindow& Main() { return main_; }
     MenuSet& Menus() { return *menus_; }

@@ -24,8 +24,6 @@ public:
     // Number of tile kinds: the letters and the joker.
     int TileKinds() const { return Length() + 1; }
 
-    // Value of each letter code (nothing is stored for the joker).
-    const std::vector<int>& Values() const { return values_; }
     // Tiles of each tile code, joker last, for a bag size 0..2.
     const std::vector<int>& TileCounts(int pool) const { return counts_[pool]; }
 

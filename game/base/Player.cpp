@@ -27,16 +27,6 @@ int Player::AddTiles(const std::vector<int>& tiles) {
     return static_cast<int>(tiles.size());
 }
 
-void Player::AddToExchange(char letter) { exchange_.push_back(letters_.LetterCode(letter)); }
-
-void Player::RemoveFromExchange(char letter) {
-    const auto found = std::find(exchange_.begin(), exchange_.end(), letters_.LetterCode(letter));
-    if (found == exchange_.end()) return;
-    *found = -1;
-    std::sort(exchange_.begin(), exchange_.end(), std::greater<>());
-    exchange_.pop_back();
-}
-
 void Player::TakeFromRack(int code) {
     const auto found = std::find(rack_.begin(), rack_.end(), code);
     if (found != rack_.end()) *found = -1;

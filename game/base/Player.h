@@ -36,9 +36,6 @@ public:
     // Keeps the tiles already held (highest code first), then the new ones in the order given,
     // as far as the rack has room. Returns the number of tiles given.
     int AddTiles(const std::vector<int>& tiles);
-    // "*" gives the joker code; a letter outside the alphabet gives -1.
-    void AddToExchange(char letter);
-    void RemoveFromExchange(char letter);
     std::string Name() const { return name_; }
 
 protected:

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ReferenceTurn.h"
 #include "TestBoards.h"
 #include "ai/LetterCounts.h"
 #include "ai/WordIndex.h"
@@ -83,7 +84,9 @@ TEST(CandidateGenerator, GroupsShowingNoLetterMatchNothing) {
     EXPECT_EQ(Generate({"A*", "AB"}, "AB", "-*-"), Listed{});
 }
 
+// The reference search's own check of the rack (the product's generator counts as it goes).
 TEST(RackCovers, JokersStandInForMissingLetters) {
+    using Reference::RackCovers;
     const LetterSet& en = LetterSet::English();
     const LetterCounts counts = CountLetters(MakeRack("AB*", en), en);
     EXPECT_TRUE(RackCovers(counts, "ABZ", en));

@@ -60,6 +60,29 @@ TEST_F(UserWords, MergedWordsAreFoundByLookupAndByEnumeration) {
     }
 }
 
+TEST_F(UserWords, TheListReadsInFileOrderAsTheLinesStand) {
+    using Words = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::string text;
+        Words words;
+    } cases[] = {
+        {"unsorted, with an empty line", "ZAX\nCWM\n\nQOPH\n", {"ZAX", "CWM", "QOPH"}},
+        {"carriage returns and line feeds", "ZAX\r\n\r\nCWM\r\n", {"ZAX", "CWM"}},
+        {"a last line without its end", "ZAX\nCWM", {"ZAX", "CWM"}},
+        {"lower case and a word too long for a game",
+         "zax\n" + std::string(26, 'L'),
+         {"zax", std::string(26, 'L')}},
+        {"empty", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir_.Write("english.cus", c.text);
+        EXPECT_EQ(ReadUserWords(dir_.File("english.cus")), c.words);
+    }
+    EXPECT_EQ(ReadUserWords(dir_.File("missing.cus")), Words{});
+}
+
 TEST_F(UserWords, LinesOutsideTwoToTwentyFiveLettersAreNotStored) {
     dir_.Write("english.cus", "A\n" + std::string(26, 'L') + "\n" + std::string(25, 'L') + "\n");
     LoadUserWords(dictionary_, dir_.File("english.cus"));

@@ -12,6 +12,8 @@
 #include <ostream>
 #include <vector>
 
+#include "resources/PictureNumbers.h"
+
 namespace {
 
 enum class Background {
@@ -26,33 +28,35 @@ struct Picture {
     Background background;
 };
 
+using namespace Tessarix::Pictures;
+
 constexpr Picture kPictures[] = {
-    {193, 480, 540, Background::Opaque},       // main background
-    {168, 32, 32, Background::Opaque},         // plain square, loose tile face
-    {169, 32, 32, Background::Opaque},         // double letter
-    {167, 32, 32, Background::Opaque},         // triple letter
-    {166, 32, 32, Background::Opaque},         // double word
-    {170, 32, 32, Background::Opaque},         // triple word
-    {171, 32, 32, Background::Opaque},         // start
-    {205, 32, 32, Background::Opaque},         // settled tile
-    {200, 32, 32, Background::Opaque},         // settled joker
-    {192, 32, 32, Background::Opaque},         // selected tile
-    {194, 32, 32, Background::Opaque},         // fresh tile
-    {195, 32, 32, Background::Opaque},         // fresh joker
-    {206, 480, 31, Background::Opaque},        // status bar
-    {208, 30, 23, Background::Transparent},    // turn marker, left
-    {209, 30, 23, Background::Transparent},    // turn marker, right
-    {173, 282, 46, Background::Opaque},        // rack
-    {207, 45, 300, Background::Opaque},        // exchange panel
-    {176, 52, 65, Background::Transparent},    // exchange button
-    {210, 52, 65, Background::Transparent},    // exchange button, pressed
-    {146, 70, 68, Background::Transparent},    // Done button
-    {147, 70, 68, Background::Transparent},    // Done button, pressed
-    {140, 480, 540, Background::Opaque},       // winner board
-    {141, 480, 540, Background::Opaque},       // settings sheet, dictionary editor
-    {224, 480, 540, Background::Opaque},       // about window
-    {227, 256, 256, Background::Transparent},  // program icon
-    {101, 256, 256, Background::Transparent},  // program icon, other language
+    {kMainBackground, 480, 540, Background::Opaque},
+    {kPlainSquare, 32, 32, Background::Opaque},
+    {kDoubleLetter, 32, 32, Background::Opaque},
+    {kTripleLetter, 32, 32, Background::Opaque},
+    {kDoubleWord, 32, 32, Background::Opaque},
+    {kTripleWord, 32, 32, Background::Opaque},
+    {kStartSquare, 32, 32, Background::Opaque},
+    {kSettledTile, 32, 32, Background::Opaque},
+    {kSettledJoker, 32, 32, Background::Opaque},
+    {kSelectedTile, 32, 32, Background::Opaque},
+    {kFreshTile, 32, 32, Background::Opaque},
+    {kFreshJoker, 32, 32, Background::Opaque},
+    {kStatusBar, 480, 31, Background::Opaque},
+    {kTurnMarkerLeft, 30, 23, Background::Transparent},
+    {kTurnMarkerRight, 30, 23, Background::Transparent},
+    {kRack, 282, 46, Background::Opaque},
+    {kExchangePanel, 45, 300, Background::Opaque},
+    {kExchangeButton, 52, 65, Background::Transparent},
+    {kExchangeButtonPressed, 52, 65, Background::Transparent},
+    {kDoneButton, 70, 68, Background::Transparent},
+    {kDoneButtonPressed, 70, 68, Background::Transparent},
+    {kWinnerBoard, 480, 540, Background::Opaque},
+    {kSheetBackground, 480, 540, Background::Opaque},
+    {kAbout, 480, 540, Background::Opaque},
+    {kProgramIcon, 256, 256, Background::Transparent},
+    {kProgramIconOtherLanguage, 256, 256, Background::Transparent},
 };
 
 void PrintTo(const Picture& p, std::ostream* os) {

@@ -13,7 +13,7 @@
 #include "ScreenFixture.h"
 #include "game/Game.h"
 #include "game/base/Player.h"
-#include "support/LiveGameControl.h"
+#include "shell/ControllerGameControl.h"
 #include "support/SmallGame.h"
 
 namespace TestSupport {
@@ -43,7 +43,7 @@ public:
         live =
             std::make_unique<Tessarix::Game>(board, Tessarix::Settings::Instance(),
                                              Tessarix::TextTable::Instance(), SeededGameOptions());
-        liveControl = std::make_unique<LiveGameControl>(*live);
+        liveControl = std::make_unique<Tessarix::ControllerGameControl>(*live);
         Start("english", liveControl.get());
         ui->SettingsSheet().Open();
         QTest::mouseClick(ui->SettingsSheet().PlayButton(0), Qt::LeftButton);
@@ -108,7 +108,7 @@ public:
 
     Tessarix::Board board;
     std::unique_ptr<Tessarix::Game> live;
-    std::unique_ptr<LiveGameControl> liveControl;
+    std::unique_ptr<Tessarix::ControllerGameControl> liveControl;
 };
 
 }  // namespace TestSupport

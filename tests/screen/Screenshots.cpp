@@ -14,9 +14,9 @@
 #include "gui/Application.h"
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
+#include "shell/ControllerGameControl.h"
 #include "shell/UserInterface.h"
 #include "support/FakeMessageBoxes.h"
-#include "support/LiveGameControl.h"
 #include "support/ScreenshotTool.h"
 
 namespace {
@@ -71,7 +71,7 @@ void PlayOneGame(const std::string& language, const QString& out,
     options.computerPause = std::chrono::milliseconds(0);
     options.bagClock = [] { return 20240611u; };
     Game game(board, Settings::Instance(), TextTable::Instance(), options);
-    TestSupport::LiveGameControl control(game);
+    Tessarix::ControllerGameControl control(game);
     auto ui = UserInterface::Build(windows, control);
     ui->Show();
     GameScreen& screen = ui->Screen();

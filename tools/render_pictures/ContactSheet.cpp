@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Pictures.h"
+#include "resources/PictureNumbers.h"
 
 namespace RenderPictures {
 
@@ -75,7 +76,7 @@ QImage IconSizes() {
     QPainter painter(&sheet);
     int x = 16;
     for (int side : sides) {
-        const QImage icon = Render(227, QSize(side, side));
+        const QImage icon = Render(Tessarix::Pictures::kProgramIcon, QSize(side, side));
         painter.drawImage(QPoint(x, 16), icon);
         painter.drawImage(QPoint(x, 16 + 256 + 16),
                           icon.scaled(256, 256, Qt::IgnoreAspectRatio, Qt::FastTransformation));

@@ -13,10 +13,13 @@
 
 #include "Pictures.h"
 #include "game/base/BoardTableFile.h"
+#include "resources/PictureNumbers.h"
 
 namespace RenderPictures {
 
 namespace {
+
+using namespace Tessarix::Pictures;
 
 constexpr int kWidth = 480;
 constexpr int kHeight = 540;
@@ -43,7 +46,7 @@ QFont Font(double pixels, double scale, bool bold = false) {
 // A loose tile as the rack draws it: face, letter centred above the value, value bottom right.
 void LooseTile(QPainter& p, const QRectF& slot, QChar letter, int value, bool selected,
                double scale) {
-    Draw(p, selected ? 192 : 168, slot);
+    Draw(p, selected ? kSelectedTile : kPlainSquare, slot);
     p.setPen(Qt::black);
     if (letter == QLatin1Char('*')) {
         p.setFont(Font(20, scale, true));
@@ -68,7 +71,7 @@ struct RackTile {
 // Tiles at the rack's slots: slot i is centred at (w * (i + 1) / 8, h / 2).
 void Rack(QPainter& p, const Canvas& c, const QList<RackTile>& tiles, int selected) {
     const QRectF rack = c.Design(240 - 141, 480, 282, 46);
-    Draw(p, 173, rack);
+    Draw(p, kRack, rack);
     for (int i = 0; i < tiles.size(); ++i) {
         const QPointF centre(rack.left() + rack.width() * (i + 1) / 8, rack.center().y());
         const double t = 32 * c.scale;
@@ -79,7 +82,7 @@ void Rack(QPainter& p, const Canvas& c, const QList<RackTile>& tiles, int select
 
 void ExchangePanel(QPainter& p, const Canvas& c, const QList<RackTile>& tiles) {
     const QRectF panel = c.Design(10, 160, 45, 300);
-    Draw(p, 207, panel);
+    Draw(p, kExchangePanel, panel);
     for (int i = 0; i < tiles.size(); ++i) {
         const QPointF centre(panel.center().x(), panel.top() + panel.height() * (i + 1) / 8);
         const double t = 32 * c.scale;
@@ -92,7 +95,7 @@ void StatusBar(QPainter& p, const Canvas& c, bool gameShown, bool secondPlayersT
     // The picture is 31 rows high; the bar shows its top 30.
     p.save();
     p.setClipRect(c.Design(0, 0, 480, 30));
-    Draw(p, 206, c.Design(0, 0, 480, 31));
+    Draw(p, kStatusBar, c.Design(0, 0, 480, 31));
     p.restore();
     if (!gameShown)
         return;
@@ -100,7 +103,7 @@ void StatusBar(QPainter& p, const Canvas& c, bool gameShown, bool secondPlayersT
     p.setFont(Font(15, c.scale, true));
     const QRectF text = c.Design(6, 0, 468, 30);
     p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Anna : 124"));
-    Draw(p, secondPlayersTurn ? 209 : 208, c.Design(240, 3.5, 30, 23));
+    Draw(p, secondPlayersTurn ? kTurnMarkerRight : kTurnMarkerLeft, c.Design(240, 3.5, 30, 23));
     p.drawText(text, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("computer2 : 97"));
 }
 
@@ -114,14 +117,14 @@ Laid SampleBoard() {
             laid[{row + (across ? 0 : i), column + (across ? i : 0)}] = {letters[i], picture};
         }
     };
-    word(7, 4, true, QStringLiteral("VELLORA"), 205);
-    word(4, 5, false, QStringLiteral("TIME"), 205);
-    word(7, 9, false, QStringLiteral("ROUND"), 205);
-    word(2, 5, true, QStringLiteral("QUIT"), 205);
-    laid[{9, 9}] = {QLatin1Char('U'), 200};    // a settled joker
-    laid[{11, 10}] = {QLatin1Char('E'), 192};  // fresh and selected
-    laid[{11, 11}] = {QLatin1Char('W'), 195};  // a fresh joker
-    laid[{11, 12}] = {QLatin1Char('S'), 194};
+    word(7, 4, true, QStringLiteral("VELLORA"), kSettledTile);
+    word(4, 5, false, QStringLiteral("TIME"), kSettledTile);
+    word(7, 9, false, QStringLiteral("ROUND"), kSettledTile);
+    word(2, 5, true, QStringLiteral("QUIT"), kSettledTile);
+    laid[{9, 9}] = {QLatin1Char('U'), kSettledJoker};    // a settled joker
+    laid[{11, 10}] = {QLatin1Char('E'), kSelectedTile};  // fresh and selected
+    laid[{11, 11}] = {QLatin1Char('W'), kFreshJoker};    // a fresh joker
+    laid[{11, 12}] = {QLatin1Char('S'), kFreshTile};
     return laid;
 }
 
@@ -135,7 +138,8 @@ void Board(QPainter& p, const Canvas& c, const QString& tablePath, const Laid& l
     const int x0 = c.image.width() / 2 - width / 2;
     const int y0 = (exchangeTop - statusBottom) / 2 - height / 2 + statusBottom;
     // Premium kind 1..6 -> picture
-    const int squares[] = {0, 168, 169, 167, 166, 170, 171};
+    const int squares[] = {0,           kPlainSquare, kDoubleLetter, kTripleLetter,
+                           kDoubleWord, kTripleWord,  kStartSquare};
     p.setFont(Font(17, c.scale, true));
     p.setPen(Qt::black);
     for (unsigned row = 0; row < grid.Rows(); ++row) {
@@ -162,7 +166,7 @@ QImage GameScreen(double scale, const QString& tablePath, GameScene scene) {
     Canvas c(scale);
     QPainter p(&c.image);
     p.setRenderHint(QPainter::TextAntialiasing);
-    Draw(p, 193, c.Design(0, 0, 480, 540));
+    Draw(p, kMainBackground, c.Design(0, 0, 480, 540));
     const bool playing = scene != GameScene::Empty;
     StatusBar(p, c, playing, scene == GameScene::Exchange);
     if (playing) {
@@ -174,18 +178,18 @@ QImage GameScreen(double scale, const QString& tablePath, GameScene scene) {
             ExchangePanel(p, c, {{'Q', 10}, {'K', 5}});
         }
     } else {
-        Draw(p, 173, c.Design(240 - 141, 480, 282, 46));
+        Draw(p, kRack, c.Design(240 - 141, 480, 282, 46));
     }
     const bool exchange = scene == GameScene::Exchange;
-    Draw(p, exchange ? 210 : 176, c.Design(10, 470, 52, 65));
-    Draw(p, exchange ? 147 : 146, c.Design(400, 465, 70, 68));
+    Draw(p, exchange ? kExchangeButtonPressed : kExchangeButton, c.Design(10, 470, 52, 65));
+    Draw(p, exchange ? kDoneButtonPressed : kDoneButton, c.Design(400, 465, 70, 68));
     return c.image;
 }
 
 QImage WinnerBoard(double scale) {
     Canvas c(scale);
     QPainter p(&c.image);
-    Draw(p, 140, c.Design(0, 0, 480, 540));
+    Draw(p, kWinnerBoard, c.Design(0, 0, 480, 540));
     p.setPen(Qt::black);
     p.setFont(Font(17, scale, true));
     // Names at y 80..120 and scores at 124..164: left column from x 30, right column to x 450.
@@ -204,7 +208,7 @@ QImage WinnerBoard(double scale) {
 QImage AboutWindow(double scale) {
     Canvas c(scale);
     QPainter p(&c.image);
-    Draw(p, 224, c.Design(0, 0, 480, 540));
+    Draw(p, kAbout, c.Design(0, 0, 480, 540));
     p.setPen(Qt::black);
     p.setFont(Font(17, scale, true));
     p.drawText(c.Design(40, 250, 400, 40), Qt::AlignCenter, QStringLiteral("1.0.87"));
@@ -240,7 +244,7 @@ QRect At(double scale, double x, double y, double w, double h) {
 }  // namespace
 
 QImage SettingsSheet(double scale) {
-    Backdrop sheet(141, scale);
+    Backdrop sheet(kSheetBackground, scale);
     const auto label = [&](const QString& text, double y) {
         auto* l = new QLabel(text, &sheet);
         l->setGeometry(At(scale, 10, y, 240, 40));
@@ -269,7 +273,7 @@ QImage SettingsSheet(double scale) {
 }
 
 QImage DictionaryEditor(double scale) {
-    Backdrop editor(141, scale);
+    Backdrop editor(kSheetBackground, scale);
     auto* title = new QLabel(QStringLiteral("My dictionary"), &editor);
     title->setGeometry(At(scale, 2, 5, 200, 40));
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -261,17 +261,7 @@ std::vector<Candidate> Search::GenerateCandidates(const std::string& pattern) co
 }
 
 bool Search::RackCovers(const std::string& letters) const {
-    std::vector<int> counts = counts_;
-    for (char c : letters) {
-        const int code = letters_.LetterCode(c);
-        if (code < 0) return false;
-        --counts[code];
-    }
-    int shortfall = 0;
-    for (int code = 0; code < letters_.JokerCode(); ++code) {
-        if (counts[code] < 0) shortfall -= counts[code];
-    }
-    return counts[letters_.JokerCode()] >= shortfall;
+    return Reference::RackCovers(counts_, letters, letters_);
 }
 
 void Search::SearchFirstMove() {
@@ -424,6 +414,20 @@ void Search::UndoJokerSwaps() {
 }
 
 }  // namespace
+
+bool RackCovers(const std::vector<int>& counts, std::string_view letters, const LetterSet& set) {
+    std::vector<int> left = counts;
+    for (char c : letters) {
+        const int code = set.LetterCode(c);
+        if (code < 0) return false;
+        --left[code];
+    }
+    int shortfall = 0;
+    for (int code = 0; code < set.JokerCode(); ++code) {
+        if (left[code] < 0) shortfall -= left[code];
+    }
+    return left[set.JokerCode()] >= shortfall;
+}
 
 Turn ReferenceTurn(const BoardGrid& board, const Dictionary& dictionary, const LetterSet& letters,
                    std::vector<int> rack, int level, bool firstMove) {

@@ -5,6 +5,7 @@
 // test and the benchmark compare against it. The product never links it.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,11 @@ struct Turn {
     std::vector<TilePlacement> move;
     std::vector<int> rackAfter;
 };
+
+// Whether a rack counted by tile code (the last entry counts the jokers) can lay the letters,
+// jokers standing in for any shortfall. "*" asks for a joker; a character that is no tile of
+// the letter set can never be laid.
+bool RackCovers(const std::vector<int>& counts, std::string_view letters, const LetterSet& set);
 
 Turn ReferenceTurn(const BoardGrid& board, const Dictionary& dictionary, const LetterSet& letters,
                    std::vector<int> rack, int level, bool firstMove);
