@@ -116,9 +116,7 @@ constinit const std::array<SettingKey, 11> kSettingKeys = {{
 
 GameSettings::GameSettings() {
     LanguageSetting unused;
-    for (const SettingKey& key : kSettingKeys) {
-        key.read(key.defaultText, *this, unused);
-    }
+    TakeDefaults(*this, unused);
 }
 
 void TakeDefaults(GameSettings& game, LanguageSetting& interfaceLanguage) {
