@@ -34,11 +34,11 @@ int CheckerScore(const BoardGrid& grid, const Dictionary& dictionary) {
 
 TEST(JokerTakeBack, TheEstimateCountsTheJokersSquareAsSettledWhereTheCheckerCountsItFresh) {
     // CAT lies across the top with a joker showing A on a double letter square. The computer
-    // holds an A: it lays the A on the joker's square and the regained joker as T below it,
-    // which makes AT down.
+    // holds an A: it lays the A on the joker's square and the regained joker as Z below it,
+    // which makes AZ down.
     const std::vector<std::string> premiums = {"121", "111"};
     Dictionary dictionary;
-    for (const char* word : {"CAT", "AT"})
+    for (const char* word : {"CAT", "AZ"})
         dictionary.AddWord(word);
     Board board;
     board.Assign(MakeBoard({"C a T", ". . ."}, en, premiums));
@@ -50,17 +50,17 @@ TEST(JokerTakeBack, TheEstimateCountsTheJokersSquareAsSettledWhereTheCheckerCoun
     computer.TakeTurn(false);
 
     const int a = en.LetterCode('A');
-    const int t = en.LetterCode('T');
+    const int z = en.LetterCode('Z');
     ASSERT_EQ(computer.LastMove(),
-              (std::vector<TilePlacement>{{a, 0, 1}, {t + CellStateStride, 1, 1}}));
-    // The estimate: AT with the A at face value (1) and the T at 1.
-    EXPECT_EQ(computer.Score(), 2);
+              (std::vector<TilePlacement>{{a, 0, 1}, {z + CellStateStride, 1, 1}}));
+    // The estimate: AZ with the A at face value and the joker at the full value of its Z.
+    EXPECT_EQ(computer.Score(), 1 + 10);
 
-    // The checker, with the A laid as a swap: it doubles the A in AT and scores CAT again.
-    EXPECT_EQ(CheckerScore(MakeBoard({"C A! T", ". t+ ."}, en, premiums), dictionary),
-              (1 * 2 + 1) + (3 + 1 * 2 + 1));
+    // The checker, with the A laid as a swap: it doubles the A in AZ and scores CAT again.
+    EXPECT_EQ(CheckerScore(MakeBoard({"C A! T", ". z+ ."}, en, premiums), dictionary),
+              (1 * 2 + 10) + (3 + 1 * 2 + 1));
     // The same move with the joker's square counted as settled is what the computer scored.
-    EXPECT_EQ(CheckerScore(MakeBoard({"C A T", ". t+ ."}, en, premiums), dictionary),
+    EXPECT_EQ(CheckerScore(MakeBoard({"C A T", ". z+ ."}, en, premiums), dictionary),
               computer.Score());
 }
 
