@@ -3,22 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "game/base/PremiumFactors.h"
+
 namespace Tessarix {
 namespace {
 
 constexpr int kMaxCrossWord = 64;
-
-int TileScore(int value, int premium) {
-    if (premium == static_cast<int>(PremiumKind::DoubleLetter)) return 2 * value;
-    if (premium == static_cast<int>(PremiumKind::TripleLetter)) return 3 * value;
-    return value;
-}
-
-int WordMultiplier(int premium) {
-    if (premium == static_cast<int>(PremiumKind::DoubleWord)) return 2;
-    if (premium == static_cast<int>(PremiumKind::TripleWord)) return 3;
-    return 1;
-}
 
 }  // namespace
 
@@ -144,8 +134,8 @@ int MoveScorer::ScoreOffBoard(std::string_view word, int row, int column, Direct
             continue;
         }
         const int premium = board_.Inside(r, c) ? board_.Premium(board_.Index(r, c)) : -1;
-        const int tile = TileScore(valueOf_[static_cast<unsigned char>(word[p])], premium);
-        const int multiplier = WordMultiplier(premium);
+        const int tile = valueOf_[static_cast<unsigned char>(word[p])] * LetterFactor(premium);
+        const int multiplier = WordFactor(premium);
         std::string cross(1, word[p]);
         int existing = 0;
         for (int rr = r - dc, cc = c - dr; occupied(rr, cc); rr -= dc, cc -= dr) {

@@ -6,6 +6,7 @@
 #include "ai/MoveChoice.h"
 #include "ai/MoveScorer.h"
 #include "ai/SearchBoard.h"
+#include "game/base/PremiumFactors.h"
 
 namespace Tessarix {
 
@@ -83,12 +84,8 @@ MoveSearch::FirstMoveBounds MoveSearch::BoundsAt(const StartSquareReach& s) cons
         int word = 1;
         for (int i = -std::min(behind, length) + 1; i < std::min(ahead, length); ++i) {
             const int premium = board.Premium(board.Index(s.row + i * dr, s.column + i * dc));
-            if (premium == static_cast<int>(PremiumKind::DoubleLetter))
-                letter = std::max(letter, 2);
-            if (premium == static_cast<int>(PremiumKind::TripleLetter))
-                letter = std::max(letter, 3);
-            if (premium == static_cast<int>(PremiumKind::DoubleWord)) word *= 2;
-            if (premium == static_cast<int>(PremiumKind::TripleWord)) word *= 3;
+            letter = std::max(letter, LetterFactor(premium));
+            word *= WordFactor(premium);
         }
         return letter * word;
     };

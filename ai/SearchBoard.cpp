@@ -1,5 +1,7 @@
 #include "ai/SearchBoard.h"
 
+#include "game/base/PremiumFactors.h"
+
 namespace Tessarix {
 
 SearchBoard::SearchBoard(const BoardGrid& grid, const LetterSet& letters)
@@ -10,10 +12,8 @@ SearchBoard::SearchBoard(const BoardGrid& grid, const LetterSet& letters)
             Square& square = squares_[Index(row, column)];
             const int premium = grid.Premium(row, column);
             square.premium = static_cast<std::int8_t>(premium);
-            if (premium == static_cast<int>(PremiumKind::DoubleLetter)) square.letterTimes = 2;
-            if (premium == static_cast<int>(PremiumKind::TripleLetter)) square.letterTimes = 3;
-            if (premium == static_cast<int>(PremiumKind::DoubleWord)) square.wordTimes = 2;
-            if (premium == static_cast<int>(PremiumKind::TripleWord)) square.wordTimes = 3;
+            square.letterTimes = static_cast<std::int8_t>(LetterFactor(premium));
+            square.wordTimes = static_cast<std::int8_t>(WordFactor(premium));
             const int cell = grid.Cell(row, column);
             if (cell == EmptyCell) continue;
             ++occupied_;

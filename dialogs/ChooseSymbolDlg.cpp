@@ -35,7 +35,9 @@ void ChooseSymbolDlg::OpenFor(int row, int column, char16_t) {
     row_ = row;
     column_ = column;
     chosen_ = 0;
-    box_.Open(TextOf(Text::ChooseSymbol), box_.Edit()->text(), 1, Settings::Instance().Language(),
+    // The keyboard of the game's letters: English for the English game, else Russian.
+    const bool english = Settings::Instance().Language() == LanguageKind::English;
+    box_.Open(TextOf(Text::ChooseSymbol), box_.Edit()->text(), 1, english ? "english" : "russian",
               {RootHandle()});
 }
 

@@ -69,7 +69,7 @@ void DictionaryEditor::Open() {
     language_->clear();
     language_->addItem(TextOf(Text::English));
     language_->addItem(TextOf(Text::Russian));
-    language_->setCurrentIndex(Settings::Instance().Language() == "english" ? 0 : 1);
+    language_->setCurrentIndex(Settings::Instance().Language() == LanguageKind::English ? 0 : 1);
     add_->setText(TextOf(Text::Add));
     edit_->setText(TextOf(Text::Edit));
     delete_->setText(TextOf(Text::Delete));

@@ -218,7 +218,7 @@ void SettingsDlg::InitPlayers() {
     const struct {
         QComboBox* type;
         QLineEdit* name;
-        const std::string& typeCopy;
+        const SeatSetting& typeCopy;
         const std::string& nameCopy;
     } rows[] = {{firstType_, firstName_, copy_.firstPlayer, copy_.firstPlayerName},
                 {secondType_, secondName_, copy_.secondPlayer, copy_.secondPlayerName}};
@@ -227,7 +227,7 @@ void SettingsDlg::InitPlayers() {
         r.name->setMaxLength(kNameLength);
         r.type->addItem(TextOf(Text::Human));
         r.type->addItem(TextOf(Text::Computer));
-        const bool human = r.typeCopy == "human";
+        const bool human = r.typeCopy == SeatKind::Human;
         r.type->setCurrentIndex(human ? 0 : 1);
         r.name->setEnabled(human);
         r.name->setText(Wide(r.nameCopy));
@@ -262,7 +262,7 @@ void SettingsDlg::InitDictionary() {
     language_ = MakeCombo(page, kLanguage);
     language_->addItem(TextOf(Text::English));
     language_->addItem(TextOf(Text::Russian));
-    language_->setCurrentIndex(copy_.language == "english" ? 0 : 1);
+    language_->setCurrentIndex(copy_.language == LanguageKind::English ? 0 : 1);
     useMyDictionary_ = new TickBox(page);
     useMyDictionary_->setChecked(copy_.useCustomDictionary);
     Notify::ReportClicks(useMyDictionary_, kUseMyDictionary);
@@ -273,8 +273,8 @@ void SettingsDlg::InitOther() {
     difficulty_ = MakeCombo(page, kDifficulty);
     for (const int text : {Text::Easy, Text::Normal, Text::Hard})
         difficulty_->addItem(TextOf(text));
-    difficulty_->setCurrentIndex(copy_.difficult >= 1 && copy_.difficult <= 3 ? copy_.difficult - 1
-                                                                              : -1);
+    const int level = static_cast<int>(copy_.difficult);
+    difficulty_->setCurrentIndex(level >= 1 && level <= 3 ? level - 1 : -1);
 
     tableFiles_ = Settings::Instance().ListTableFiles();
     if (tableFiles_.empty()) throw ETableFile();
@@ -311,7 +311,7 @@ void SettingsDlg::PlayerTypeChanged(int row) {
     name->setEnabled(true);
     // The remembered name comes back only for a player who was a human when last confirmed.
     const bool remembered =
-        row == 1 ? copy_.firstPlayer != "computer" : copy_.secondPlayer == "human";
+        row == 1 ? copy_.firstPlayer != SeatKind::Computer : copy_.secondPlayer == SeatKind::Human;
     const std::string& copyName = row == 1 ? copy_.firstPlayerName : copy_.secondPlayerName;
     name->setText(Wide(remembered ? copyName : NarrowText(Text::Human) + Digit(row)));
 }
@@ -418,7 +418,7 @@ void SettingsDlg::Apply() {
 
 void SettingsDlg::ReadOther() {
     const int difficulty = difficulty_ ? difficulty_->currentIndex() : -1;
-    if (difficulty >= 0) copy_.difficult = difficulty + 1;
+    if (difficulty >= 0) copy_.difficult = static_cast<Level>(difficulty + 1);
     const int table = table_ ? table_->currentIndex() : -1;
     if (table >= 0 && table < static_cast<int>(tableFiles_.size()))
         copy_.table = tableFiles_[table];
@@ -433,7 +433,10 @@ void SettingsDlg::ReadChips() {
 }
 
 void SettingsDlg::ReadDictionary() {
-    if (language_) copy_.language = language_->currentIndex() == 0 ? "english" : "russian";
+    if (language_) {
+        copy_.language =
+            language_->currentIndex() == 0 ? LanguageKind::English : LanguageKind::Russian;
+    }
     if (useMyDictionary_) copy_.useCustomDictionary = useMyDictionary_->isChecked();
 }
 
@@ -441,7 +444,7 @@ void SettingsDlg::ReadPlayers() {
     struct Row {
         QComboBox* type;
         QLineEdit* name;
-        std::string& typeCopy;
+        SeatSetting& typeCopy;
         std::string& nameCopy;
     } rows[] = {{firstType_, firstName_, copy_.firstPlayer, copy_.firstPlayerName},
                 {secondType_, secondName_, copy_.secondPlayer, copy_.secondPlayerName}};
@@ -449,11 +452,11 @@ void SettingsDlg::ReadPlayers() {
         Row& r = rows[row];
         if (!r.type || !r.name) continue;
         if (r.type->currentIndex() != 0) {
-            r.typeCopy = "computer";
+            r.typeCopy = SeatKind::Computer;
             r.nameCopy = NarrowText(Text::Computer) + Digit(row + 1);
             continue;
         }
-        r.typeCopy = "human";
+        r.typeCopy = SeatKind::Human;
         r.nameCopy = Narrow(r.name->text().left(20));
         if (r.nameCopy.empty()) r.nameCopy = NarrowText(Text::Human) + Digit(row + 1);
     }

@@ -240,7 +240,7 @@ void Game::PrepareGame() {
 
 void Game::PlayTurn() {
     ScreenLink& screen = Screen();
-    if (SeatType(currentIndex_) != "computer") ShowRack(*current_);
+    if (SeatType(currentIndex_) != SeatKind::Computer) ShowRack(*current_);
 
     bool recheck = false;
     while (!signals_.stopRequested) {
@@ -323,7 +323,7 @@ void Game::FinishTurn() {
     screen.ClearExchangeTiles();
 
     // Any seat that is not the computer's is a human's, as the player factory decides.
-    if (SeatType(1) != "computer" && SeatType(2) != "computer") {
+    if (SeatType(1) != SeatKind::Computer && SeatType(2) != SeatKind::Computer) {
         screen.ShowMessageBox(current_->Name() + TextOf(Text::Turn), "Vellora",
                               ScreenLink::Buttons::Ok);
     }
@@ -381,7 +381,7 @@ void Game::ShowRack(Player& player) {
     }
 }
 
-std::string Game::SeatType(int index) const {
+SeatSetting Game::SeatType(int index) const {
     return index == 1 ? settings_.FirstPlayer() : settings_.SecondPlayer();
 }
 

@@ -36,6 +36,7 @@
 #include "game/base/ManualResetEvent.h"
 #include "game/base/Player.h"
 #include "game/base/TurnSignals.h"
+#include "settings/SettingKinds.h"
 
 namespace Tessarix {
 
@@ -115,7 +116,7 @@ private:
     // Releases the game's objects and empties the board and the screen's game parts.
     void ReleaseGame();
     void ShowRack(Player& player);
-    std::string SeatType(int index) const;
+    SeatSetting SeatType(int index) const;
     std::string Caption(const Player& player) const;
     std::string TextOf(int number) const;
     ScreenLink& Screen() const;

@@ -4,6 +4,7 @@
 
 #include "dictionary/Dictionary.h"
 #include "game/base/Exceptions.h"
+#include "game/base/PremiumFactors.h"
 #include "settings/TextTable.h"
 
 namespace Tessarix {
@@ -194,26 +195,14 @@ int MoveChecker::WordScore(const BoardGrid& grid, const std::vector<Square>& wor
     for (const Square& square : word) {
         const int cell = grid.Cell(square.row, square.column);
         const int value = letters_.SquareValue(cell);
-        letterSum += value;
-        if (!IsFreshState(StateOf(cell)))
+        if (!IsFreshState(StateOf(cell))) {
+            letterSum += value;
             continue;
-        hasFresh = true;
-        switch (static_cast<PremiumKind>(grid.Premium(square.row, square.column))) {
-            case PremiumKind::DoubleLetter:
-                letterSum += value;
-                break;
-            case PremiumKind::TripleLetter:
-                letterSum += 2 * value;
-                break;
-            case PremiumKind::DoubleWord:
-                factor *= 2;
-                break;
-            case PremiumKind::TripleWord:
-                factor *= 3;
-                break;
-            default:
-                break;
         }
+        hasFresh = true;
+        const int premium = grid.Premium(square.row, square.column);
+        letterSum += value * LetterFactor(premium);
+        factor *= WordFactor(premium);
     }
     return hasFresh ? letterSum * factor : 0;
 }

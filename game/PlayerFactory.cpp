@@ -6,11 +6,12 @@
 
 namespace Tessarix {
 
-std::unique_ptr<Player> MakePlayer(const std::string& type, const std::string& name,
+std::unique_ptr<Player> MakePlayer(const SeatSetting& seat, const std::string& name,
                                    const SeatContext& context) {
-    if (type == "computer") {
+    if (seat == SeatKind::Computer) {
         ComputerOptions options;
-        options.difficult = context.difficult;
+        // The search takes the level as its number: 1 and below easy, 2 and above normal.
+        options.difficult = static_cast<int>(context.difficult);
         options.pause = context.computerPause;
         options.clock = context.exchangeClock;
         options.cursor = &context.screen;

@@ -1,6 +1,6 @@
 #pragma once
-// Chooses the kind of a seat: the type "computer" exactly gives the computer, anything else
-// (an empty value included) a human.
+// Chooses the kind of a seat: SeatKind::Computer gives the computer, anything else (an unknown
+// or empty value included) a human.
 
 #include <chrono>
 #include <memory>
@@ -9,6 +9,7 @@
 #include "game/base/Clock.h"
 #include "game/base/Player.h"
 #include "game/base/TurnSignals.h"
+#include "settings/SettingKinds.h"
 
 namespace Tessarix {
 
@@ -22,7 +23,7 @@ struct SeatContext {
     Dictionary& dictionary;
     const LetterSet& letters;
     int handSize;
-    int difficult;
+    Level difficult;
     const TextTable& texts;
     TurnSignals& signals;
     ScreenLink& screen;
@@ -30,7 +31,7 @@ struct SeatContext {
     SecondsClock exchangeClock;
 };
 
-std::unique_ptr<Player> MakePlayer(const std::string& type, const std::string& name,
+std::unique_ptr<Player> MakePlayer(const SeatSetting& seat, const std::string& name,
                                    const SeatContext& context);
 
 }  // namespace Tessarix

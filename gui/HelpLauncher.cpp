@@ -15,9 +15,10 @@ std::function<bool(const QUrl&)>& Opener() {
 
 }  // namespace
 
-QUrl HelpUrl(const std::string& anchor, const std::string& interfaceLanguage,
+QUrl HelpUrl(const std::string& anchor, const Tessarix::LanguageSetting& interfaceLanguage,
              const std::string& installFolder) {
-    const char* file = interfaceLanguage == "russian" ? "tessarixRus.htm" : "tessarixEngl.htm";
+    const char* file = interfaceLanguage == Tessarix::LanguageKind::Russian ? "tessarixRus.htm"
+                                                                            : "tessarixEngl.htm";
     QUrl url = QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(installFolder)) +
                                    QString::fromLatin1(file));
     url.setFragment(QString::fromLatin1(anchor.c_str()));

@@ -1,6 +1,6 @@
 #pragma once
 // Opens the help: the help file of the interface language in the installation folder
-// (tessarixEngl.htm, or tessarixRus.htm for "russian"), at the anchor of the window that asked,
+// (tessarixEngl.htm, or tessarixRus.htm for Russian), at the anchor of the window that asked,
 // with the desktop's URL opener. Nothing is reported: a missing file or opener is ignored, and
 // the program does not follow the viewer.
 
@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <string>
+
+#include "settings/SettingKinds.h"
 
 namespace GuiPrimitives {
 
@@ -21,7 +23,7 @@ constexpr const char* JokerDescription = "joker_description";
 void HelpLauncher(const std::string& anchor);
 
 // The help file's URL for an anchor, language and installation folder (ending with "/").
-QUrl HelpUrl(const std::string& anchor, const std::string& interfaceLanguage,
+QUrl HelpUrl(const std::string& anchor, const Tessarix::LanguageSetting& interfaceLanguage,
              const std::string& installFolder);
 
 // The opener; QDesktopServices::openUrl unless a test puts another in (null puts it back).

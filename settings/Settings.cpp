@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <filesystem>
 
 #include "game/base/Exceptions.h"
@@ -13,8 +12,6 @@ namespace Tessarix {
 namespace {
 
 constexpr const char* kSettingsFile = "settings.ini";
-constexpr int kSmallestHand = 2;  // a first word needs two tiles
-constexpr int kLargestHand = 7;   // the rack shows eight slots, one kept for a regained joker
 
 std::function<InstallRegistry()>& RegistryReader() {
     static std::function<InstallRegistry()> reader;
@@ -24,22 +21,6 @@ std::function<InstallRegistry()>& RegistryReader() {
 std::unique_ptr<Settings>& InstanceSlot() {
     static std::unique_ptr<Settings> instance;
     return instance;
-}
-
-// Decimal integer filling the whole value, else the fallback.
-int ParseInt(const std::string& text, int fallback) {
-    int value = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (first != last && *first == '+') ++first;
-    const auto [end, error] = std::from_chars(first, last, value);
-    return error == std::errc() && end == last && first != last ? value : fallback;
-}
-
-// settings.ini holds one value per line, so a value is written up to its first line break: a
-// player's name can never add a key line of its own, and what is written reads back the same.
-std::string OneLine(const std::string& value) {
-    return value.substr(0, value.find_first_of("\r\n"));
 }
 
 bool EndsWithTbl(const std::string& name) {
@@ -61,25 +42,8 @@ Settings::Settings(const InstallRegistry& registry) {
     try {
         const SettingsMap file = ReadSettingsFile(SettingsPath());
         GameSettings read;
-        const GameSettings defaults;
-        read.firstPlayer = SettingValue(file, "FirstPlayer");
-        read.firstPlayerName = SettingValue(file, "FirstPlayerName");
-        read.secondPlayer = SettingValue(file, "SecondPlayer");
-        read.secondPlayerName = SettingValue(file, "SecondPlayerName");
-        read.language = SettingValue(file, "Language");
-        const std::string interfaceLanguage = SettingValue(file, "InterfaceLanguage");
-        read.amountLettersInPool = ParseInt(SettingValue(file, "AmountLettersInPool"), -1);
-        if (read.amountLettersInPool < 0 || read.amountLettersInPool >= LetterSet::kPoolSizes) {
-            read.amountLettersInPool = defaults.amountLettersInPool;
-        }
-        read.table = SettingValue(file, "Table");
-        read.difficult = ParseInt(SettingValue(file, "Difficult"), defaults.difficult);
-        read.amountLettersInHand = ParseInt(SettingValue(file, "AmountLettersInHand"), -1);
-        if (read.amountLettersInHand < kSmallestHand || read.amountLettersInHand > kLargestHand) {
-            read.amountLettersInHand = defaults.amountLettersInHand;
-        }
-        read.useCustomDictionary =
-            ParseInt(SettingValue(file, "UseCustomDictionary"), 1) == 1;
+        LanguageSetting interfaceLanguage;
+        ReadSettingKeys(file, read, interfaceLanguage);
         active_ = read;
         pending_ = read;
         interfaceLanguage_ = interfaceLanguage;
@@ -110,14 +74,13 @@ void Settings::SetRegistryReader(std::function<InstallRegistry()> reader) {
 void Settings::DestroyInstance() { InstanceSlot().reset(); }
 
 void Settings::ResetToDefaults() {
-    active_ = GameSettings{};
-    pending_ = GameSettings{};
-    interfaceLanguage_ = "english";
+    TakeDefaults(active_, interfaceLanguage_);
+    pending_ = active_;
     SelectLanguageData();
 }
 
 void Settings::SelectLanguageData() {
-    const bool russian = active_.language == "russian";
+    const bool russian = active_.language == LanguageKind::Russian;
     letters_ = russian ? &LetterSet::Russian() : &LetterSet::English();
     userWordsFileName_ = russian ? "russian.cus" : "english.cus";
     dictionaryPath_ = installFolder_ + (russian ? "russian.dic" : "english.dic");
@@ -140,21 +103,27 @@ void Settings::SetPending(const GameSettings& pending) {
     pending_ = pending;
 }
 
-std::string Settings::InterfaceLanguage() const {
+LanguageSetting Settings::InterfaceLanguage() const {
     std::lock_guard lock(mutex_);
     return interfaceLanguage_;
 }
 
-void Settings::SetInterfaceLanguage(const std::string& language) {
+void Settings::SetInterfaceLanguage(const LanguageSetting& language) {
     std::lock_guard lock(mutex_);
     interfaceLanguage_ = language;
 }
 
-std::string Settings::FirstPlayer() const { return Active().firstPlayer; }
+SeatSetting Settings::FirstPlayer() const {
+    return Active().firstPlayer;
+}
 std::string Settings::FirstPlayerName() const { return Active().firstPlayerName; }
-std::string Settings::SecondPlayer() const { return Active().secondPlayer; }
+SeatSetting Settings::SecondPlayer() const {
+    return Active().secondPlayer;
+}
 std::string Settings::SecondPlayerName() const { return Active().secondPlayerName; }
-std::string Settings::Language() const { return Active().language; }
+LanguageSetting Settings::Language() const {
+    return Active().language;
+}
 std::string Settings::Table() const { return Active().table; }
 
 int Settings::AmountLettersInPool() const {
@@ -162,7 +131,7 @@ int Settings::AmountLettersInPool() const {
     return active_.amountLettersInPool;
 }
 
-int Settings::Difficult() const {
+Level Settings::Difficult() const {
     std::lock_guard lock(mutex_);
     return active_.difficult;
 }
@@ -228,18 +197,7 @@ void Settings::SaveSettings() const {
     std::string path;
     {
         std::lock_guard lock(mutex_);
-        const GameSettings& a = active_;
-        text = "FirstPlayer=" + OneLine(a.firstPlayer) + "\n" +
-               "FirstPlayerName=" + OneLine(a.firstPlayerName) + "\n" +
-               "SecondPlayer=" + OneLine(a.secondPlayer) + "\n" +
-               "SecondPlayerName=" + OneLine(a.secondPlayerName) + "\n" +
-               "Language=" + OneLine(a.language) + "\n" +
-               "InterfaceLanguage=" + OneLine(interfaceLanguage_) + "\n" +
-               "AmountLettersInPool=" + std::to_string(a.amountLettersInPool) + "\n" +
-               "Table=" + OneLine(a.table) + "\n" +
-               "Difficult=" + std::to_string(a.difficult) + "\n" +
-               "AmountLettersInHand=" + std::to_string(a.amountLettersInHand) + "\n" +
-               "UseCustomDictionary=" + (a.useCustomDictionary ? "1" : "0") + "\n";
+        text = WriteSettingKeys(active_, interfaceLanguage_);
         path = SettingsPath();
     }
     ReplaceFileContents(path, text);

@@ -7,7 +7,7 @@
 // takes effect at once. The game thread reads while the user-interface thread writes, so every
 // access takes the object's lock and strings are returned as copies.
 //
-// settings.ini, in the order the keys are read and written:
+// settings.ini, in the order the keys are read and written (SettingKeys.h has the table):
 //
 //   FirstPlayer=human
 //   FirstPlayerName=1.human
@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "game/base/LetterSet.h"
+#include "settings/SettingKeys.h"
 
 namespace Tessarix {
 
@@ -39,22 +40,6 @@ namespace Tessarix {
 struct InstallRegistry {
     bool keyExists = false;
     std::optional<std::string> installDir;  // the value "InstallDir", when present
-};
-
-// The ten values that the settings sheet edits.
-struct GameSettings {
-    std::string firstPlayer = "human";
-    std::string firstPlayerName = "1.human";
-    std::string secondPlayer = "computer";
-    std::string secondPlayerName = "2.computer";
-    std::string language = "english";
-    int amountLettersInPool = 1;
-    std::string table;
-    int difficult = 2;
-    int amountLettersInHand = 7;
-    bool useCustomDictionary = true;
-
-    bool operator==(const GameSettings&) const = default;
 };
 
 class Settings {
@@ -76,18 +61,18 @@ public:
     GameSettings Active() const;
     GameSettings Pending() const;
     void SetPending(const GameSettings& pending);
-    std::string InterfaceLanguage() const;
-    void SetInterfaceLanguage(const std::string& language);
+    LanguageSetting InterfaceLanguage() const;
+    void SetInterfaceLanguage(const LanguageSetting& language);
 
     // Active values one at a time.
-    std::string FirstPlayer() const;
+    SeatSetting FirstPlayer() const;
     std::string FirstPlayerName() const;
-    std::string SecondPlayer() const;
+    SeatSetting SecondPlayer() const;
     std::string SecondPlayerName() const;
-    std::string Language() const;
+    LanguageSetting Language() const;
     int AmountLettersInPool() const;
     std::string Table() const;
-    int Difficult() const;
+    Level Difficult() const;
     int AmountLettersInHand() const;
     bool UseCustomDictionary() const;
 
@@ -132,7 +117,7 @@ private:
     std::string installFolder_;
     GameSettings active_;
     GameSettings pending_;
-    std::string interfaceLanguage_ = "english";
+    LanguageSetting interfaceLanguage_;
     const LetterSet* letters_ = &LetterSet::English();
     std::string dictionaryPath_;
     std::string userWordsFileName_ = "english.cus";

@@ -68,7 +68,10 @@ constexpr Row kTexts[] = {
 
 }  // namespace
 
-TextTable::TextTable(const std::string& language) : isEnglish_(language == "english") {
+TextTable::TextTable(const std::string& language) : TextTable(LanguageSetting::Read(language)) {}
+
+TextTable::TextTable(const LanguageSetting& language)
+    : isEnglish_(language == LanguageKind::English) {
     for (const Row& row : kTexts) {
         english_.emplace(row.number, row.english);
         russian_.emplace(row.number, Utf8ToCp1251(row.russian));
@@ -86,7 +89,13 @@ std::string TextTable::GetText(int number) const {
     return found == texts.end() ? std::string() : found->second;
 }
 
-void TextTable::SetLanguage(const std::string& language) { isEnglish_ = language == "english"; }
+void TextTable::SetLanguage(const LanguageSetting& language) {
+    isEnglish_ = language == LanguageKind::English;
+}
+
+void TextTable::SetLanguage(const std::string& language) {
+    SetLanguage(LanguageSetting::Read(language));
+}
 
 std::string TextTable::Language() const { return isEnglish_ ? "english" : "russian"; }
 

@@ -114,7 +114,8 @@ void MenuBar::DisableInput() {}
 void MenuBar::EnableInput() {}
 
 void MenuBar::SwitchLanguage(int command) {
-    const std::string language = command == Command::English ? "english" : "russian";
+    const LanguageSetting language =
+        command == Command::English ? LanguageKind::English : LanguageKind::Russian;
     if (view_) view_->CheckLanguageItem(command);
     TextTable::Instance().SetLanguage(language);
     Settings::Instance().SetInterfaceLanguage(language);

@@ -25,8 +25,8 @@ void MenuSet::Register(int command, CommandHandler* handler) {
 }
 
 void MenuSet::Install() {
-    MenuBar& first = language_ == "english" ? *russian_ : *english_;
-    MenuBar& last = language_ == "english" ? *english_ : *russian_;
+    MenuBar& first = language_ == LanguageKind::English ? *russian_ : *english_;
+    MenuBar& last = language_ == LanguageKind::English ? *english_ : *russian_;
     mainWindow_.AddChild(&first);
     application_.SetActiveMenu(&first);
     mainWindow_.AddChild(&last);
@@ -35,7 +35,7 @@ void MenuSet::Install() {
 
 void MenuSet::SwitchLanguage() {
     language_ = Settings::Instance().InterfaceLanguage();
-    if (language_ == "russian") {
+    if (language_ == LanguageKind::Russian) {
         english_->Hide();
         russian_->Show();
     } else {

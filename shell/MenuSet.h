@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "settings/SettingKinds.h"
 #include "shell/MenuBar.h"
 
 namespace GuiPrimitives {
@@ -30,12 +31,12 @@ public:
     // message boxes that language and repaints the screen for the windows' texts.
     void SwitchLanguage();
 
-    const std::string& Language() const { return language_; }
+    const LanguageSetting& Language() const { return language_; }
     MenuBar& English() { return *english_; }
     MenuBar& Russian() { return *russian_; }
 
 private:
-    std::string language_;
+    LanguageSetting language_;
     GuiPrimitives::Window& mainWindow_;
     GuiPrimitives::Application& application_;
     std::unique_ptr<MenuBar> english_;

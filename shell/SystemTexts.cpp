@@ -8,10 +8,10 @@
 
 namespace Tessarix {
 
-void UseSystemTexts(const std::string& interfaceLanguage) {
+void UseSystemTexts(const LanguageSetting& interfaceLanguage) {
     static std::unique_ptr<QTranslator> russian;
     if (!QCoreApplication::instance()) return;
-    if (interfaceLanguage == "russian") {
+    if (interfaceLanguage == LanguageKind::Russian) {
         if (russian) return;
         auto translator = std::make_unique<QTranslator>();
         if (translator->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -3,10 +3,10 @@
 // follow the interface language, as the handheld's own boxes followed the device's language.
 // Without Qt's Russian translation installed they stay English.
 
-#include <string>
+#include "settings/SettingKinds.h"
 
 namespace Tessarix {
 
-void UseSystemTexts(const std::string& interfaceLanguage);
+void UseSystemTexts(const LanguageSetting& interfaceLanguage);
 
 }  // namespace Tessarix

@@ -150,9 +150,9 @@ void GameAudit::AfterTurn() {
     if (IsSetUp(now)) {
         const GameSettings active = settings_.Active();
         GameRecord record;
-        record.language = active.language;
+        record.language = active.language.Text();
         record.table = active.table;
-        record.level = active.difficult;
+        record.level = static_cast<int>(active.difficult);
         record.pool = active.amountLettersInPool;
         record.hand = active.amountLettersInHand;
         records_.push_back(record);

@@ -194,12 +194,12 @@ public:
 private:
     void Configure(int i) {
         GameSettings s;
-        s.firstPlayer = "computer";
+        s.firstPlayer = SeatKind::Computer;
         s.firstPlayerName = "North";
-        s.secondPlayer = "computer";
+        s.secondPlayer = SeatKind::Computer;
         s.secondPlayerName = "South";
-        s.language = i % 2 == 0 ? "english" : "russian";
-        s.difficult = 1 + (i / 2) % 3;
+        s.language = i % 2 == 0 ? LanguageKind::English : LanguageKind::Russian;
+        s.difficult = static_cast<Level>(1 + (i / 2) % 3);
         s.amountLettersInPool = static_cast<int>(random_() % LetterSet::kPoolSizes);
         s.table = tables_[random_() % tables_.size()];
         s.amountLettersInHand = 5 + static_cast<int>(random_() % 3);

@@ -168,7 +168,7 @@ TEST_F(DictionaryEditorTest, TheWordBoxRefusesInOrderAndStaysOpen) {
     StartWithLists("ZAX\n", Cp1251("ЯК\n"));
     for (const auto& c : cases) {
         const bool english = std::string(c.language) == "english";
-        Settings::Instance().SetInterfaceLanguage(c.language);
+        Settings::Instance().SetInterfaceLanguage(LanguageSetting::Read(c.language));
         TextTable::Instance().SetLanguage(c.language);
         Editor().Open();
         ChooseLanguage(english ? 0 : 1);

@@ -103,8 +103,17 @@ TEST_F(SettingsSheetTest, ConfirmAfterCancelKeepsTheLastConfirmedValues) {
     Sheet().Table()->setCurrentIndex(1);
     Sheet().Difficulty()->setCurrentIndex(2);
     QTest::mouseClick(Sheet().PlayButton(2), Qt::LeftButton);
-    const GameSettings confirmed{"human", "Anna",     "human", "Boris", "russian",
-                                 2,       "Twin.tbl", 3,       5,       false};
+    GameSettings confirmed;
+    confirmed.firstPlayer = SeatKind::Human;
+    confirmed.firstPlayerName = "Anna";
+    confirmed.secondPlayer = SeatKind::Human;
+    confirmed.secondPlayerName = "Boris";
+    confirmed.language = LanguageKind::Russian;
+    confirmed.amountLettersInPool = 2;
+    confirmed.table = "Twin.tbl";
+    confirmed.difficult = Level::Hard;
+    confirmed.amountLettersInHand = 5;
+    confirmed.useCustomDictionary = false;
     EXPECT_EQ(Pending(), confirmed);
 
     // Every page changed again, then cancelled.
@@ -166,7 +175,7 @@ TEST_F(SettingsSheetTest, AHumanWithoutANameIsNamedAfterTheRowInTheInterfaceLang
         QTest::mouseClick(Sheet().PlayButton(0), Qt::LeftButton);
         EXPECT_EQ(Pending().firstPlayerName, c.first) << c.language;
         EXPECT_EQ(Pending().secondPlayerName, c.second) << c.language;
-        EXPECT_EQ(Pending().firstPlayer, "human");
+        EXPECT_EQ(Pending().firstPlayer, SeatKind::Human);
     }
 }
 
@@ -202,7 +211,7 @@ TEST_F(SettingsSheetTest, ChangingAPlayerTypeSwapsTheNameField) {
     QTest::keyClicks(second, "Bartholomew the Great");
     EXPECT_EQ(second->text(), "human2Bart");
     QTest::mouseClick(Sheet().PlayButton(0), Qt::LeftButton);
-    EXPECT_EQ(Pending().secondPlayer, "human");
+    EXPECT_EQ(Pending().secondPlayer, SeatKind::Human);
     EXPECT_EQ(Pending().secondPlayerName, "human2Bart");
 }
 
@@ -234,7 +243,9 @@ TEST_F(SettingsSheetTest, PlayAndTheTitleOkStartANewGameAfterStoppingTheRunningO
         EXPECT_TRUE(ui->Main().GetHandle()->isEnabled()) << how;
         EXPECT_FALSE(ui->Frame().Title()->OkButton()->isVisible()) << how;
         EXPECT_EQ(game.calls, c.calls) << how;
-        EXPECT_EQ(Pending().language, how == "cancel" ? "english" : "russian") << how;
+        EXPECT_EQ(Pending().language,
+                  how == "cancel" ? LanguageKind::English : LanguageKind::Russian)
+            << how;
     }
 }
 

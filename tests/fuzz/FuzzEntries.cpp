@@ -138,10 +138,12 @@ std::string Writable(const std::string& text) {
 }
 
 GameSettings WritableValues(GameSettings s) {
-    for (std::string* text : {&s.firstPlayer, &s.firstPlayerName, &s.secondPlayer,
-                              &s.secondPlayerName, &s.language, &s.table}) {
+    for (std::string* text : {&s.firstPlayerName, &s.secondPlayerName, &s.table}) {
         *text = Writable(*text);
     }
+    s.firstPlayer = SeatSetting::Read(Writable(s.firstPlayer.Text()));
+    s.secondPlayer = SeatSetting::Read(Writable(s.secondPlayer.Text()));
+    s.language = LanguageSetting::Read(Writable(s.language.Text()));
     return s;
 }
 
@@ -247,22 +249,19 @@ std::string SettingsFile(std::string_view input) {
     const GameSettings active = settings.Active();
     if (settings.Pending() != active) return "the pending copy differs from the active one";
 
-    static const char* const kKeys[] = {
-        "FirstPlayer", "FirstPlayerName",     "SecondPlayer",        "SecondPlayerName",
-        "Language",    "InterfaceLanguage",   "AmountLettersInPool", "Table",
-        "Difficult",   "AmountLettersInHand", "UseCustomDictionary"};
-    const bool complete = std::all_of(std::begin(kKeys), std::end(kKeys),
-                                      [&](const char* key) { return parsed.count(key) == 1; });
+    const bool complete =
+        std::all_of(kSettingKeys.begin(), kSettingKeys.end(),
+                    [&](const SettingKey& key) { return parsed.count(key.name) == 1; });
     if (complete) {
-        if (active.firstPlayer != parsed.at("FirstPlayer") ||
+        if (active.firstPlayer.Text() != parsed.at("FirstPlayer") ||
             active.firstPlayerName != parsed.at("FirstPlayerName") ||
-            active.secondPlayer != parsed.at("SecondPlayer") ||
+            active.secondPlayer.Text() != parsed.at("SecondPlayer") ||
             active.secondPlayerName != parsed.at("SecondPlayerName") ||
-            active.language != parsed.at("Language") || active.table != parsed.at("Table") ||
-            settings.InterfaceLanguage() != parsed.at("InterfaceLanguage")) {
+            active.language.Text() != parsed.at("Language") || active.table != parsed.at("Table") ||
+            settings.InterfaceLanguage().Text() != parsed.at("InterfaceLanguage")) {
             return "a text value differs from the file";
         }
-    } else if (active != GameSettings{} || settings.InterfaceLanguage() != "english") {
+    } else if (active != GameSettings{} || settings.InterfaceLanguage() != LanguageKind::English) {
         return "an incomplete file did not give the defaults";
     }
     if (active.amountLettersInPool < 0 || active.amountLettersInPool >= LetterSet::kPoolSizes) {
@@ -271,7 +270,7 @@ std::string SettingsFile(std::string_view input) {
     if (active.amountLettersInHand < 2 || active.amountLettersInHand > 7) {
         return "rack size out of range";
     }
-    const bool russian = active.language == "russian";
+    const bool russian = active.language == LanguageKind::Russian;
     if (&settings.Letters() != (russian ? &LetterSet::Russian() : &LetterSet::English()) ||
         settings.DictionaryPath() !=
             settings.InstallFolder() + (russian ? "russian.dic" : "english.dic") ||
@@ -286,7 +285,7 @@ std::string SettingsFile(std::string_view input) {
     settings.SaveSettings();
     const Settings again(registry);
     if (again.Active() != WritableValues(active)) return "saved values read back differently";
-    if (again.InterfaceLanguage() != Writable(settings.InterfaceLanguage())) {
+    if (again.InterfaceLanguage().Text() != Writable(settings.InterfaceLanguage().Text())) {
         return "the saved interface language reads back differently";
     }
     return {};

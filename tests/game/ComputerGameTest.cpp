@@ -179,14 +179,14 @@ class ComputerGameTest : public TestSupport::GameFixture {
 protected:
     static GameSettings TwoComputers(const std::string& language, int difficult) {
         GameSettings s;
-        s.firstPlayer = "computer";
+        s.firstPlayer = SeatKind::Computer;
         s.firstPlayerName = "North";
-        s.secondPlayer = "computer";
+        s.secondPlayer = SeatKind::Computer;
         s.secondPlayerName = "South";
-        s.language = language;
+        s.language = LanguageSetting::Read(language);
         s.amountLettersInPool = 0;
         s.table = "Classic.tbl";
-        s.difficult = difficult;
+        s.difficult = static_cast<Level>(difficult);
         s.amountLettersInHand = 7;
         return s;
     }
@@ -297,7 +297,7 @@ TEST_F(ComputerGameTest, AHumanAgainstTheComputerSeesNoAnnouncementAndOnlyHisRac
     CopyDataFile("Classic.tbl");
     WriteDictionary("english.dic", MadeUpWords(LetterSet::English().Alphabet(), 400));
     auto s = TwoComputers("english", 2);
-    s.firstPlayer = "human";
+    s.firstPlayer = SeatKind::Human;
     s.firstPlayerName = "Ann";
     Configure(s);
     std::vector<std::vector<int>> racksShown;

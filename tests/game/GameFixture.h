@@ -38,11 +38,11 @@ protected:
     // Two humans on the small board, English, the smallest bag.
     static Tessarix::GameSettings TwoHumans() {
         Tessarix::GameSettings s;
-        s.firstPlayer = "human";
+        s.firstPlayer = Tessarix::SeatKind::Human;
         s.firstPlayerName = "Ann";
-        s.secondPlayer = "human";
+        s.secondPlayer = Tessarix::SeatKind::Human;
         s.secondPlayerName = "Bob";
-        s.language = "english";
+        s.language = Tessarix::LanguageKind::English;
         s.amountLettersInPool = 0;
         s.table = "Small.tbl";
         s.amountLettersInHand = 7;

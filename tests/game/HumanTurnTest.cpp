@@ -111,8 +111,8 @@ TEST_F(HumanTurnTest, AValidMoveIsScoredCommittedAndTheRackRefilled) {
 
 TEST_F(HumanTurnTest, ASeatOfAnyTypeButComputerIsAHumanAndIsAnnounced) {
     auto s = TwoHumans();
-    s.firstPlayer = "";
-    s.secondPlayer = "Human";
+    s.firstPlayer = SeatSetting::Read("");
+    s.secondPlayer = SeatSetting::Read("Human");
     Configure(s);
     link->QueueHumanTurn([](FakeScreenLink&) {});
     game->StartGame();
@@ -299,7 +299,7 @@ TEST_F(HumanTurnTest, SixTurnsWithoutATileEndTheGameAndATileResetsTheCount) {
 class EqualScores : public HumanTurnTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(EqualScores, NameNoWinner) {
-    texts.SetLanguage(GetParam());
+    texts.SetLanguage(LanguageSetting::Read(GetParam()));
     for (int i = 0; i < 6; ++i)
         link->QueueHumanTurn([](FakeScreenLink&) {});
     game->StartGame();

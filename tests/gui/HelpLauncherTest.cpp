@@ -34,7 +34,7 @@ protected:
 TEST_F(HelpLauncherTest, TheFileOfTheInterfaceLanguageOpensAtTheAnchor) {
     Install(true);
     HelpLauncher(HelpAnchor::MainContents);
-    Tessarix::Settings::Instance().SetInterfaceLanguage("russian");
+    Tessarix::Settings::Instance().SetInterfaceLanguage(Tessarix::LanguageKind::Russian);
     HelpLauncher(HelpAnchor::EditDictionary);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].toLocalFile(), QString::fromStdString(install.File("tessarixEngl.htm")));
@@ -44,7 +44,8 @@ TEST_F(HelpLauncherTest, TheFileOfTheInterfaceLanguageOpensAtTheAnchor) {
 }
 
 TEST_F(HelpLauncherTest, AnInstallationFolderWithSpacesAndCyrillicStaysOneFile) {
-    const QUrl url = HelpUrl("joker_description", "english", "/home/игрок/my games/Tessarix/");
+    const QUrl url = HelpUrl("joker_description", Tessarix::LanguageKind::English,
+                             "/home/игрок/my games/Tessarix/");
     EXPECT_EQ(url.scheme(), "file");
     EXPECT_EQ(url.toLocalFile(), "/home/игрок/my games/Tessarix/tessarixEngl.htm");
     EXPECT_EQ(url.fragment(), "joker_description");

@@ -13,6 +13,7 @@
 #include "ScreenFixture.h"
 #include "game/Game.h"
 #include "game/base/Player.h"
+#include "settings/SettingKeys.h"
 #include "shell/ControllerGameControl.h"
 #include "support/SmallGame.h"
 
@@ -37,7 +38,7 @@ public:
         // The settings sheet plays with its own copy of the settings, taken from settings.ini
         // when the interface is built: the seats go there first.
         seats.table = "Small.tbl";
-        seats.language = "english";
+        seats.language = Tessarix::LanguageKind::English;
         install.Write("settings.ini", SettingsText(seats));
 
         live =
@@ -50,14 +51,8 @@ public:
     }
     static std::string SettingsText(const Tessarix::GameSettings& s) {
         // The comment goes when the program saves the settings, which shows that it did.
-        return std::string(kTestSettingsMark) + "\nFirstPlayer=" + s.firstPlayer +
-               "\nFirstPlayerName=" + s.firstPlayerName + "\nSecondPlayer=" + s.secondPlayer +
-               "\nSecondPlayerName=" + s.secondPlayerName + "\nLanguage=" + s.language +
-               "\nInterfaceLanguage=english\nAmountLettersInPool=" +
-               std::to_string(s.amountLettersInPool) + "\nTable=" + s.table +
-               "\nDifficult=" + std::to_string(s.difficult) +
-               "\nAmountLettersInHand=" + std::to_string(s.amountLettersInHand) +
-               "\nUseCustomDictionary=" + (s.useCustomDictionary ? "1" : "0") + "\n";
+        return std::string(kTestSettingsMark) + "\n" +
+               Tessarix::WriteSettingKeys(s, Tessarix::LanguageKind::English);
     }
     void TearDown() override {
         ui.reset();
@@ -67,9 +62,9 @@ public:
 
     static Tessarix::GameSettings Seats(const std::string& second) {
         Tessarix::GameSettings seats;
-        seats.firstPlayer = "human";
+        seats.firstPlayer = Tessarix::SeatKind::Human;
         seats.firstPlayerName = "Ann";
-        seats.secondPlayer = second;
+        seats.secondPlayer = Tessarix::SeatSetting::Read(second);
         // The settings sheet names a computer after its seat.
         seats.secondPlayerName = second == "human" ? "Bob" : "computer2";
         seats.amountLettersInPool = 0;

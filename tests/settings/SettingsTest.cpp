@@ -25,6 +25,16 @@ const char* const kFullFile =
     "AmountLettersInHand=6\n"
     "UseCustomDictionary=0\n";
 
+int Pool(const GameSettings& s) {
+    return s.amountLettersInPool;
+}
+int Hand(const GameSettings& s) {
+    return s.amountLettersInHand;
+}
+int Difficulty(const GameSettings& s) {
+    return static_cast<int>(s.difficult);
+}
+
 class SettingsTest : public ::testing::Test {
 protected:
     InstallRegistry Registry() const { return {true, dir.Path().string()}; }
@@ -50,7 +60,7 @@ TEST_F(SettingsTest, WithoutASettingsFileEverythingTakesItsDefault) {
     EXPECT_EQ(settings.Pending(), GameSettings{});
     EXPECT_EQ(settings.FirstPlayerName(), "1.human");
     EXPECT_EQ(settings.SecondPlayerName(), "2.computer");
-    EXPECT_EQ(settings.InterfaceLanguage(), "english");
+    EXPECT_EQ(settings.InterfaceLanguage(), LanguageKind::English);
     EXPECT_EQ(settings.JokerCode(), 26);
     EXPECT_EQ(settings.DictionaryPath(), dir.Folder() + "english.dic");
     EXPECT_EQ(settings.UserWordsPath(), dir.Folder() + "english.cus");
@@ -72,19 +82,19 @@ TEST_F(SettingsTest, AKeyWithoutAValueLeavesTheFolderEmpty) {
 TEST_F(SettingsTest, AFullFileSetsBothCopies) {
     const Settings settings = LoadWith(kFullFile);
     GameSettings expected;
-    expected.firstPlayer = "computer";
+    expected.firstPlayer = SeatKind::Computer;
     expected.firstPlayerName = "Ann";
-    expected.secondPlayer = "human";
+    expected.secondPlayer = SeatKind::Human;
     expected.secondPlayerName = "Bob";
-    expected.language = "russian";
+    expected.language = LanguageKind::Russian;
     expected.amountLettersInPool = 2;
     expected.table = "Grand.tbl";
-    expected.difficult = 3;
+    expected.difficult = Level::Hard;
     expected.amountLettersInHand = 6;
     expected.useCustomDictionary = false;
     EXPECT_EQ(settings.Active(), expected);
     EXPECT_EQ(settings.Pending(), expected);
-    EXPECT_EQ(settings.InterfaceLanguage(), "russian");
+    EXPECT_EQ(settings.InterfaceLanguage(), LanguageKind::Russian);
     EXPECT_EQ(settings.JokerCode(), 32);
     EXPECT_EQ(settings.TileCounts().size(), 33u);
     EXPECT_EQ(settings.DictionaryPath(), dir.Folder() + "russian.dic");
@@ -92,12 +102,75 @@ TEST_F(SettingsTest, AFullFileSetsBothCopies) {
     EXPECT_EQ(settings.TablePath(), dir.Folder() + "Grand.tbl");
 }
 
-TEST_F(SettingsTest, ALastMissingKeyResetsEvenTheValuesReadBeforeIt) {
-    std::string file = kFullFile;
-    file.erase(file.find("UseCustomDictionary"));
-    const Settings settings = LoadWith(file);
-    EXPECT_EQ(settings.Active(), GameSettings{});
-    EXPECT_EQ(settings.InterfaceLanguage(), "english");
+TEST_F(SettingsTest, AnyMissingKeyResetsEvenTheValuesReadBeforeIt) {
+    for (const SettingKey& key : kSettingKeys) {
+        std::string file = kFullFile;
+        const auto start = file.find(std::string(key.name) + "=");
+        file.erase(start, file.find('\n', start) + 1 - start);
+        const Settings settings = LoadWith(file);
+        EXPECT_EQ(settings.Active(), GameSettings{}) << key.name;
+        EXPECT_EQ(settings.Pending(), GameSettings{}) << key.name;
+        EXPECT_EQ(settings.InterfaceLanguage(), LanguageKind::English) << key.name;
+    }
+}
+
+TEST_F(SettingsTest, TheDefaultsAreWrittenAsTheTableGivesThem) {
+    Settings(Registry()).SaveSettings();
+    EXPECT_EQ(dir.Read("settings.ini"),
+              "FirstPlayer=human\n"
+              "FirstPlayerName=1.human\n"
+              "SecondPlayer=computer\n"
+              "SecondPlayerName=2.computer\n"
+              "Language=english\n"
+              "InterfaceLanguage=english\n"
+              "AmountLettersInPool=1\n"
+              "Table=\n"
+              "Difficult=2\n"
+              "AmountLettersInHand=7\n"
+              "UseCustomDictionary=1\n");
+    std::string fromTable;
+    for (const SettingKey& key : kSettingKeys)
+        fromTable += std::string(key.name) + "=" + key.defaultText + "\n";
+    EXPECT_EQ(dir.Read("settings.ini"), fromTable);
+}
+
+// Words are matched exactly; any other text plays by each reader's rule and is written back
+// as it was read.
+TEST_F(SettingsTest, WordsThatNameNoKindAreKeptAsReadAndPlayByTheirRules) {
+    const std::string odd =
+        "FirstPlayer=Computer\n"
+        "FirstPlayerName=Ann\n"
+        "SecondPlayer= human\n"
+        "SecondPlayerName=Bob\n"
+        "Language=Russian\n"
+        "InterfaceLanguage=german\n"
+        "AmountLettersInPool=2\n"
+        "Table=Grand.tbl\n"
+        "Difficult=-4\n"
+        "AmountLettersInHand=6\n"
+        "UseCustomDictionary=0\n";
+    Settings settings = LoadWith(odd);
+    EXPECT_EQ(settings.FirstPlayer(), SeatKind::Unknown);
+    EXPECT_EQ(settings.FirstPlayer().Text(), "Computer");
+    EXPECT_EQ(settings.SecondPlayer(), SeatKind::Unknown);
+    EXPECT_EQ(settings.Language(), LanguageKind::Unknown);
+    EXPECT_EQ(settings.JokerCode(), 26) << "an unknown game language plays English";
+    EXPECT_EQ(settings.InterfaceLanguage(), LanguageKind::Unknown);
+    EXPECT_EQ(settings.Difficult(), static_cast<Level>(-4));
+    settings.SaveSettings();
+    EXPECT_EQ(dir.Read("settings.ini"), odd);
+
+    struct Case {
+        const char* text;
+        SeatKind kind;
+    } seats[] = {{"human", SeatKind::Human},   {"computer", SeatKind::Computer},
+                 {"Human", SeatKind::Unknown}, {"computer ", SeatKind::Unknown},
+                 {"", SeatKind::Unknown},      {"robot", SeatKind::Unknown}};
+    for (const Case& c : seats) {
+        const SeatSetting seat = SeatSetting::Read(c.text);
+        EXPECT_EQ(seat, c.kind) << c.text;
+        EXPECT_EQ(seat.Text(), c.text);
+    }
 }
 
 TEST_F(SettingsTest, OnlyRussianExactlySelectsTheRussianLetters) {
@@ -117,21 +190,21 @@ TEST_F(SettingsTest, NumbersTheGameCannotUseTakeTheirDefault) {
     struct Case {
         const char* key;
         const char* value;
-        int GameSettings::*field;
+        int (*field)(const GameSettings&);
         int expected;
     } cases[] = {
-        {"AmountLettersInPool", "x", &GameSettings::amountLettersInPool, 1},
-        {"AmountLettersInPool", "3", &GameSettings::amountLettersInPool, 1},
-        {"AmountLettersInPool", "-1", &GameSettings::amountLettersInPool, 1},
-        {"AmountLettersInPool", "0", &GameSettings::amountLettersInPool, 0},
-        {"AmountLettersInHand", "9", &GameSettings::amountLettersInHand, 7},
-        {"AmountLettersInHand", "1", &GameSettings::amountLettersInHand, 7},
-        {"AmountLettersInHand", "seven", &GameSettings::amountLettersInHand, 7},
-        {"AmountLettersInHand", "5", &GameSettings::amountLettersInHand, 5},
-        {"Difficult", "", &GameSettings::difficult, 2},
-        {"Difficult", "2x", &GameSettings::difficult, 2},
-        {"Difficult", "1", &GameSettings::difficult, 1},
-        {"Difficult", "7", &GameSettings::difficult, 7},  // above 3 plays as normal
+        {"AmountLettersInPool", "x", Pool, 1},
+        {"AmountLettersInPool", "3", Pool, 1},
+        {"AmountLettersInPool", "-1", Pool, 1},
+        {"AmountLettersInPool", "0", Pool, 0},
+        {"AmountLettersInHand", "9", Hand, 7},
+        {"AmountLettersInHand", "1", Hand, 7},
+        {"AmountLettersInHand", "seven", Hand, 7},
+        {"AmountLettersInHand", "5", Hand, 5},
+        {"Difficult", "", Difficulty, 2},
+        {"Difficult", "2x", Difficulty, 2},
+        {"Difficult", "1", Difficulty, 1},
+        {"Difficult", "7", Difficulty, 7},  // above 3 plays as normal
     };
     for (const Case& c : cases) {
         std::string file = kFullFile;
@@ -139,7 +212,7 @@ TEST_F(SettingsTest, NumbersTheGameCannotUseTakeTheirDefault) {
         const auto end = file.find('\n', start);
         file.replace(start, end - start, std::string(c.key) + "=" + c.value);
         const GameSettings active = LoadWith(file).Active();
-        EXPECT_EQ(active.*c.field, c.expected) << c.key << "=" << c.value;
+        EXPECT_EQ(c.field(active), c.expected) << c.key << "=" << c.value;
         EXPECT_EQ(active.firstPlayerName, "Ann") << "the other values stay";
     }
 }
@@ -172,7 +245,7 @@ TEST_F(SettingsTest, ChangesSurviveARoundTripThroughTheFile) {
         pending.useCustomDictionary = false;
         settings.SetPending(pending);
         settings.ApplyPendingSettings();
-        settings.SetInterfaceLanguage("russian");
+        settings.SetInterfaceLanguage(LanguageKind::Russian);
         settings.SaveSettings();
     }
     const Settings again(Registry());
@@ -180,7 +253,7 @@ TEST_F(SettingsTest, ChangesSurviveARoundTripThroughTheFile) {
     EXPECT_EQ(again.Table(), "map=1.tbl");
     EXPECT_EQ(again.AmountLettersInHand(), 5);
     EXPECT_FALSE(again.UseCustomDictionary());
-    EXPECT_EQ(again.InterfaceLanguage(), "russian");
+    EXPECT_EQ(again.InterfaceLanguage(), LanguageKind::Russian);
 }
 
 TEST_F(SettingsTest, AValueWithALineBreakCannotAddAKeyLine) {
@@ -196,10 +269,10 @@ TEST_F(SettingsTest, AValueWithALineBreakCannotAddAKeyLine) {
     const std::string file = dir.Read("settings.ini");
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 11);
     const Settings again(Registry());
-    EXPECT_EQ(again.FirstPlayer(), "human");
+    EXPECT_EQ(again.FirstPlayer(), SeatKind::Human);
     EXPECT_EQ(again.SecondPlayerName(), "Bob");
     EXPECT_EQ(again.Table(), "Twin.tbl");
-    EXPECT_EQ(again.Language(), "english");
+    EXPECT_EQ(again.Language(), LanguageKind::English);
 }
 
 TEST_F(SettingsTest, ASaveThatCannotBeWrittenKeepsTheOldFileIntact) {
@@ -223,20 +296,20 @@ TEST_F(SettingsTest, ASaveThatCannotBeWrittenKeepsTheOldFileIntact) {
 TEST_F(SettingsTest, PendingValuesWaitForTheNextGame) {
     Settings settings(Registry());
     GameSettings pending = settings.Pending();
-    pending.language = "russian";
+    pending.language = LanguageKind::Russian;
     pending.amountLettersInPool = 0;
     settings.SetPending(pending);
     EXPECT_EQ(settings.JokerCode(), 26);
-    EXPECT_EQ(settings.Language(), "english");
+    EXPECT_EQ(settings.Language(), LanguageKind::English);
 
-    settings.SetInterfaceLanguage("russian");
+    settings.SetInterfaceLanguage(LanguageKind::Russian);
     settings.ApplyPendingSettings();
     EXPECT_EQ(settings.JokerCode(), 32);
     const std::vector<int> counts = settings.TileCounts();
     ASSERT_EQ(counts.size(), 33u);
     EXPECT_EQ(counts[26], 0);  // no hard sign in the small Russian bag
     EXPECT_EQ(settings.DictionaryPath(), dir.Folder() + "russian.dic");
-    EXPECT_EQ(settings.InterfaceLanguage(), "russian");
+    EXPECT_EQ(settings.InterfaceLanguage(), LanguageKind::Russian);
 }
 
 TEST_F(SettingsTest, TableFilesAreListedByName) {

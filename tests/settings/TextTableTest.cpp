@@ -39,9 +39,9 @@ TEST(TextTable, SampleTextsInBothLanguages) {
     };
     TextTable table("english");
     for (const Case& c : cases) {
-        table.SetLanguage("english");
+        table.SetLanguage(LanguageKind::English);
         EXPECT_EQ(table.GetText(c.number), c.english);
-        table.SetLanguage("russian");
+        table.SetLanguage(LanguageKind::Russian);
         EXPECT_EQ(table.GetText(c.number), Utf8ToCp1251(c.russianUtf8));  // 8-bit, as stored
     }
 }
@@ -52,7 +52,7 @@ TEST(TextTable, OnlyEnglishExactlyIsEnglish) {
         EXPECT_EQ(table.GetText(50031), Utf8ToCp1251("Неверный ход")) << language;
     }
     TextTable table("russian");
-    table.SetLanguage("english");
+    table.SetLanguage(LanguageKind::English);
     EXPECT_EQ(table.GetText(50031), "Wrong move");
     EXPECT_EQ(table.Language(), "english");
 }

@@ -132,7 +132,7 @@ TEST_F(UserInterfaceTest, ChoosingALanguageSwitchesTextsBarAndTheCheckedItem) {
     Choose(Command::Russian);
 
     EXPECT_EQ(TextTable::Instance().Language(), "russian");
-    EXPECT_EQ(Settings::Instance().InterfaceLanguage(), "russian");
+    EXPECT_EQ(Settings::Instance().InterfaceLanguage(), LanguageKind::Russian);
     EXPECT_EQ(InterfaceText(Text::Warning), "Предупреждение");
     EXPECT_EQ(ui->Frame().VisibleMenuBar(), russianBar.GetHandle());
     QMenu* options = OpenOptions();
@@ -151,7 +151,7 @@ TEST_F(UserInterfaceTest, ChoosingALanguageSwitchesTextsBarAndTheCheckedItem) {
 TEST_F(UserInterfaceTest, ChoosingTheLanguageInForceChangesNothing) {
     Start("russian");
     Choose(Command::Russian);
-    EXPECT_EQ(Settings::Instance().InterfaceLanguage(), "russian");
+    EXPECT_EQ(Settings::Instance().InterfaceLanguage(), LanguageKind::Russian);
     EXPECT_EQ(ui->Frame().VisibleMenuBar(), ui->Menus().Russian().GetHandle());
     EXPECT_TRUE(game.calls.empty());
 }
@@ -161,7 +161,7 @@ TEST_F(UserInterfaceTest, ExitAndCtrlQStopTheGameAndSaveTheSettings) {
         Start();
         game.running = true;
         game.calls.clear();
-        Settings::Instance().SetInterfaceLanguage("russian");
+        Settings::Instance().SetInterfaceLanguage(LanguageKind::Russian);
         if (byKeys) {
             QTest::keyClick(ui->Main().GetHandle(), Qt::Key_Q, Qt::ControlModifier);
         } else {

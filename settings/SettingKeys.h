@@ -1,0 +1,56 @@
+#pragma once
+// The keys of settings.ini, in the order in which they are read and written, each with its
+// default and the way its text becomes a value and back. Loading, saving, the defaults of a new
+// GameSettings and the tests all walk this one table.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "settings/SettingKinds.h"
+#include "settings/SettingsFile.h"
+
+namespace Tessarix {
+
+// The ten values that the settings sheet edits. A new object holds the defaults of the table.
+struct GameSettings {
+    GameSettings();
+
+    SeatSetting firstPlayer;
+    std::string firstPlayerName;
+    SeatSetting secondPlayer;
+    std::string secondPlayerName;
+    LanguageSetting language;
+    int amountLettersInPool = 0;
+    std::string table;
+    Level difficult{};
+    int amountLettersInHand = 0;
+    bool useCustomDictionary = false;
+
+    bool operator==(const GameSettings&) const = default;
+};
+
+struct SettingKey {
+    const char* name;
+    // The value of a file without the key, as the file would hold it.
+    const char* defaultText;
+    // Stores the value of a text; false, storing nothing, for a text the key cannot hold.
+    bool (*read)(std::string_view text, GameSettings& game, LanguageSetting& interfaceLanguage);
+    std::string (*write)(const GameSettings& game, const LanguageSetting& interfaceLanguage);
+};
+
+extern const std::array<SettingKey, 11> kSettingKeys;
+
+// Every value at its default.
+void TakeDefaults(GameSettings& game, LanguageSetting& interfaceLanguage);
+
+// Reads every key of the table; a text a key cannot hold gives that key's default. Throws ENoKey
+// when the file lacks a key, leaving the values half read: the caller then takes every default.
+void ReadSettingKeys(const SettingsMap& file, GameSettings& game,
+                     LanguageSetting& interfaceLanguage);
+
+// The file's text: one "key=value" line per key of the table. A value is written up to its
+// first line break, so that each key keeps its one line.
+std::string WriteSettingKeys(const GameSettings& game, const LanguageSetting& interfaceLanguage);
+
+}  // namespace Tessarix
