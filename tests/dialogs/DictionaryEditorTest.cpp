@@ -163,7 +163,7 @@ TEST_F(DictionaryEditorTest, TheWordBoxRefusesInOrderAndStaysOpen) {
         {"russian", "qa", "Недопустимый символ"},
         {"russian", "кот", "Слово КОТ уже есть в словаре"},
         {"russian", "як", "Слово ЯК уже есть в словаре"},
-        {"russian", "я", "Слово слишком маленькой"},
+        {"russian", "я", "Слово слишком короткое"},
     };
     StartWithLists("ZAX\n", Cp1251("ЯК\n"));
     for (const auto& c : cases) {

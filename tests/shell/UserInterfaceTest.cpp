@@ -200,7 +200,7 @@ TEST_F(UserInterfaceTest, DictionaryAsksFirstWhileAGameRuns) {
         EXPECT_EQ(boxes.shown.size(), c.asked ? 1u : 0u);
         if (c.asked) {
             EXPECT_EQ(boxes.shown[0].text,
-                      "The game will be finished.\n Do you want to edit dictionary anyway?");
+                      "The game will be finished.\nDo you want to edit dictionary anyway?");
             EXPECT_EQ(boxes.shown[0].caption, "Warning");
             EXPECT_EQ(boxes.shown[0].style & kBoxButtonsMask, unsigned(BoxOkCancel));
             EXPECT_EQ(boxes.shown[0].owner, ui->Main().GetHandle());
