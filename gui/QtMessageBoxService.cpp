@@ -65,17 +65,23 @@ int WidthForCaption(const QString& caption) {
 
 }  // namespace
 
-int QtMessageBoxService::Ask(const MessageBoxRequest& request) {
+std::unique_ptr<QMessageBox> QtMessageBoxService::MakeBox(const MessageBoxRequest& request) {
     QWidget* parent = request.owner ? request.owner->window() : nullptr;
-    QMessageBox box(IconOf(request.style), request.caption, request.text, ButtonsOf(request.style),
-                    parent);
-    box.setWindowModality(Qt::ApplicationModal);
+    auto box = std::make_unique<QMessageBox>(IconOf(request.style), request.caption, request.text,
+                                             ButtonsOf(request.style), parent);
+    box->setWindowModality(Qt::ApplicationModal);
     // The box sizes itself to its layout's minimum, which this strut widens.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
         grid->addItem(new QSpacerItem(WidthForCaption(request.caption), 0, QSizePolicy::Fixed,
                                       QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    return box;
+}
+
+int QtMessageBoxService::Ask(const MessageBoxRequest& request) {
+    const std::unique_ptr<QMessageBox> shown = MakeBox(request);
+    QMessageBox& box = *shown;
     open_.emplace_back(&box);
     box.exec();
     open_.erase(std::remove(open_.begin(), open_.end(), QPointer<QMessageBox>(&box)), open_.end());

@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "gui/MessageBoxes.h"
@@ -78,17 +78,13 @@ TEST(QtMessageBoxes, ABoxIsWideEnoughForItsCaptionInATitleBar) {
     for (const auto& c : cases) {
         const QString caption = QString::fromUtf8(c.caption);
         SCOPED_TRACE(c.text);
-        int width = 0;
-        QString shownCaption;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            width = box->width();
-            shownCaption = box->windowTitle();
-            box->done(QMessageBox::Ok);
-        });
-        QtMessageBoxService service;
-        service.Ask(MessageBoxRequest{nullptr, QString::fromUtf8(c.text), caption, BoxOk});
+        const std::unique_ptr<QMessageBox> box =
+            QtMessageBoxService::MakeBox({nullptr, QString::fromUtf8(c.text), caption, BoxOk});
+        box->show();
+        QCoreApplication::processEvents();
+        const int width = box->width();
+        const QString shownCaption = box->windowTitle();
+        box->close();
         EXPECT_EQ(shownCaption, caption);
         // An icon and three buttons take at least 100 pixels of any title bar.
         EXPECT_GE(width, title.horizontalAdvance(caption) + 100);

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <fstream>
@@ -66,16 +65,15 @@ void Shoot(const QString& out, const TestSupport::TempDir& install) {
             TestSupport::SaveScreenshot(ui->Frame(), name + "-newgame.png");
             ui->SettingsSheet().Cancel();
 
-            QTimer::singleShot(0, [name] {
-                QWidget* box = QApplication::activeModalWidget();
-                if (!box) return;
+            {
+                const auto box = GuiPrimitives::QtMessageBoxService::MakeBox(
+                    {&ui->Frame(),
+                     language == "english" ? QString("Anna's turn") : QString("Анна сейчас ходит"),
+                     "Vellora", GuiPrimitives::BoxOk});
+                box->show();
                 TestSupport::SaveScreenshot(*box, name + "-turnbox.png");
-                static_cast<QMessageBox*>(box)->done(QMessageBox::Ok);
-            });
-            GuiPrimitives::QtMessageBoxService().Ask(
-                {&ui->Frame(),
-                 language == "english" ? QString("Anna's turn") : QString("Анна сейчас ходит"),
-                 "Vellora", GuiPrimitives::BoxOk});
+                box->close();
+            }
             ui.reset();
         }
     }
