@@ -178,6 +178,17 @@ TEST_F(InstallTest, TheAppStreamEntryIsValidOffline) {
     EXPECT_NE(text.str().find("<launchable type=\"desktop-id\">tessarix.desktop</launchable>"),
               std::string::npos);
     EXPECT_TRUE(fs::exists(prefix.Path() / "share/applications/tessarix.desktop"));
+    // Its screenshots are the pictures in docs/, by name.
+    int screenshots = 0;
+    for (std::size_t at = text.str().find("<image>"); at != std::string::npos;
+         at = text.str().find("<image>", at + 1)) {
+        const std::size_t end = text.str().find("</image>", at);
+        const std::string url = text.str().substr(at + 7, end - at - 7);
+        const std::string name = url.substr(url.rfind('/') + 1);
+        EXPECT_TRUE(fs::exists(fs::path(TESSARIX_SOURCE_DIR) / "docs" / name)) << url;
+        ++screenshots;
+    }
+    EXPECT_EQ(screenshots, 2);
 }
 
 }  // namespace
