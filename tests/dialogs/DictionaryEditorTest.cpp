@@ -81,7 +81,7 @@ TEST_F(DictionaryEditorTest, OpeningShowsTheSortedListOfTheGameLanguage) {
 }
 
 // The language box shows each language's whole name, in both interface languages and at the
-// window sizes a player may choose (the Russian "английский" once lost its last letter).
+// window sizes a player may choose (the Russian "английский" is the longest name).
 TEST_F(DictionaryEditorTest, TheLanguageBoxFitsEveryLanguageName) {
     for (const std::string language : {"english", "russian"}) {
         Restart(language);
