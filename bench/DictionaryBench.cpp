@@ -1,9 +1,15 @@
 // dictionary_bench: load time of each shipped dictionary and the cost of one lookup, for words
 // that are there and words that are not.
+//
+//   dictionary_bench [--data DIR] [benchmark options]
+//
+// DIR holds english.dic and russian.dic (default: the source tree's data/), so that two word
+// lists can be measured with the same command.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,8 +18,13 @@
 
 namespace {
 
+std::string& DataFolder() {
+    static std::string folder = TESSARIX_DATA_DIR;
+    return folder;
+}
+
 std::string DictionaryPath(const std::string& language) {
-    return std::string(TESSARIX_DATA_DIR) + "/" + language + ".dic";
+    return DataFolder() + "/" + language + ".dic";
 }
 
 const Tessarix::Dictionary& Loaded(const std::string& language) {
@@ -94,4 +105,20 @@ BENCHMARK_CAPTURE(ContainsAbsent, russian, std::string("russian"));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Takes --data DIR out of the arguments before the library reads its own.
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
+            DataFolder() = argv[++i];
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

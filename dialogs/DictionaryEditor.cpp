@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -31,6 +33,20 @@ constexpr float kDesignHeightUsed = 380.0f;
 
 QString TextOf(int number) {
     return Wide(TextTable::Instance().GetText(number));
+}
+
+// The width at which the box's text field shows its longest item whole: the box's own style
+// decides how much of the box the arrow and the padding take.
+int WidthForLongestItem(const QComboBox& box) {
+    int longest = 0;
+    for (int item = 0; item < box.count(); ++item)
+        longest = std::max(longest, box.fontMetrics().horizontalAdvance(box.itemText(item)));
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, &box);
+    // The label is drawn one pixel in from each side of the field.
+    return box.width() - field.width() + longest + 2;
 }
 
 QRect Scaled(float scale, int x, int y, int width, int height) {
@@ -73,6 +89,7 @@ void DictionaryEditor::Open() {
     add_->setText(TextOf(Text::Add));
     edit_->setText(TextOf(Text::Edit));
     delete_->setText(TextOf(Text::Delete));
+    PlaceControls();  // the texts of this interface language may need other widths
     ShowWords();
     FullScreenWindow::Open(true);
     GetHandle()->update();
@@ -240,12 +257,21 @@ void DictionaryEditor::PlaceControls() {
     const auto place = [&](QWidget* control, int x, int y, int width, int height) {
         control->setGeometry(Scaled(scale, x, y, width, height).translated(shift, 0));
     };
+    // The style first: the widths below depend on its font.
+    handle->setStyleSheet(DialogLook::ControlStyle(static_cast<int>(20 * scale)));
     place(language_, 280, 5, 160, 40);
     place(words_, 5, 50, 440, 270);
     place(add_, 5, 325, 140, 40);
     place(edit_, 150, 325, 140, 40);
     place(delete_, 300, 325, 140, 40);
-    handle->setStyleSheet(DialogLook::ControlStyle(static_cast<int>(20 * scale)));
+    // A language name longer than the design's box ("английский") widens it to the left, into
+    // the room the title leaves, so that the name is never cut off.
+    QRect box = language_->geometry();
+    const int needed = WidthForLongestItem(*language_);
+    if (needed > box.width()) {
+        box.setLeft(std::max(words_->geometry().left(), box.right() + 1 - needed));
+        language_->setGeometry(box);
+    }
     handle->update();
 }
 

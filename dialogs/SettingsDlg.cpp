@@ -277,7 +277,8 @@ void SettingsDlg::InitOther() {
     difficulty_->setCurrentIndex(level >= 1 && level <= 3 ? level - 1 : -1);
 
     tableFiles_ = Settings::Instance().ListTableFiles();
-    if (tableFiles_.empty()) throw ETableFile();
+    // Gone while the program ran: the failure report that ends it says what is missing.
+    if (tableFiles_.empty()) throw ETableFile(NarrowText(Text::NoTableFiles));
     table_ = MakeCombo(page, kTable);
     int selected = -1;
     for (std::size_t i = 0; i < tableFiles_.size(); ++i) {

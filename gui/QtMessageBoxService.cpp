@@ -1,6 +1,10 @@
 #include "gui/QtMessageBoxService.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QWidget>
 
 #include <algorithm>
@@ -49,13 +53,35 @@ int AnswerOf(QMessageBox::StandardButton button) {
     }
 }
 
+// A desktop draws the caption in the box's title bar beside an icon and up to three buttons; a
+// box only as wide as a short text ("Anna's turn") would cut the caption off there. The room
+// counts the caption in the bold title font and two lines' height for each of those four.
+int WidthForCaption(const QString& caption) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(caption) + 8 * metrics.height();
+}
+
 }  // namespace
 
-int QtMessageBoxService::Ask(const MessageBoxRequest& request) {
+std::unique_ptr<QMessageBox> QtMessageBoxService::MakeBox(const MessageBoxRequest& request) {
     QWidget* parent = request.owner ? request.owner->window() : nullptr;
-    QMessageBox box(IconOf(request.style), request.caption, request.text, ButtonsOf(request.style),
-                    parent);
-    box.setWindowModality(Qt::ApplicationModal);
+    auto box = std::make_unique<QMessageBox>(IconOf(request.style), request.caption, request.text,
+                                             ButtonsOf(request.style), parent);
+    box->setWindowModality(Qt::ApplicationModal);
+    // The box sizes itself to its layout's minimum, which this strut widens.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        grid->addItem(new QSpacerItem(WidthForCaption(request.caption), 0, QSizePolicy::Fixed,
+                                      QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    return box;
+}
+
+int QtMessageBoxService::Ask(const MessageBoxRequest& request) {
+    const std::unique_ptr<QMessageBox> shown = MakeBox(request);
+    QMessageBox& box = *shown;
     open_.emplace_back(&box);
     box.exec();
     open_.erase(std::remove(open_.begin(), open_.end(), QPointer<QMessageBox>(&box)), open_.end());

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+#include <memory>
 #include <vector>
 
 #include "gui/MessageBoxService.h"
@@ -15,6 +16,10 @@ namespace GuiPrimitives {
 
 class QtMessageBoxService : public MessageBoxService {
 public:
+    // The box Ask shows, not shown yet: at least as wide as its caption needs in a desktop's
+    // title bar, beside the bar's icon and buttons.
+    static std::unique_ptr<QMessageBox> MakeBox(const MessageBoxRequest& request);
+
     int Ask(const MessageBoxRequest& request) override;
     void CloseOpenBoxes() override;
 

@@ -235,7 +235,8 @@ std::vector<std::string> Settings::TableFileList() {
 
 void Settings::EnsureTableSelected() {
     const std::vector<std::string> tables = TableFileList();
-    if (tables.empty()) throw ETableFile();
+    // Start-up shows its own text for this; the message is for any other caller.
+    if (tables.empty()) throw ETableFile("Can't find table files.");
     std::lock_guard lock(mutex_);
     if (active_.table.empty()) {
         active_.table = tables.front();

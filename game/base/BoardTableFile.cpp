@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "game/base/Cp1251.h"
 #include "game/base/Exceptions.h"
 
 namespace Tessarix {
@@ -26,7 +27,8 @@ int ReadSide(std::ifstream& file) {
 
 BoardGrid ReadBoardTable(const std::string& path) {
     std::ifstream file(path);
-    if (!file) throw EMapFile("Can't open map file: " + path);
+    // Messages are game text (Windows-1251), like the dictionary's; the path is UTF-8.
+    if (!file) throw EMapFile("Can't open map file: " + Utf8ToCp1251(path));
     if (file.peek() == std::char_traits<char>::eof()) EndOfFile();
 
     const int rows = ReadSide(file);

@@ -105,10 +105,11 @@ public:
     ENoKey() : ETessarix(-304, {}) {}
 };
 
-// No board table file exists in the installation folder.
+// No board table file exists in the installation folder. The message says so: a failure
+// report shows it before " Application will be closed.".
 class ETableFile : public ETessarix {
 public:
-    ETableFile() : ETessarix(-305, {}) {}
+    explicit ETableFile(std::string message) : ETessarix(-305, std::move(message)) {}
 };
 
 }  // namespace Tessarix

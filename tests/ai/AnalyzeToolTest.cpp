@@ -96,7 +96,7 @@ TEST_F(AnalyzeTool, JudgesAHumanMove) {
         EXPECT_EQ(r.out, c.expected) << c.row;
     }
     const std::string apart = ". . . . S+\n. . . . .\n. C A T .\n. . . . .\n. . . . .\n";
-    EXPECT_EQ(Run(apart, "--check").out, "error check Words doesn't tie together\n");
+    EXPECT_EQ(Run(apart, "--check").out, "error check Words don't tie together\n");
     EXPECT_EQ(Run(apart, "--check --interface russian").out,
               "error check Слова на поле должны пересекаться\n");
 }

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 
 #include "DialogsFixture.h"
@@ -76,6 +78,37 @@ TEST_F(DictionaryEditorTest, OpeningShowsTheSortedListOfTheGameLanguage) {
     // Closing rewrites both lists sorted, one word per line.
     EXPECT_EQ(install.Read("english.cus"), "AA\nQOPH\nZAX\nZAX\n");
     EXPECT_EQ(install.Read("russian.cus"), Cp1251("БЫК\nЯК\n"));
+}
+
+// The language box shows each language's whole name, in both interface languages and at the
+// window sizes a player may choose (the Russian "английский" is the longest name).
+TEST_F(DictionaryEditorTest, TheLanguageBoxFitsEveryLanguageName) {
+    for (const std::string language : {"english", "russian"}) {
+        Restart(language);
+        for (const QSize size :
+             {QSize(480, 640), QSize(720, 960), QSize(800, 480), QSize(320, 400)}) {
+            ui->Frame().resize(size);
+            QCoreApplication::processEvents();
+            Editor().Open();
+            QComboBox* box = Editor().LanguageBox();
+            for (int item = 0; item < box->count(); ++item) {
+                SCOPED_TRACE(language + " " + box->itemText(item).toStdString() + " at " +
+                             std::to_string(size.width()) + "x" + std::to_string(size.height()));
+                // The text field, inside the box's padding and beside its arrow, holds the text
+                // and the pixel the label keeps from each of its sides.
+                QStyleOptionComboBox option;
+                option.initFrom(box);
+                const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                 QStyle::SC_ComboBoxEditField, box);
+                EXPECT_GE(field.width(),
+                          box->fontMetrics().horizontalAdvance(box->itemText(item)) + 2);
+                // It stays beside the word list, not over it or off the window.
+                EXPECT_GE(box->x(), Editor().WordList()->x());
+                EXPECT_LE(box->geometry().right(), Editor().WordList()->geometry().right());
+            }
+            CloseEditor();
+        }
+    }
 }
 
 TEST_F(DictionaryEditorTest, AddEditCancelDeleteAndLanguageSwitchReachTheFiles) {
@@ -163,7 +196,7 @@ TEST_F(DictionaryEditorTest, TheWordBoxRefusesInOrderAndStaysOpen) {
         {"russian", "qa", "Недопустимый символ"},
         {"russian", "кот", "Слово КОТ уже есть в словаре"},
         {"russian", "як", "Слово ЯК уже есть в словаре"},
-        {"russian", "я", "Слово слишком маленькой"},
+        {"russian", "я", "Слово слишком короткое"},
     };
     StartWithLists("ZAX\n", Cp1251("ЯК\n"));
     for (const auto& c : cases) {

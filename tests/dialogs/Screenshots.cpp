@@ -64,6 +64,10 @@ void Shoot(const QString& out, const TestSupport::TempDir& install) {
             editor.Open();
             editor.WordList()->setCurrentRow(1);
             TestSupport::SaveScreenshot(ui->Frame(), name + "-editor.png");
+            // The other language's name in the box.
+            editor.LanguageBox()->setCurrentIndex(1 - editor.LanguageBox()->currentIndex());
+            TestSupport::SaveScreenshot(ui->Frame(), name + "-editor-other.png");
+            editor.LanguageBox()->setCurrentIndex(1 - editor.LanguageBox()->currentIndex());
             editor.AddButton()->click();
             TestSupport::SaveScreenshot(ui->Frame(), name + "-wordbox.png");
             ui->WordBox().CancelEntry();

@@ -93,6 +93,19 @@ TEST_F(DictionaryLoad, AFileThatCannotBeOpenedThrowsEDictFileNamingThePath) {
     }
 }
 
+// The message is game text (Windows-1251): a Cyrillic folder in the path is converted to it.
+TEST_F(DictionaryLoad, AMissingFileInACyrillicFolderIsNamedInGameText) {
+    std::filesystem::create_directory(dir_.Path() / "Игры");
+    const std::string path = dir_.File("Игры") + "/russian.dic";
+    try {
+        Dictionary().Load(path);
+        FAIL();
+    } catch (const EDictFile& error) {
+        EXPECT_NE(error.Message().find(Utf8ToCp1251(path)), std::string::npos);
+        EXPECT_NE(Cp1251ToUtf8(error.Message()).find(path), std::string::npos);
+    }
+}
+
 TEST_F(DictionaryLoad, LinesOfTheWrongLengthAreSkippedWithoutCorrectingTheCounts) {
     const std::string longLine(26, 'Q');
     const Dictionary dictionary =

@@ -26,8 +26,11 @@ struct Shipped {
 
 const Shipped kShipped[] = {
     {"english.dic",
-     {"AT", "CAT", "QUIZ", "ZEBRA", "HOUSE", "JAZZ"},
-     {"PARIS", "DONT", "A", "CAFÉ"}},
+     // common words, and the short words that word games allow
+     {"AT", "CAT", "QUIZ", "ZEBRA", "HOUSE", "JAZZ", "QI", "ZA", "XU", "JO", "XI", "QAT"},
+     // names, a contraction, one letter, an accent; abbreviations, units and Roman numerals
+     {"LONDON", "ENGLAND", "DONT", "A",  "CAFÉ", "BD", "BK", "CC", "FT",  "GR", "JG",
+      "KG",     "KW",      "RM",   "TS", "VV",   "XX", "II", "IV", "XIV", "MCM"}},
     {"russian.dic",
      {"СТОЛ", "КНИГА", "ОКНО", "НОЧЬ", "ЕЖ", "ЕЛКА", "ВРЕМЯ", "КОФЕ"},
      // verbs, adjectives, names, plurals, Ё, a numeral

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "game/base/Board.h"
+#include "game/base/Cp1251.h"
 #include "game/base/Exceptions.h"
 #include "support/TempDir.h"
 
@@ -95,6 +96,22 @@ TEST(BoardTableFile, AMissingFileNamesItsPath) {
         FAIL();
     } catch (const EMapFile& e) {
         EXPECT_EQ(e.Message(), "Can't open map file: " + path);
+    }
+}
+
+// An installation folder with a Cyrillic name: the message is game text, which the windows
+// decode as Windows-1251, so the path must be in it as Windows-1251 too, not as raw UTF-8 that
+// would show as mojibake (the dictionary's message does the same).
+TEST(BoardTableFile, AMissingFileInACyrillicFolderIsNamedInGameText) {
+    TestSupport::TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "Игры");
+    const std::string path = dir.File("Игры") + "/Classic.tbl";
+    try {
+        ReadBoardTable(path);
+        FAIL();
+    } catch (const EMapFile& e) {
+        EXPECT_EQ(e.Message(), Utf8ToCp1251("Can't open map file: " + path));
+        EXPECT_EQ(Cp1251ToUtf8(e.Message()), "Can't open map file: " + path);
     }
 }
 

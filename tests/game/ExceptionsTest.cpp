@@ -26,7 +26,7 @@ TEST(Exceptions, FamilyCodesMessagesAndBases) {
         {"EDictFile", [] { throw Tessarix::EDictFile("d"); }, -302, "d", false, true},
         {"ESettFile", [] { throw Tessarix::ESettFile(); }, -303, "", false, true},
         {"ENoKey", [] { throw Tessarix::ENoKey(); }, -304, "", false, true},
-        {"ETableFile", [] { throw Tessarix::ETableFile(); }, -305, "", false, true},
+        {"ETableFile", [] { throw Tessarix::ETableFile("m"); }, -305, "m", false, true},
         {"ERegMissing", [] { throw ERegMissing(); }, -306, "", false, false},
         {"EThread", [] { throw EThread(); }, -1, "", false, false},
         {"ECheck", [] { throw ECheck("Wrong"); }, -3, "Wrong", false, false},

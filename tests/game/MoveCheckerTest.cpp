@@ -97,17 +97,17 @@ const Case kCases[] = {
     // Joker rule.
     {"A board joker taken back must be laid again in the same move",
      {"C A! T"}, {"111"},
-     false, kRule, 0, "Incorrect using of joker", "Неверное использование джокера"},
+     false, kRule, 0, "Incorrect use of joker", "Неверное использование джокера"},
 
     // Connectivity.
     {"New tiles touching the board only at a corner are not joined",
      {"C A T .  .", ". . . A+ T+"}, {"11111", "11111"},
-     false, kRule, 0, "Words doesn't tie together", "Слова на поле должны пересекаться"},
+     false, kRule, 0, "Words don't tie together", "Слова на поле должны пересекаться"},
 
     // Word rule.
     {"A word already on the board is a repeat, found before any dictionary lookup",
      {"C  A T", "A+ T ."}, {"111", "111"},
-     false, kRule, 0, "Word AT is repeat", "Слово AT повторяется"},
+     false, kRule, 0, "Word AT is repeated", "Слово AT повторяется"},
     {"A single tile on the star is not a word",
      {". .  .", ". X+ .", ". .  ."}, {"111", "161", "111"},
      true, kRule, 0, "Word X is absent in dictionary", "Слово X отсутствует в словаре"},

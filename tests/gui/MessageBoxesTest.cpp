@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "gui/MessageBoxes.h"
+#include "gui/QtMessageBoxService.h"
 #include "support/FakeMessageBoxes.h"
 
 namespace GuiPrimitives {
@@ -53,6 +58,37 @@ TEST_F(MessageBoxesTest, OnTheUserInterfaceThreadTheBoxIsShownAtOnce) {
     boxes.answers = {AnswerCancel};
     EXPECT_EQ(MessageBoxes::ShowAndWait(nullptr, "Warning", "Vellora", BoxOkCancel), AnswerCancel);
     EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+// The real boxes: wide enough for their caption in a desktop's title bar, beside its icon and
+// buttons, however short the text (the box between two human players' turns).
+TEST(QtMessageBoxes, ABoxIsWideEnoughForItsCaptionInATitleBar) {
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    const struct {
+        const char* caption;
+        const char* text;
+    } cases[] = {
+        {"Vellora", "Al's turn"},
+        {"Vellora", "Анна сейчас ходит"},
+        {"Vellora", "The first word must be placed on a star"},
+        {"Непредвиденная ошибка", "Ошибка"},
+    };
+    for (const auto& c : cases) {
+        const QString caption = QString::fromUtf8(c.caption);
+        SCOPED_TRACE(c.text);
+        const std::unique_ptr<QMessageBox> box =
+            QtMessageBoxService::MakeBox({nullptr, QString::fromUtf8(c.text), caption, BoxOk});
+        box->show();
+        QCoreApplication::processEvents();
+        const int width = box->width();
+        const QString shownCaption = box->windowTitle();
+        box->close();
+        EXPECT_EQ(shownCaption, caption);
+        // An icon and three buttons take at least 100 pixels of any title bar.
+        EXPECT_GE(width, title.horizontalAdvance(caption) + 100);
+    }
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ TEST(TextTable, EveryNumberHasBothTexts) {
         EXPECT_FALSE(english.GetText(number).empty()) << number;
         EXPECT_FALSE(russian.GetText(number).empty()) << number;
         EXPECT_NE(english.GetText(number), russian.GetText(number)) << number;
+        // A line break is never followed by a blank: the box would show the line indented.
+        EXPECT_EQ(english.GetText(number).find("\n "), std::string::npos) << number;
+        EXPECT_EQ(russian.GetText(number).find("\n "), std::string::npos) << number;
     }
 }
 
@@ -33,8 +36,13 @@ TEST(TextTable, SampleTextsInBothLanguages) {
         {50023, "'s turn", " сейчас ходит"},
         {50050, "\nDo you want to add this word to the dictionary?",
          "\nВы хотите добавить слово в словарь?"},
-        {50059, "The game will be finished.\n Do you want to edit dictionary anyway?",
-         "Игра будет завершена.\n Вы уверены, что хотите продолжить редактировать словарь?"},
+        {50059, "The game will be finished.\nDo you want to edit dictionary anyway?",
+         "Игра будет завершена.\nВы уверены, что хотите продолжить редактировать словарь?"},
+        {50005, "Chips in hand", "Фишек на руках"},
+        {50019, "Words don't tie together", "Слова на поле должны пересекаться"},
+        {50020, "Incorrect use of joker", "Неверное использование джокера"},
+        {50022, " is repeated", " повторяется"},
+        {50058, "Word is too small", "Слово слишком короткое"},
         {50067, "friendship", "дружба"},
     };
     TextTable table("english");

@@ -1,16 +1,20 @@
 // Writes screenshots of the main window for a developer to look at (not a test): both interface
-// languages at 480 x 640 and 720 x 960, with the Options menu open and with the about window.
+// languages at 480 x 640 and 720 x 960, with the Options menu open and with the about window; and
+// the box that announces the next of two human players (the box itself, without the title bar
+// that the desktop draws).
 //
 //   shell_screenshots OUTPUT_FOLDER
 
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QToolButton>
 
 #include <fstream>
 
 #include "gui/Application.h"
+#include "gui/QtMessageBoxService.h"
 #include "settings/Settings.h"
 #include "shell/MenuBarView.h"
 #include "shell/UserInterface.h"
@@ -60,6 +64,16 @@ void Shoot(const QString& out, const TestSupport::TempDir& install) {
             ui->SettingsSheet().Open();
             TestSupport::SaveScreenshot(ui->Frame(), name + "-newgame.png");
             ui->SettingsSheet().Cancel();
+
+            {
+                const auto box = GuiPrimitives::QtMessageBoxService::MakeBox(
+                    {&ui->Frame(),
+                     language == "english" ? QString("Anna's turn") : QString("Анна сейчас ходит"),
+                     "Vellora", GuiPrimitives::BoxOk});
+                box->show();
+                TestSupport::SaveScreenshot(*box, name + "-turnbox.png");
+                box->close();
+            }
             ui.reset();
         }
     }

@@ -1,6 +1,8 @@
 // The main window, the two menu bars and their commands, driven as a player would.
 
 #include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -10,6 +12,7 @@
 #include "gui/TitleStrip.h"
 #include "settings/TextTable.h"
 #include "shell/CommandIds.h"
+#include "shell/FailureReport.h"
 #include "shell/InterfaceText.h"
 #include "shell/Startup.h"
 #include "shell/UserInterface.h"
@@ -200,7 +203,7 @@ TEST_F(UserInterfaceTest, DictionaryAsksFirstWhileAGameRuns) {
         EXPECT_EQ(boxes.shown.size(), c.asked ? 1u : 0u);
         if (c.asked) {
             EXPECT_EQ(boxes.shown[0].text,
-                      "The game will be finished.\n Do you want to edit dictionary anyway?");
+                      "The game will be finished.\nDo you want to edit dictionary anyway?");
             EXPECT_EQ(boxes.shown[0].caption, "Warning");
             EXPECT_EQ(boxes.shown[0].style & kBoxButtonsMask, unsigned(BoxOkCancel));
             EXPECT_EQ(boxes.shown[0].owner, ui->Main().GetHandle());
@@ -283,6 +286,32 @@ TEST_F(UserInterfaceTest, HelpFromTheMainWindowOpensTheMainContentsOfTheLanguage
     ASSERT_EQ(openedHelp.size(), 1u);
     EXPECT_TRUE(openedHelp[0].toLocalFile().endsWith("/tessarixRus.htm"));
     EXPECT_EQ(openedHelp[0].fragment(), "Main_Contents");
+}
+
+// The board tables removed while the program runs: the settings sheet's page that lists them
+// cannot, and the failure report that ends the program says why, in the interface language.
+TEST_F(UserInterfaceTest, TableFilesGoneWhileRunningAreNamedInTheFailureReport) {
+    const struct {
+        const char* language;
+        const char* report;
+    } cases[] = {
+        {"english", "Can't find table files. Application will be closed."},
+        {"russian", "Не найдены файлы поля. Приложение будет закрыто."},
+    };
+    for (const auto& c : cases) {
+        Start(c.language);
+        std::vector<QString> reports;
+        application.SetFailureHandler(
+            [&reports](const Exception& failure) { reports.push_back(UiFailureText(failure)); });
+        std::filesystem::remove(install.Path() / "Classic.tbl");
+        Choose(Command::NewGame);
+        QTabBar* tabs = ui->SettingsSheet().Tabs()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+        ASSERT_EQ(reports.size(), 1u) << c.language;
+        EXPECT_EQ(reports[0], QString::fromUtf8(c.report));
+        ui.reset();
+        Settings::DestroyInstance();
+    }
 }
 
 }  // namespace
