@@ -41,8 +41,8 @@ SingleInstance::SingleInstance(QString key) : key_(std::move(key)) {
 
 SingleInstance::~SingleInstance() {
     server_.close();
-    // The lock file stays: removing it would let a copy lock a file that a third one has
-    // already replaced.
+    // The lock file stays: were it removed, a copy that had just opened it could lock the
+    // removed file while a third copy locks a new one, and both would run.
     if (lockFile_ >= 0) ::close(lockFile_);
 }
 
