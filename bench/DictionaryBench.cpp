@@ -1,4 +1,5 @@
-// dictionary_bench: load time of each shipped dictionary and the cost of one lookup, for words
+// dictionary_bench: load time of each shipped dictionary (as tools load it, and checked as a game
+// loads it) and the cost of one lookup, for words
 // that are there and words that are not.
 //
 //   dictionary_bench [--data DIR] [benchmark options]
@@ -70,6 +71,18 @@ void Load(benchmark::State& state, const std::string& language) {
     }
 }
 
+// As a game loads it: checked against the language's letters first.
+void LoadChecked(benchmark::State& state, const std::string& language) {
+    const std::string path = DictionaryPath(language);
+    const Tessarix::LetterSet& letters =
+        language == "english" ? Tessarix::LetterSet::English() : Tessarix::LetterSet::Russian();
+    for (auto _ : state) {
+        Tessarix::Dictionary dictionary;
+        dictionary.Load(path, letters);
+        benchmark::DoNotOptimize(dictionary.WordCount(5));
+    }
+}
+
 void Lookup(benchmark::State& state, const Tessarix::Dictionary& dictionary,
             const std::vector<std::string>& words) {
     std::size_t next = 0;
@@ -98,6 +111,8 @@ void ContainsAbsent(benchmark::State& state, const std::string& language) {
 
 BENCHMARK_CAPTURE(Load, english, std::string("english"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Load, russian, std::string("russian"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadChecked, english, std::string("english"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadChecked, russian, std::string("russian"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ContainsPresent, english, std::string("english"));
 BENCHMARK_CAPTURE(ContainsPresent, russian, std::string("russian"));
 BENCHMARK_CAPTURE(ContainsAbsent, english, std::string("english"));

@@ -4,8 +4,10 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
+#include "dictionary/DictionaryCheck.h"
 #include "dictionary/DictionaryFile.h"
 #include "game/base/Cp1251.h"
 #include "game/base/Exceptions.h"
@@ -67,12 +69,14 @@ void Sort(std::string& bucket, std::size_t length) {
     bucket = std::move(sorted);
 }
 
-// The whole file; throws EDictFile when it cannot be opened or is a folder.
+// The whole file; throws EDictFile when it cannot be opened or is no regular file (a folder, or a
+// FIFO or device that would keep the game waiting).
 std::string ReadDictionaryFile(const std::string& path) {
     std::error_code error;
-    const bool folder = std::filesystem::is_directory(path, error);
-    std::ifstream file(path, std::ios::binary);
-    if (!file || folder) {
+    const bool regular = std::filesystem::is_regular_file(path, error);
+    std::ifstream file;
+    if (regular) file.open(path, std::ios::binary);
+    if (!regular || !file) {
         throw EDictFile("Can't open the dictionary file " + Utf8ToCp1251(path));
     }
     std::string bytes;
@@ -88,14 +92,29 @@ std::string ReadDictionaryFile(const std::string& path) {
 }  // namespace
 
 void Dictionary::Load(const std::string& path) {
+    Clear(path);
+    Fill(ReadDictionaryFile(path));
+}
+
+void Dictionary::Load(const std::string& path, const LetterSet& letters) {
+    Clear(path);
+    const std::string bytes = ReadDictionaryFile(path);
+    if (const std::optional<std::string> damage = FindDictionaryDamage(bytes, letters)) {
+        throw EDictFile("The dictionary file " + Utf8ToCp1251(path) + " is damaged: " + *damage +
+                        ".");
+    }
+    Fill(bytes);
+}
+
+void Dictionary::Clear(const std::string& path) {
     revision_ = NextRevision();
     path_ = path;
     counts_.fill(0);
     for (std::string& bucket : buckets_)
         bucket = std::string();
+}
 
-    const std::string bytes = ReadDictionaryFile(path);
-
+void Dictionary::Fill(const std::string& bytes) {
     const DictionaryCounts header = DecodeDictionaryFile(bytes, [this](std::string_view line) {
         if (StorableLength(line.size())) buckets_[line.size()].append(line);
     });

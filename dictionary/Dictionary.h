@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/base/LetterSet.h"
+
 namespace Tessarix {
 
 class Dictionary {
@@ -22,6 +24,10 @@ public:
     // when it cannot be opened. Lines outside 2 to 25 letters are skipped; a bucket that a
     // hand-made file left unsorted is sorted, so lookups stay right.
     void Load(const std::string& path);
+    // The same for a game in that language: a file that is not a sound dictionary of its letters
+    // (DictionaryCheck.h) is refused with EDictFile naming the path and the damage, and what was
+    // held is dropped.
+    void Load(const std::string& path, const LetterSet& letters);
     // Binary search of the word's bucket; no allocation.
     bool Contains(std::string_view word) const;
     // Inserts the word at its sorted place (after an equal twin) and counts it. Words outside
@@ -40,6 +46,9 @@ public:
     std::uint64_t Revision() const { return revision_; }
 
 private:
+    void Clear(const std::string& path);
+    void Fill(const std::string& bytes);
+
     std::uint64_t revision_ = 0;
     std::string path_;
     // Kept wider than the file's 16 bits so that words added beyond 65535 still count.

@@ -48,6 +48,7 @@ public:
         return Answer::Ok;
     }
     void EndProgram() override {}
+    void OfferSettings() override {}
     void AbandonWaits() override {}
     void ResumeWaits() override {}
 };
@@ -163,9 +164,11 @@ void Game::RunGame() {
         Screen().RestoreCursor();
         return;
     } catch (const EDictFile& e) {
-        FatalError(e.Message(), TextOf(Text::FatalError));
+        GameFileError(e.Message());
     } catch (const EMapFile& e) {
-        FatalError(e.Message(), TextOf(Text::FatalError));
+        GameFileError(e.Message());
+    } catch (const ETableFile&) {
+        GameFileError(TextOf(Text::NoTableFiles));
     } catch (const std::exception& e) {
         // Nothing else is expected here; end the program the way a failure report would.
         FatalError(e.what() + TextOf(Text::WillBeClosed), TextOf(Text::UnexpectedError));
@@ -187,6 +190,21 @@ void Game::FatalError(const std::string& text, const std::string& caption) {
     }
 }
 
+void Game::GameFileError(const std::string& text) {
+    try {
+        ScreenLink& screen = Screen();
+        screen.RestoreCursor();
+        screen.ShowMessageBox(text + TextOf(Text::ChooseOtherSettings), TextOf(Text::Warning),
+                              ScreenLink::Buttons::Ok);
+        // A stop from outside (the window closing) meanwhile wants no sheet.
+        const bool stopped = signals_.stopRequested;
+        StopGame();
+        if (!stopped) screen.OfferSettings();
+    } catch (...) {
+        // The screen failed while reporting: the thread must still end cleanly.
+    }
+}
+
 void Game::PrepareGame() {
     ScreenLink& screen = Screen();
     ReleaseGame();
@@ -199,11 +217,17 @@ void Game::PrepareGame() {
     bag_->Shuffle();
     screen.ReleaseExchange();
 
+    const std::string missingTable = settings_.ReplaceMissingTable();
+    if (!missingTable.empty()) {
+        screen.ShowMessageBox(TextOf(Text::TableMissing) + missingTable +
+                                  TextOf(Text::TableInstead) + settings_.Table() + ".",
+                              TextOf(Text::Warning), ScreenLink::Buttons::Ok);
+    }
     board_.Load(settings_.TablePath());
     screen.RelayoutBoard();
 
     dictionary_ = std::make_unique<Dictionary>();
-    dictionary_->Load(settings_.DictionaryPath());
+    dictionary_->Load(settings_.DictionaryPath(), settings_.Letters());
     LoadUserWords(*dictionary_, settings_.UserWordsPath());
 
     const int handSize = settings_.AmountLettersInHand();

@@ -24,6 +24,10 @@
 // was reset and before it waits), the computer search polls the stop flag, and the screen
 // link's waiting calls return once StopGame abandons them. No game thread outlives the Game: a
 // new game, StopGame and the destructor join the previous thread.
+//
+// Files of the installation: a Table that is not a table file of the folder is replaced by the
+// first one, and a box says so; a table or dictionary that cannot be read or is damaged stops
+// the start with a box naming it, and the screen offers the settings sheet (the program goes on).
 
 #include <atomic>
 #include <chrono>
@@ -111,6 +115,9 @@ private:
     bool OfferMissingWord(const std::string& word);
     void ShowResults();
     void FatalError(const std::string& text, const std::string& caption);
+    // A file of the installation kept the game from starting: reported with the text, the game
+    // stopped and the settings sheet offered; the program goes on.
+    void GameFileError(const std::string& text);
     // Clears the flags, then what ReleaseGame clears.
     void ResetGame();
     // Releases the game's objects and empties the board and the screen's game parts.

@@ -88,6 +88,10 @@ public:
     // After a fatal error: the program ends normally (status 0) once the game thread has
     // returned. Must not wait for the game thread.
     virtual void EndProgram() = 0;
+    // After a game could not start for a file of the installation (a dictionary or table that
+    // is missing or damaged, already reported): the settings sheet opens, so that the player
+    // can choose again. Must not wait for the game thread.
+    virtual void OfferSettings() = 0;
 
     // Any thread: every waiting operation now pending returns at once, and later ones return
     // at once without showing anything, until ResumeWaits. Called by StopGame before it waits

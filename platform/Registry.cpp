@@ -26,7 +26,12 @@ InstallRegistry ReadInstallRegistry() {
     return registry;
 }
 
+bool CanStoreInstallDir(const std::string& folder) {
+    return QString::fromStdString(folder).toStdString() == folder;
+}
+
 bool WriteInstallDir(const std::string& folder) {
+    if (!CanStoreInstallDir(folder)) return false;
     QSettings key = OpenKey();
     key.setValue(kInstallDir, QString::fromStdString(folder));
     key.sync();

@@ -12,8 +12,11 @@ namespace Tessarix::Platform {
 
 // Reads the key and its InstallDir value.
 InstallRegistry ReadInstallRegistry();
+// Whether the folder's name can be stored exactly: the key holds text, so a name whose bytes are
+// not UTF-8 would come back as another folder.
+bool CanStoreInstallDir(const std::string& folder);
 // Creates the key if needed and stores InstallDir (the folder as the file system names it).
-// Returns false when the file could not be written.
+// Returns false when the file could not be written or the name cannot be stored exactly.
 bool WriteInstallDir(const std::string& folder);
 // Where the key lives, for messages and tests.
 std::string RegistryFilePath();

@@ -1,6 +1,8 @@
 #include "run/RunSettings.h"
 
+#include <QRegularExpression>
 #include <QSettings>
+#include <QUrl>
 
 namespace Run {
 namespace {
@@ -19,13 +21,23 @@ QString ReadText(const QSettings& file, const char* key) {
     return value.toString().trimmed();
 }
 
+// A host name or address alone: no scheme, user, port, path or query, which would turn the search
+// address into another one.
+bool IsHost(const QString& text) {
+    static const QRegularExpression notOfAHost(QStringLiteral("[/?#@:\\\\\\s\\[\\]]"));
+    if (text.isEmpty() || text.contains(notOfAHost)) return false;
+    QUrl address;
+    address.setHost(text, QUrl::StrictMode);
+    return address.isValid() && !address.host().isEmpty();
+}
+
 }  // namespace
 
 RunSettings LoadRunSettings() {
     const QSettings file = OpenSettings();
     RunSettings settings;
     const QString host = ReadText(file, "SearchHost");
-    if (!host.isEmpty()) {
+    if (IsHost(host)) {
         settings.searchHost = host;
     }
     settings.controlPanel = ReadText(file, "ControlPanel");

@@ -215,6 +215,18 @@ void QtScreenLink::EndProgram() {
         true);
 }
 
+void QtScreenLink::OfferSettings() {
+    Run(
+        [this] {
+            if (openSettings_) openSettings_();
+        },
+        true);
+}
+
+void QtScreenLink::SetSettingsOpener(std::function<void()> open) {
+    openSettings_ = std::move(open);
+}
+
 void QtScreenLink::AbandonWaits() {
     replies_.Abandon();
     ++generation_;

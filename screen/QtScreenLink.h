@@ -69,6 +69,9 @@ public:
     Answer ShowMessageBox(const std::string& text, const std::string& caption,
                           Buttons buttons) override;
     void EndProgram() override;
+    void OfferSettings() override;
+    // What OfferSettings does on the user-interface thread (open the settings sheet).
+    void SetSettingsOpener(std::function<void()> open);
     void AbandonWaits() override;
     void ResumeWaits() override;
 
@@ -106,6 +109,7 @@ private:
     std::deque<Call> queue_;
     bool waitCursor_ = false;  // user-interface thread
     std::function<void()> betweenReadAndCheck_;
+    std::function<void()> openSettings_;  // user-interface thread
 };
 
 }  // namespace Tessarix

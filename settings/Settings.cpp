@@ -199,8 +199,13 @@ void Settings::SaveSettings() const {
         std::lock_guard lock(mutex_);
         text = WriteSettingKeys(active_, interfaceLanguage_);
         path = SettingsPath();
+        // Exit, the main window's end and this object's end all save: what this process wrote
+        // already is not written again.
+        if (savedText_ && *savedText_ == text) return;
     }
-    ReplaceFileContents(path, text);
+    if (!ReplaceFileContents(path, text)) return;
+    std::lock_guard lock(mutex_);
+    savedText_ = std::move(text);
 }
 
 std::vector<std::string> Settings::ListTableFiles() {
@@ -243,6 +248,17 @@ void Settings::EnsureTableSelected() {
         pending_.table = tables.front();
     }
     SelectLanguageData();
+}
+
+std::string Settings::ReplaceMissingTable() {
+    const std::vector<std::string> tables = ListTableFiles();
+    if (tables.empty()) throw ETableFile("Can't find table files.");
+    std::lock_guard lock(mutex_);
+    if (std::find(tables.begin(), tables.end(), active_.table) != tables.end()) return {};
+    std::string missing = std::move(active_.table);
+    active_.table = tables.front();
+    pending_.table = tables.front();
+    return missing;
 }
 
 }  // namespace Tessarix

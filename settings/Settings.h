@@ -97,7 +97,8 @@ public:
     // Makes the pending values active and derives the language data again.
     void ApplyPendingSettings();
     // Writes settings.ini; a failure is silent. The file is never left half-written. A text
-    // value is written up to its first line break, so that each key keeps its one line.
+    // value is written up to its first line break, so that each key keeps its one line. What
+    // this object has written already is not written again.
     void SaveSettings() const;
 
     // The table files (*.tbl) of the installation folder, sorted by name; searched again. Names
@@ -107,6 +108,12 @@ public:
     std::vector<std::string> TableFileList();
     // Throws ETableFile when no table file exists; an empty Table takes the first one.
     void EnsureTableSelected();
+    // At the start of a game: when the active Table is not one of the table files of the
+    // installation folder as listed now (the file is gone, or the value names a path such as
+    // "../x.tbl" or "/x.tbl", which is never read), the first table file takes its place in the
+    // active and the pending values. Returns the value replaced, empty when it was there. Throws
+    // ETableFile when no table file exists.
+    std::string ReplaceMissingTable();
 
 private:
     void ResetToDefaults();
@@ -123,6 +130,7 @@ private:
     std::string userWordsFileName_ = "english.cus";
     std::optional<std::vector<std::string>> tableFiles_;
     bool saveOnDestroy_ = false;
+    mutable std::optional<std::string> savedText_;  // the last text written
 };
 
 }  // namespace Tessarix

@@ -1,6 +1,10 @@
 #include "settings/SettingsFile.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <sstream>
 
 #include "game/base/Exceptions.h"
@@ -32,9 +36,25 @@ SettingsMap ParseStream(std::istream& in) {
 }  // namespace
 
 SettingsMap ReadSettingsFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw ESettFile();
-    return ParseStream(file);
+    // Without waiting: a FIFO or a device in the file's place must not hold up the start.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw ESettFile();
+    struct stat info {};
+    std::string text;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    char buffer[4096];
+    while (ok) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    if (!ok) throw ESettFile();
+    return ParseSettings(text);
 }
 
 SettingsMap ParseSettings(const std::string& text) {

@@ -15,7 +15,8 @@ namespace Tessarix {
 
 using SettingsMap = std::map<std::string, std::string>;
 
-// Throws ESettFile when the file cannot be opened.
+// Throws ESettFile when the file cannot be read or is not a regular file (a FIFO or a device
+// is never waited for).
 SettingsMap ReadSettingsFile(const std::string& path);
 // SettingsMap parsed from text already in memory.
 SettingsMap ParseSettings(const std::string& text);

@@ -51,5 +51,8 @@ constexpr int EditWord = 50057;
 constexpr int WordTooSmall = 50058;
 constexpr int GameWillBeFinished = 50059;
 constexpr int Friendship = 50067;
+constexpr int TableMissing = 50070;
+constexpr int TableInstead = 50071;
+constexpr int ChooseOtherSettings = 50072;
 
 }  // namespace Tessarix::Text

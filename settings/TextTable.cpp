@@ -64,6 +64,10 @@ constexpr Row kTexts[] = {
     {50059, "The game will be finished.\nDo you want to edit dictionary anyway?",
      "Игра будет завершена.\nВы уверены, что хотите продолжить редактировать словарь?"},
     {50067, "friendship", "дружба"},
+    {50070, "Can't find the table file ", "Не найден файл поля "},
+    {50071, ". The game is played on ", ". Игра идет на поле "},
+    {50072, "\nChoose other settings and press Play.",
+     "\nВыберите другие настройки и нажмите \"Играть\"."},
 };
 
 }  // namespace

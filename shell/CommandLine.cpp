@@ -30,6 +30,11 @@ std::optional<int> HandleCommandLine(const std::vector<std::string>& arguments, 
         errors << "tessarix: " << arguments[1] << " is not a folder\n";
         return 1;
     }
+    if (!Platform::CanStoreInstallDir(folder.lexically_normal().string())) {
+        errors << "tessarix: the name of " << arguments[1]
+               << " is not UTF-8 text, which the registry file cannot keep; rename the folder\n";
+        return 1;
+    }
     if (!Platform::WriteInstallDir(folder.lexically_normal().string())) {
         errors << "tessarix: cannot write " << Platform::RegistryFilePath() << "\n";
         return 1;

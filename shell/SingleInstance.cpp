@@ -1,10 +1,16 @@
 #include "shell/SingleInstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "shell/InstanceInfo.h"
 
@@ -12,6 +18,9 @@ namespace Tessarix {
 namespace {
 
 constexpr int kConnectWait = 1000;  // milliseconds; a live copy answers at once
+// A copy holding the lock may still be starting: it is asked again until it listens.
+constexpr int kActivateTries = 20;
+constexpr int kActivatePause = 100;  // milliseconds
 const QByteArray kActivate = "activate\n";
 
 }  // namespace
@@ -32,6 +41,9 @@ SingleInstance::SingleInstance(QString key) : key_(std::move(key)) {
 
 SingleInstance::~SingleInstance() {
     server_.close();
+    // The lock file stays: were it removed, a copy that had just opened it could lock the
+    // removed file while a third copy locks a new one, and both would run.
+    if (lockFile_ >= 0) ::close(lockFile_);
 }
 
 QString SingleInstance::DefaultKey() {
@@ -44,6 +56,19 @@ QString SingleInstance::DefaultKey() {
 }
 
 bool SingleInstance::BecomeFirstCopy() {
+    if (const std::optional<bool> locked = TakeLock()) {
+        if (!*locked) {
+            for (int i = 0; i < kActivateTries && !AskRunningCopy(); ++i) {
+                QThread::msleep(kActivatePause);
+            }
+            return false;
+        }
+        // The lock holder alone gets here: any socket left is from a copy that has ended.
+        QLocalServer::removeServer(key_);
+        server_.listen(key_);
+        return true;
+    }
+    // No lock file (a folder that cannot be written): the socket alone decides, as best it can.
     if (AskRunningCopy()) return false;
     if (server_.listen(key_)) return true;
     // A socket left behind by a copy that ended without closing it, or a copy starting at the
@@ -57,6 +82,25 @@ bool SingleInstance::BecomeFirstCopy() {
 
 void SingleInstance::SetActivationHandler(std::function<void()> handler) {
     activate_ = std::move(handler);
+}
+
+std::optional<bool> SingleInstance::TakeLock() {
+    if (lockFile_ >= 0) return true;
+    const QByteArray path = QFile::encodeName(key_ + ".lock");
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return std::nullopt;
+    int result = 0;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        if (held) return false;
+        return std::nullopt;
+    }
+    lockFile_ = fd;
+    return true;
 }
 
 bool SingleInstance::AskRunningCopy() {

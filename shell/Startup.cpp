@@ -4,6 +4,8 @@
 #include "gui/Application.h"
 #include "gui/MessageBoxes.h"
 #include "gui/WideText.h"
+#include "game/base/FileReplace.h"
+#include "settings/Settings.h"
 #include "settings/TextIds.h"
 #include "shell/CommandIds.h"
 #include "shell/FailureReport.h"
@@ -17,6 +19,15 @@ namespace Tessarix {
 using namespace GuiPrimitives;
 
 namespace {
+
+// A save cut off by a kill leaves its temporary file beside the player's file. Only the one
+// running copy may clear them: no save of another copy can be under way.
+void RemoveSaveLeftovers(const Settings& settings) {
+    RemoveReplaceLeftovers(settings.InstallFolder() + "settings.ini");
+    for (const char* language : {"english", "russian"}) {
+        RemoveReplaceLeftovers(settings.UserWordsPathFor(language));
+    }
+}
 
 void ShowFatal(const QString& text) {
     MessageBoxes::Show(nullptr, text, InterfaceText(Text::FatalError), BoxOk | BoxIconError);
@@ -38,6 +49,7 @@ int RunTessarix(GameControl& game, const QString& instanceKey, const ShownHook& 
         application.SetAccelerators(ProgramAccelerators());
 
         std::unique_ptr<UserInterface> ui = UserInterface::Build(application, game);
+        RemoveSaveLeftovers(Settings::Instance());
         instance.SetActivationHandler([frame = &ui->Frame()] {
             frame->showNormal();
             frame->raise();

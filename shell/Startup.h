@@ -5,7 +5,8 @@
 //      (EInit, nothing shown)
 //   2. the Application with ReportUiFailure as its failure handler and the accelerator table
 //      (Ctrl+Q: Exit)
-//   3. the user interface (the settings are loaded first), shown
+//   3. the user interface (the settings are loaded first), shown; temporary files that a save
+//      cut off by a kill left beside settings.ini and the word lists are removed
 //   4. the hook `shown`, when given (the start-up probe, the end-to-end tests)
 //   5. the message loop, until the main window is destroyed; SIGINT, SIGTERM and SIGHUP end it
 //      as Exit does (QuitSignals.h)

@@ -77,6 +77,8 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     frame_->SetKeyboard(keyboard_);
 
     link_ = std::make_unique<QtScreenLink>(screen_, main_, game_);
+    // A game that could not start for a missing or damaged file: the player chooses again.
+    link_->SetSettingsOpener([this] { newGame_.Execute(); });
     game_.BindScreen(link_.get());
 }
 

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 namespace Tessarix {
@@ -26,7 +28,54 @@ bool WriteAll(int fd, std::string_view contents) {
     return true;
 }
 
+constexpr int kMostLinks = 40;            // as the system allows in one path
+constexpr std::size_t kUniqueLength = 6;  // mkstemp's "XXXXXX"
+
+// The file that a save of `path` replaces: the path itself, or the end of its chain of links
+// (which need not exist yet).
+std::filesystem::path SaveTarget(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path target = path;
+    for (int i = 0; i < kMostLinks; ++i) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(target, error))) break;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
+bool IsLeftoverOf(const std::string& name, const std::string& file) {
+    if (name.size() != file.size() + 1 + kUniqueLength || name.compare(0, file.size(), file) != 0 ||
+        name[file.size()] != '.') {
+        return false;
+    }
+    for (std::size_t i = file.size() + 1; i < name.size(); ++i) {
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+void RemoveReplaceLeftovers(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path target = SaveTarget(path);
+    const std::string file = target.filename().string();
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        if (it->symlink_status(typeError).type() == fs::file_type::regular &&
+            IsLeftoverOf(it->path().filename().string(), file)) {
+            leftovers.push_back(it->path());
+        }
+    }
+    for (const fs::path& leftover : leftovers)
+        fs::remove(leftover, error);
+}
 
 bool ReplaceFileContents(const std::string& path, std::string_view contents) {
     return ReplaceFileContents(path, contents, [](const char* from, const char* to) {
@@ -36,7 +85,8 @@ bool ReplaceFileContents(const std::string& path, std::string_view contents) {
 
 bool ReplaceFileContents(const std::string& path, std::string_view contents,
                          const RenameFunction& rename) {
-    std::string pattern = path + ".XXXXXX";
+    const std::string target = SaveTarget(path).string();
+    std::string pattern = target + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
@@ -44,10 +94,10 @@ bool ReplaceFileContents(const std::string& path, std::string_view contents,
 
     // Keep the permissions of the file being replaced; a new file gets the usual ones.
     struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
     bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, contents) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok) ok = rename(name.data(), path.c_str()) == 0;
+    if (ok) ok = rename(name.data(), target.c_str()) == 0;
     if (!ok) ::unlink(name.data());
     return ok;
 }

@@ -2,6 +2,10 @@
 // Rewriting a user's file without ever leaving it half-written: the new contents go to a
 // temporary file beside it, which is flushed to disk and then renamed over the old one. If any
 // step fails, the old file is untouched and the temporary file is removed.
+//
+// A path that is a symbolic link keeps the link: its target (followed to the end) is replaced.
+// The temporary file is named "<file>.XXXXXX" (six letters or digits); one left behind by a
+// process killed mid-save is removed by RemoveReplaceLeftovers.
 
 #include <functional>
 #include <string>
@@ -16,5 +20,9 @@ bool ReplaceFileContents(const std::string& path, std::string_view contents);
 // The same with the final rename supplied, so that a test can make it fail.
 bool ReplaceFileContents(const std::string& path, std::string_view contents,
                          const RenameFunction& rename);
+
+// Removes the temporary files of this naming beside the file (or beside its link target). Only
+// for a moment when no save of the file can be under way.
+void RemoveReplaceLeftovers(const std::string& path);
 
 }  // namespace Tessarix

@@ -125,6 +125,7 @@ TEST_F(AnalyzeTool, RefusesBadInputWithAMessage) {
         {". . . . .\n. . . . .\n. C A T .\n. . . . .\n. . . T .\n", "--rack S", "a tile on a hole"},
         {". . . . .\n. . . . .\n. C 1 T .\n. . . . .\n. . . . .\n", "--rack S",
          "\"1\" is not a square"},
+        {kCat, "--rack S --position /dev/zero", "larger than 1 MB"},
     };
     for (const Case& c : cases) {
         const Result r = Run(c.position, c.arguments);

@@ -36,6 +36,15 @@ TEST_F(RegistryTest, AWrittenFolderIsReadBackUnchanged) {
     EXPECT_EQ(registry.installDir, folder);
 }
 
+TEST_F(RegistryTest, AFolderNameThatIsNotUtf8IsRefusedNotMangled) {
+    for (const std::string folder : {"/home/player/\xff\xfe games", "/home/\xd0/Tessarix"}) {
+        EXPECT_FALSE(CanStoreInstallDir(folder));
+        EXPECT_FALSE(WriteInstallDir(folder));
+        EXPECT_FALSE(ReadInstallRegistry().keyExists) << "nothing was stored";
+    }
+    EXPECT_TRUE(CanStoreInstallDir("/home/игрок/Tessarix"));
+}
+
 TEST_F(RegistryTest, AKeyWithoutTheValueExists) {
     std::filesystem::create_directory(config.Path() / "Quenvale");
     config.Write("Quenvale/Tessarix.conf", "[General]\nOther=1\n");

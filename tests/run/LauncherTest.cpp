@@ -188,6 +188,25 @@ TEST(RunSettingsTest, ReadsTheFileOrFallsBackToDefaults) {
     const RunSettings read = LoadRunSettings();
     EXPECT_EQ(read.searchHost, "example.org");
     EXPECT_EQ(read.controlPanel, "panel --applet=a,b");
+
+    // Only a host: anything that would change the address beyond it leaves the default.
+    const struct {
+        const char* value;
+        const char* host;
+    } hosts[] = {{"search.example.org", "search.example.org"},
+                 {"192.0.2.7", "192.0.2.7"},
+                 {"evil.com/x?", kDefaultSearchHost},
+                 {"user:pass@h:99", kDefaultSearchHost},
+                 {"example.org:8080", kDefaultSearchHost},
+                 {"\"exa mple.org\"", kDefaultSearchHost},
+                 {"https://example.org", kDefaultSearchHost},
+                 {"example.org#top", kDefaultSearchHost},
+                 {"[::1]", kDefaultSearchHost},
+                 {"ex%41mple.org", kDefaultSearchHost}};
+    for (const auto& c : hosts) {
+        config.Write("Quenvale/run.conf", std::string("[General]\nSearchHost=") + c.value + "\n");
+        EXPECT_EQ(LoadRunSettings().searchHost, c.host) << c.value;
+    }
 }
 
 }  // namespace

@@ -198,19 +198,24 @@ TEST_F(LiveGameTest, AStopWhileTheGameWaitsForABoxLeavesNoThreadWaiting) {
     EXPECT_EQ(Caption(true), "Ann : 0");
 }
 
-TEST_F(LiveGameTest, AMissingDictionaryIsReportedAndEndsTheProgram) {
-    Play(Seats("computer"), {});
+TEST_F(LiveGameTest, AMissingDictionaryIsReportedByNameAndTheSettingsSheetOpensAgain) {
+    Play(Seats("human"), {});
     ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.shown.empty(); }, kHangGuardMs));
-    EXPECT_EQ(boxes.shown[0].caption, "Fatal error");
-    // Ending the program saves the settings the game was started with.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [this] {
-            const std::string saved = install.Read("settings.ini");
-            return saved.find(TestSupport::kTestSettingsMark) == std::string::npos &&
-                   saved.find("Table=Small.tbl") != std::string::npos;
-        },
-        kHangGuardMs));
+    EXPECT_EQ(boxes.shown[0].caption, "Warning");
+    EXPECT_NE(boxes.shown[0].text.indexOf(QString::fromStdString(install.File("english.dic"))), -1)
+        << boxes.shown[0].text.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ui->SettingsSheet().IsOpen(); }, kHangGuardMs));
     EXPECT_FALSE(live->IsRunning());
+    // The program goes on: ending it would have saved the settings.
+    EXPECT_NE(install.Read("settings.ini").find(TestSupport::kTestSettingsMark), std::string::npos);
+
+    // With the file back, Play starts the game.
+    install.Write("english.dic", TestSupport::DictionaryOf(TwoLetterWords()));
+    QTest::mouseClick(ui->SettingsSheet().PlayButton(0), Qt::LeftButton);
+    ASSERT_TRUE(AwaitHumanTurn());
+    EXPECT_EQ(Screen().Rack().Count(), 7);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(failures.empty());
 }
 
 }  // namespace

@@ -50,6 +50,61 @@ TEST(FileReplace, AWriteCutShortKeepsTheOldFileIntact) {
     EXPECT_EQ(FilesIn(dir.Path()), 1);
 }
 
+TEST(FileReplace, ASymbolicLinkIsKeptAndItsTargetWritten) {
+    namespace fs = std::filesystem;
+    TestSupport::TempDir dir;
+    fs::create_directory(dir.Path() / "real");
+    dir.Write("real/settings.ini", "Language=russian\n");
+    fs::permissions(dir.Path() / "real/settings.ini", fs::perms(0600));
+    // settings.ini -> link.ini -> real/settings.ini, both relative.
+    fs::create_symlink("real/settings.ini", dir.Path() / "link.ini");
+    fs::create_symlink("link.ini", dir.Path() / "settings.ini");
+    // A link whose target is not there yet: the target is made.
+    fs::create_symlink("real/english.cus", dir.Path() / "english.cus");
+
+    ASSERT_TRUE(ReplaceFileContents(dir.File("settings.ini"), "Language=english\n"));
+    ASSERT_TRUE(ReplaceFileContents(dir.File("english.cus"), "QOPH\n"));
+
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "settings.ini"));
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.ini"));
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "english.cus"));
+    EXPECT_EQ(dir.Read("real/settings.ini"), "Language=english\n");
+    EXPECT_EQ(dir.Read("real/english.cus"), "QOPH\n");
+    EXPECT_EQ(fs::status(dir.Path() / "real/settings.ini").permissions(), fs::perms(0600));
+    EXPECT_EQ(FilesIn(dir.Path()), 4);
+    EXPECT_EQ(FilesIn(dir.Path() / "real"), 2);
+}
+
+TEST(FileReplace, LeftoversOfTheTemporaryNamingAreRemovedAndNothingElse) {
+    namespace fs = std::filesystem;
+    TestSupport::TempDir dir;
+    const char* gone[] = {"settings.ini.Ab3xZ9", "settings.ini.000000"};
+    const char* kept[] = {"settings.ini",         "settings.ini.bak",    "settings.ini.Ab3xZ",
+                          "settings.ini.Ab3xZ90", "settings.ini.Ab-xZ9", "english.cus.Ab3xZ9",
+                          "xsettings.ini.Ab3xZ9"};
+    for (const char* name : gone)
+        dir.Write(name, "cut off");
+    for (const char* name : kept)
+        dir.Write(name, "mine");
+    fs::create_directory(dir.Path() / "settings.ini.folder");
+
+    RemoveReplaceLeftovers(dir.File("settings.ini"));
+
+    for (const char* name : gone)
+        EXPECT_FALSE(fs::exists(dir.Path() / name)) << name;
+    for (const char* name : kept)
+        EXPECT_EQ(dir.Read(name), "mine") << name;
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "settings.ini.folder"));
+
+    // Beside the target of a link, where the saves go.
+    fs::create_directory(dir.Path() / "real");
+    dir.Write("real/english.cus.k2Lm0q", "cut off");
+    fs::create_symlink("real/english.cus", dir.Path() / "english.cus");
+    RemoveReplaceLeftovers(dir.File("english.cus"));
+    EXPECT_FALSE(fs::exists(dir.Path() / "real/english.cus.k2Lm0q"));
+    EXPECT_EQ(dir.Read("english.cus.Ab3xZ9"), "mine");
+}
+
 TEST(FileReplace, AFolderThatCannotHoldTheFileReportsFailure) {
     TestSupport::TempDir dir;
     EXPECT_FALSE(ReplaceFileContents(dir.File("missing/settings.ini"), "x"));

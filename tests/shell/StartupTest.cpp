@@ -1,12 +1,18 @@
 // The program's start: failures before the message loop, one running copy, the failure report.
 
 #include <QTest>
+#include <QTimer>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include "ShellFixture.h"
 #include "game/base/Cp1251.h"
+#include "shell/CommandIds.h"
 #include "shell/FailureReport.h"
 #include "shell/SingleInstance.h"
 #include "shell/Startup.h"
@@ -114,6 +120,67 @@ TEST_F(StartupTest, AnInterruptOrTheSessionEndingStopsTheGameAndSavesTheSettings
         EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
         Settings::DestroyInstance();
     }
+}
+
+// Chooses Exit once the message loop runs, as the player does.
+void ChooseExit(UserInterface& ui) {
+    QTimer::singleShot(0, [handle = ui.Main().GetHandle()] {
+        Application::Current()->Send(handle, Message::Command, Command::Exit);
+    });
+}
+
+// The files created in a folder, as inotify saw them: each save creates a temporary file of a
+// name of its own beside the file it replaces.
+class CreateWatch {
+public:
+    explicit CreateWatch(const std::filesystem::path& folder)
+        : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        ::inotify_add_watch(fd_, folder.c_str(), IN_CREATE);
+    }
+    ~CreateWatch() { ::close(fd_); }
+    bool Active() const { return fd_ >= 0; }
+    // The names created that start with `prefix`.
+    int Count(const std::string& prefix) const {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t got = 0;
+        while ((got = ::read(fd_, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && std::string(event->name).rfind(prefix, 0) == 0) ++count;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return count;
+    }
+
+private:
+    int fd_;
+};
+
+TEST_F(StartupTest, ExitWritesTheSettingsOnce) {
+    Install();
+    const CreateWatch watch(install.Path());
+    ASSERT_TRUE(watch.Active());
+    EXPECT_EQ(RunTessarix(game, InstanceKey(), ChooseExit), 0);
+    Settings::DestroyInstance();  // the end of the process
+    EXPECT_EQ(watch.Count("settings.ini."), 1);
+}
+
+TEST_F(StartupTest, TheStartRemovesWhatSavesCutOffByAKillLeftBehind) {
+    Install();
+    const char* leftovers[] = {"settings.ini.Qx81Lm", "english.cus.a0B1c2", "russian.cus.ZZZZZZ"};
+    const char* others[] = {"english.cus", "english.cus.bak", "notes.txt.a0B1c2",
+                            "settings.ini.tooLong1"};
+    for (const char* name : leftovers)
+        install.Write(name, "cut off");
+    for (const char* name : others)
+        install.Write(name, "mine");
+    EXPECT_EQ(RunTessarix(game, InstanceKey(), ChooseExit), 0);
+    for (const char* name : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(install.Path() / name)) << name;
+    for (const char* name : others)
+        EXPECT_EQ(install.Read(name), "mine") << name;
 }
 
 TEST_F(StartupTest, AFailureWhileRunningIsReportedAndEndsTheProgram) {

@@ -63,7 +63,12 @@ void FakeScreenLink::ResultsShown() {
 
 std::vector<FakeScreenLink::Box> FakeScreenLink::Boxes() const {
     std::lock_guard lock(mutex_);
-    return boxes_;
+    return {boxes_.begin(), boxes_.end()};
+}
+
+int FakeScreenLink::BoxCount() const {
+    std::lock_guard lock(mutex_);
+    return boxCount_;
 }
 
 std::optional<FakeScreenLink::Results> FakeScreenLink::LastResults() const {
@@ -83,12 +88,13 @@ std::vector<FakeScreenLink::RackTile> FakeScreenLink::Rack() const {
 
 std::vector<std::string> FakeScreenLink::Calls() const {
     std::lock_guard lock(mutex_);
-    return calls_;
+    return {calls_.begin(), calls_.end()};
 }
 
 int FakeScreenLink::Count(const std::string& call) const {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(std::count(calls_.begin(), calls_.end(), call));
+    const auto found = counts_.find(call);
+    return found == counts_.end() ? 0 : found->second;
 }
 
 bool FakeScreenLink::InputEnabled() const {
@@ -98,7 +104,19 @@ bool FakeScreenLink::InputEnabled() const {
 
 void FakeScreenLink::Record(const std::string& call) {
     std::lock_guard lock(mutex_);
-    calls_.push_back(call);
+    RecordLocked(call.c_str());
+}
+
+void FakeScreenLink::RecordLocked(const char* call) {
+    if (calls_.size() == kKeptCalls) calls_.pop_front();
+    calls_.emplace_back(call);
+    ++counts_[calls_.back()];
+}
+
+void FakeScreenLink::RecordBoxLocked(Box box) {
+    if (boxes_.size() == kKeptBoxes) boxes_.pop_front();
+    boxes_.push_back(std::move(box));
+    ++boxCount_;
 }
 
 void FakeScreenLink::ShowWaitCursor() {
@@ -112,7 +130,7 @@ void FakeScreenLink::RestoreCursor() {
 
 void FakeScreenLink::DisableInput() {
     std::lock_guard lock(mutex_);
-    calls_.push_back("DisableInput");
+    RecordLocked("DisableInput");
     inputEnabled_ = false;
 }
 
@@ -120,7 +138,7 @@ void FakeScreenLink::EnableInput() {
     HumanTurn turn;
     {
         std::lock_guard lock(mutex_);
-        calls_.push_back("EnableInput");
+        RecordLocked("EnableInput");
         inputEnabled_ = true;
         // Only a human turn that waits for a new move is the user's cue.
         if (!game_.IsAwaitingMove() || game_.Signals().moveReady.IsSet()) return;
@@ -156,25 +174,25 @@ void FakeScreenLink::ClearSelection() {
 
 void FakeScreenLink::ClearRackTiles() {
     std::lock_guard lock(mutex_);
-    calls_.push_back("ClearRackTiles");
+    RecordLocked("ClearRackTiles");
     rack_.clear();
 }
 
 void FakeScreenLink::AddRackTile(char16_t letter, bool joker) {
     std::lock_guard lock(mutex_);
-    calls_.push_back("AddRackTile");
+    RecordLocked("AddRackTile");
     if (letter != 0) rack_.push_back({letter, joker});
 }
 
 std::u16string FakeScreenLink::ExchangeTileList() {
     std::lock_guard lock(mutex_);
-    calls_.push_back("ExchangeTileList");
+    RecordLocked("ExchangeTileList");
     return exchange_;
 }
 
 void FakeScreenLink::ClearExchangeTiles() {
     std::lock_guard lock(mutex_);
-    calls_.push_back("ClearExchangeTiles");
+    RecordLocked("ClearExchangeTiles");
     exchange_.clear();
 }
 
@@ -185,7 +203,7 @@ void FakeScreenLink::ReleaseExchange() {
 void FakeScreenLink::SetCaptions(const std::string& first, const std::string& second) {
     {
         std::lock_guard lock(mutex_);
-        calls_.push_back("SetCaptions");
+        RecordLocked("SetCaptions");
         captions_ = {first, second};
     }
     if (onCaptions) onCaptions();
@@ -208,7 +226,7 @@ void FakeScreenLink::SetResults(const std::string& winner, const std::string& fi
                                 const std::string& secondScore) {
     {
         std::lock_guard lock(mutex_);
-        calls_.push_back("SetResults");
+        RecordLocked("SetResults");
         results_ = Results{winner, firstName, secondName, firstScore, secondScore};
     }
     resultsSet.Set();
@@ -219,7 +237,7 @@ void FakeScreenLink::ShowResults() {
     bool close = false;
     {
         std::lock_guard lock(mutex_);
-        calls_.push_back("ShowResults");
+        RecordLocked("ShowResults");
         if (blockResults_) ticket = resultsTicket_ = replies_.Open();
         close = autoCloseResults_;
     }
@@ -239,8 +257,8 @@ ScreenLink::Answer FakeScreenLink::ShowMessageBox(const std::string& text,
     Tessarix::ScreenReplies::Ticket ticket = 0;
     {
         std::lock_guard lock(mutex_);
-        calls_.push_back("ShowMessageBox");
-        boxes_.push_back({text, caption, buttons});
+        RecordLocked("ShowMessageBox");
+        RecordBoxLocked({text, caption, buttons});
         if (!blockBoxes_) {
             if (answers_.empty()) return Answer::Ok;
             const Answer answer = answers_.front();
@@ -263,6 +281,10 @@ ScreenLink::Answer FakeScreenLink::ShowMessageBox(const std::string& text,
 
 void FakeScreenLink::EndProgram() {
     Record("EndProgram");
+}
+
+void FakeScreenLink::OfferSettings() {
+    Record("OfferSettings");
 }
 
 void FakeScreenLink::AbandonWaits() {

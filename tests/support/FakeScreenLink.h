@@ -10,8 +10,10 @@
 //    and the test acts from its own thread; with BlockBoxes / BlockResults the box or the
 //    winner board really waits until the test answers, or until the game abandons the wait.
 
+#include <cstddef>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -77,11 +79,17 @@ public:
     Tessarix::ManualResetEvent boxPending;    // a blocking box waits for AnswerBox
     Tessarix::ManualResetEvent resultsPending;
     Tessarix::ManualResetEvent resultsSet;  // SetResults was called
+    static constexpr std::size_t kKeptCalls = 20000;
+    static constexpr std::size_t kKeptBoxes = 1000;
+    // The latest boxes (at most kKeptBoxes) and all boxes ever shown.
     std::vector<Box> Boxes() const;
+    int BoxCount() const;
     std::optional<Results> LastResults() const;
     std::pair<std::string, std::string> Captions() const;
     std::vector<RackTile> Rack() const;
+    // The latest calls, at most kKeptCalls, oldest first.
     std::vector<std::string> Calls() const;
+    // Every call of that name since the screen was made.
     int Count(const std::string& call) const;
     bool InputEnabled() const;
 
@@ -110,11 +118,15 @@ public:
     Answer ShowMessageBox(const std::string& text, const std::string& caption,
                           Buttons buttons) override;
     void EndProgram() override;
+    void OfferSettings() override;
     void AbandonWaits() override;
     void ResumeWaits() override;
 
 private:
     void Record(const std::string& call);
+    // Both with mutex_ held.
+    void RecordLocked(const char* call);
+    void RecordBoxLocked(Box box);
 
     Tessarix::Game& game_;
     Tessarix::Settings& settings_;
@@ -128,12 +140,14 @@ private:
     bool autoCloseResults_ = true;
     std::optional<Tessarix::ScreenReplies::Ticket> boxTicket_;
     std::optional<Tessarix::ScreenReplies::Ticket> resultsTicket_;
-    std::vector<Box> boxes_;
+    std::deque<Box> boxes_;
+    int boxCount_ = 0;
     std::optional<Results> results_;
     std::pair<std::string, std::string> captions_;
     std::vector<RackTile> rack_;
     std::u16string exchange_;
-    std::vector<std::string> calls_;
+    std::deque<std::string> calls_;
+    std::map<std::string, int, std::less<>> counts_;
     bool inputEnabled_ = false;
 };
 

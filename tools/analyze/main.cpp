@@ -34,6 +34,8 @@ using namespace Tessarix;
 
 constexpr int kDone = 0;
 constexpr int kRefused = 2;
+// Far more than the position of any board takes; a device such as /dev/zero never ends.
+constexpr std::size_t kLargestPosition = 1 << 20;
 
 std::string ReadText(const std::string& path) {
     std::error_code error;
@@ -41,7 +43,13 @@ std::string ReadText(const std::string& path) {
     if (!file || std::filesystem::is_directory(path, error)) {
         throw Analyze::PositionError("cannot be read");
     }
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string text(kLargestPosition + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > kLargestPosition) {
+        throw Analyze::PositionError("is larger than 1 MB, which no position is");
+    }
+    return text;
 }
 
 std::string Letter(const LetterSet& letters, int code) {
@@ -108,7 +116,7 @@ int Run(const Analyze::Arguments& arguments) {
     }
 
     Dictionary dictionary;
-    dictionary.Load(arguments.folder + arguments.language + ".dic");
+    dictionary.Load(arguments.folder + arguments.language + ".dic", letters);
     // The game always merges the player's own words.
     LoadUserWords(dictionary, arguments.folder + arguments.language + ".cus");
 
@@ -136,6 +144,9 @@ int main(int argc, char** argv) {
     } catch (const Exception& error) {
         // The table file's and the dictionary's own messages.
         std::cerr << "tessarix-analyze: " << Cp1251ToUtf8(error.Message()) << '\n';
+    } catch (const std::exception& error) {
+        // Out of memory and the like: still a message and the refusal status, never an abort.
+        std::cerr << "tessarix-analyze: " << error.what() << '\n';
     }
     return kRefused;
 }
