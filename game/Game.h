@@ -28,11 +28,13 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
 #include "game/Board.h"
 #include "game/Clock.h"
+#include "game/GameRecord.h"
 #include "game/ManualResetEvent.h"
 #include "game/Player.h"
 #include "game/TurnSignals.h"
@@ -50,6 +52,8 @@ struct GameOptions {
     std::chrono::milliseconds computerPause{100};  // after every computer turn
     SecondsClock bagClock = SystemSeconds;         // seeds the bag's shuffle
     SecondsClock exchangeClock = SystemSeconds;    // seeds the computer's exchange draw
+    // Writes the game's record into the installation folder after every turn.
+    bool keepRecord = true;
 };
 
 class Game {
@@ -83,6 +87,13 @@ public:
     // A human turn is waiting for the Done button.
     bool IsAwaitingMove() const { return signals_.awaitingMove; }
 
+    // Program start: when the last game's record (kRecordFileName in the installation folder)
+    // says it was not finished, a game thread continues it where it stopped. A record that
+    // cannot be restored is set aside, and the game thread says so in a message box.
+    void ResumeLastGame();
+    // The record of the current or last game, up to its last finished turn.
+    GameRecord Record() const;
+
     // The Done button: the human's move (or exchange, or pass) is ready.
     void MoveReady();
     // The winner board's OK: the game thread may finish the game.
@@ -103,9 +114,16 @@ public:
 private:
     void ThreadProcedure();
     void RunGame();
-    void PrepareGame();
+    // False when no game is to be played (a resumed record that was finished or set aside).
+    bool PrepareGame();
+    // The resumed game's position in place of the deal; false when there is none.
+    bool RestoreLastGame();
     void PlayTurn();
     void FinishTurn();
+    // The turn just finished, for the record, before the move is committed.
+    void NoteTurn(const BoardGrid& before, const std::vector<TilePlacement>& move,
+                  const std::vector<int>& drawn);
+    void SaveRecord();
     // Asks whether to add a word missing from the dictionary; true when it was added.
     bool OfferMissingWord(const std::string& word);
     void ShowResults();
@@ -129,6 +147,12 @@ private:
     std::unique_ptr<Dictionary> dictionary_;
     std::unique_ptr<TileBag> bag_;
     int passCount_ = 0;
+    std::atomic<bool> resume_{false};
+    bool turnFinished_ = false;
+    std::vector<int> rackBefore_;  // the current player's rack when its turn began
+    int scoreBefore_ = 0;
+    mutable std::mutex recordMutex_;
+    GameRecord record_;
     TurnSignals signals_;  // stopRequested and MoveReadyEvent
     std::atomic<bool> gameOver_{false};
     std::atomic<bool> running_{false};

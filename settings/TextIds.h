@@ -51,5 +51,6 @@ constexpr int EditWord = 50057;
 constexpr int WordTooSmall = 50058;
 constexpr int GameWillBeFinished = 50059;
 constexpr int Friendship = 50067;
+constexpr int GameNotRestored = 50070;
 
 }  // namespace Tessarix::Text

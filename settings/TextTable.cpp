@@ -64,6 +64,8 @@ constexpr Row kTexts[] = {
     {50059, "The game will be finished.\n Do you want to edit dictionary anyway?",
      "Игра будет завершена.\n Вы уверены, что хотите продолжить редактировать словарь?"},
     {50067, "friendship", "дружба"},
+    {50070, "The last game could not be restored. Its record was kept as lastgame.rec.bad.",
+     "Последнюю игру не удалось восстановить. Её запись сохранена как lastgame.rec.bad."},
 };
 
 }  // namespace
