@@ -1,6 +1,5 @@
 #include "game/Game.h"
 
-#include <cstdio>
 #include <system_error>
 
 #include "dictionary/Dictionary.h"
@@ -8,11 +7,8 @@
 #include "game/Cp1251.h"
 #include "game/Exceptions.h"
 #include "game/PlayerFactory.h"
-#include "game/RecordFile.h"
-#include "game/RecordRestore.h"
 #include "game/ScreenLink.h"
 #include "game/TileBag.h"
-#include "settings/FileReplace.h"
 #include "settings/Settings.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
@@ -102,26 +98,6 @@ void Game::MoveReady() {
 
 void Game::ResultsClosed() {
     resultsClosed_.Set();
-}
-
-GameRecord Game::Record() const {
-    std::lock_guard lock(recordMutex_);
-    return record_;
-}
-
-void Game::ResumeLastGame() {
-    const std::string folder = settings_.InstallFolder();
-    if (!options_.keepRecord || folder.empty()) return;
-    std::FILE* file = std::fopen((folder + kRecordFileName).c_str(), "rb");
-    if (file == nullptr) return;
-    std::fclose(file);
-    resume_ = true;
-    try {
-        StartGame();
-    } catch (...) {
-        resume_ = false;
-        throw;
-    }
 }
 
 void Game::StartGame() {
@@ -271,146 +247,8 @@ bool Game::PrepareGame() {
     screen.ClearSelection();
     screen.RestoreCursor();
 
-    {
-        std::lock_guard lock(recordMutex_);
-        record_ = GameRecord{};
-        RecordSettings& recorded = record_.settings;
-        recorded.language = settings_.Language() == "russian" ? "russian" : "english";
-        recorded.table = settings_.Table();
-        recorded.bag = settings_.AmountLettersInPool();
-        recorded.hand = handSize;
-        recorded.level = settings_.Difficult();
-        recorded.seats[0] = {SeatType(1) == "computer" ? "computer" : "human", first_->Name()};
-        recorded.seats[1] = {SeatType(2) == "computer" ? "computer" : "human", second_->Name()};
-        record_.seed = seed;
-        record_.deal[0] = first_->Rack();
-        record_.deal[1] = second_->Rack();
-    }
-    SaveRecord();
+    StartRecord(seed);
     return true;
-}
-
-bool Game::RestoreLastGame() {
-    ScreenLink& screen = Screen();
-    const std::string path = settings_.InstallFolder() + kRecordFileName;
-    RestoredGame restored;
-    try {
-        restored = RestoreRecord(ReadRecordFile(path), settings_.InstallFolder());
-    } catch (const Exception& e) {
-        SetRecordAside(path);
-        screen.RestoreCursor();
-        screen.ShowMessageBox(TextOf(Text::GameNotRestored) + "\n(" + e.Message() + ")",
-                              TextOf(Text::Warning), ScreenLink::Buttons::Ok);
-        return false;
-    }
-    if (restored.position.over) {
-        screen.RestoreCursor();
-        return false;
-    }
-
-    // The game goes on with the settings it was started with.
-    const RecordSettings& recorded = restored.record.settings;
-    GameSettings pending = settings_.Pending();
-    pending.firstPlayer = recorded.seats[0].type;
-    pending.firstPlayerName = recorded.seats[0].name;
-    pending.secondPlayer = recorded.seats[1].type;
-    pending.secondPlayerName = recorded.seats[1].name;
-    pending.language = recorded.language;
-    pending.amountLettersInPool = recorded.bag;
-    pending.table = recorded.table;
-    pending.difficult = recorded.level;
-    pending.amountLettersInHand = recorded.hand;
-    settings_.SetPending(pending);
-    settings_.ApplyPendingSettings();
-
-    const ReplayPosition& position = restored.position;
-    board_.Assign(position.board);
-    screen.RelayoutBoard();
-    dictionary_ = std::move(restored.dictionary);
-    bag_ = std::move(restored.bag);
-    const SeatContext seats{board_,
-                            *dictionary_,
-                            settings_.Letters(),
-                            recorded.hand,
-                            recorded.level,
-                            texts_,
-                            signals_,
-                            screen,
-                            options_.computerPause,
-                            options_.exchangeClock};
-    first_ = MakePlayer(recorded.seats[0].type, recorded.seats[0].name, seats);
-    second_ = MakePlayer(recorded.seats[1].type, recorded.seats[1].name, seats);
-    first_->Restore(position.racks[0], position.scores[0]);
-    second_->Restore(position.racks[1], position.scores[1]);
-    currentIndex_ = position.current;
-    current_ = currentIndex_ == 1 ? first_.get() : second_.get();
-    firstMove_ = position.firstMove;
-    passCount_ = position.passCount;
-    gameOver_ = false;
-    {
-        std::lock_guard lock(recordMutex_);
-        record_ = std::move(restored.record);
-    }
-
-    screen.ReleaseExchange();
-    screen.SetGameShown(true);
-    screen.SetTurnFlag(currentIndex_ == 2);
-    screen.SetCaptions(Caption(*first_), Caption(*second_));
-    screen.ClearRackTiles();
-    screen.ClearExchangeTiles();
-    screen.ClearSelection();
-    screen.RestoreCursor();
-    return true;
-}
-
-void Game::NoteTurn(const BoardGrid& before, const std::vector<TilePlacement>& move,
-                    const std::vector<int>& drawn) {
-    const LetterSet& letters = settings_.Letters();
-    RecordTurn turn;
-    turn.seat = currentIndex_;
-    turn.rack = rackBefore_;
-    if (!move.empty()) {
-        turn.kind = TurnKind::Move;
-        for (const TilePlacement& placement : move) {
-            RecordPlacement p;
-            p.row = placement.row;
-            p.column = placement.column;
-            p.letter = CellLetter(placement.cellValue);
-            p.joker = placement.cellValue >= CellStateStride;
-            // A letter on a square whose joker it takes back: settled there for the computer,
-            // laid over it (swapped) by a human.
-            const int cell = before.Cell(static_cast<unsigned>(p.row),
-                                         static_cast<unsigned>(p.column));
-            p.takesJoker = !p.joker && cell != EmptyCell &&
-                           (StateOf(cell) == CellState::SettledJoker ||
-                            StateOf(cell) == CellState::Swapped);
-            turn.placements.push_back(p);
-        }
-        turn.words = MoveWords(before, turn.placements, letters);
-    } else if (!current_->ExchangeList().empty()) {
-        turn.kind = TurnKind::Exchange;
-        turn.given = current_->ExchangeList();
-    }
-    turn.score = current_->Score() - scoreBefore_;
-    turn.totals[0] = first_->Score();
-    turn.totals[1] = second_->Score();
-    turn.drawn = drawn;
-    std::lock_guard lock(recordMutex_);
-    record_.turns.push_back(std::move(turn));
-}
-
-void Game::SaveRecord() {
-    const std::string folder = settings_.InstallFolder();
-    if (!options_.keepRecord || folder.empty()) return;
-    std::string text;
-    {
-        std::lock_guard lock(recordMutex_);
-        record_.finished = gameOver_;
-        text = FormatRecord(record_);
-    }
-    // Like settings.ini, a record that cannot be written costs the next start its game, not
-    // this game.
-    ReplaceFileContents(folder + kRecordFileName, text);
 }
 
 void Game::PlayTurn() {

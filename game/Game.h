@@ -123,6 +123,8 @@ private:
     // The turn just finished, for the record, before the move is committed.
     void NoteTurn(const BoardGrid& before, const std::vector<TilePlacement>& move,
                   const std::vector<int>& drawn);
+    // A new game's record: its settings, seed and deal, written at once.
+    void StartRecord(std::uint32_t seed);
     void SaveRecord();
     // Asks whether to add a word missing from the dictionary; true when it was added.
     bool OfferMissingWord(const std::string& word);
