@@ -39,4 +39,8 @@ void ControllerGameControl::BindScreen(ScreenLink* screen) {
     Game::Instance().SetScreen(screen);
 }
 
+void ControllerGameControl::ResumeLastGame() {
+    Game::Instance().ResumeLastGame();
+}
+
 }  // namespace Tessarix

@@ -15,6 +15,7 @@ public:
     bool IsAwaitingMove() const override;
     Board& GameBoard() override;
     void BindScreen(ScreenLink* screen) override;
+    void ResumeLastGame() override;
 };
 
 }  // namespace Tessarix

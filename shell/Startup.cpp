@@ -6,6 +6,7 @@
 #include "gui/WideText.h"
 #include "settings/TextIds.h"
 #include "shell/CommandIds.h"
+#include "shell/GameControl.h"
 #include "shell/FailureReport.h"
 #include "shell/InterfaceText.h"
 #include "shell/QuitSignals.h"
@@ -44,6 +45,7 @@ int RunTessarix(GameControl& game, const QString& instanceKey, const ShownHook& 
             frame->activateWindow();
         });
         ui->Show();
+        game.ResumeLastGame();
         const QuitSignals quitSignals([&application, &ui] {
             application.Send(ui->Main().GetHandle(), Message::Command, Command::Exit);
         });
