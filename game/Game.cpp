@@ -227,8 +227,8 @@ bool Game::PrepareGame() {
                             screen,
                             options_.computerPause,
                             options_.exchangeClock};
-    first_ = MakePlayer(settings_.FirstPlayer(), settings_.FirstPlayerName(), seats);
-    second_ = MakePlayer(settings_.SecondPlayer(), settings_.SecondPlayerName(), seats);
+    first_ = MakePlayer(settings_.FirstPlayer(), settings_.FirstPlayerName(), AtLevel(seats, 1));
+    second_ = MakePlayer(settings_.SecondPlayer(), settings_.SecondPlayerName(), AtLevel(seats, 2));
 
     screen.SetGameShown(true);
     screen.SetTurnFlag(false);

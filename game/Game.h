@@ -46,6 +46,7 @@ class ScreenLink;
 class Settings;
 class TextTable;
 class TileBag;
+struct SeatContext;
 
 // What the process-wide controller takes from the system and a test replaces.
 struct GameOptions {
@@ -54,6 +55,8 @@ struct GameOptions {
     SecondsClock exchangeClock = SystemSeconds;    // seeds the computer's exchange draw
     // Writes the game's record into the installation folder after every turn.
     bool keepRecord = true;
+    // The level of each seat's computer in place of the settings' one; 0 keeps the settings'.
+    int seatLevels[2] = {0, 0};
 };
 
 class Game {
@@ -136,6 +139,9 @@ private:
     void ReleaseGame();
     void ShowRack(Player& player);
     std::string SeatType(int index) const;
+    int SeatLevel(int index) const;
+    // The seat's context with its computer's level.
+    SeatContext AtLevel(const SeatContext& seats, int index) const;
     std::string Caption(const Player& player) const;
     std::string TextOf(int number) const;
     ScreenLink& Screen() const;

@@ -29,6 +29,7 @@ public:
 
 struct RecordSeat {
     std::string type;  // "human" or "computer", as in settings.ini
+    int level = 2;     // the computer's level, 1..3 (the game's level for a human)
     std::string name;  // 8-bit
     bool operator==(const RecordSeat&) const = default;
 };
@@ -39,7 +40,6 @@ struct RecordSettings {
     std::string table;                 // the table file's name in the installation folder
     int bag = 1;                       // AmountLettersInPool, 0..2
     int hand = 7;                      // AmountLettersInHand
-    int level = 2;                     // Difficult, 1..3
     RecordSeat seats[2];
     bool operator==(const RecordSettings&) const = default;
 };

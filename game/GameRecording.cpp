@@ -64,7 +64,8 @@ bool Game::RestoreLastGame() {
     pending.language = recorded.language;
     pending.amountLettersInPool = recorded.bag;
     pending.table = recorded.table;
-    pending.difficult = recorded.level;
+    // The settings hold one level: the computer's, the second seat's when both are computers.
+    pending.difficult = recorded.seats[recorded.seats[1].type == "computer" ? 1 : 0].level;
     pending.amountLettersInHand = recorded.hand;
     settings_.SetPending(pending);
     settings_.ApplyPendingSettings();
@@ -74,17 +75,19 @@ bool Game::RestoreLastGame() {
     screen.RelayoutBoard();
     dictionary_ = std::move(restored.dictionary);
     bag_ = std::move(restored.bag);
-    const SeatContext seats{board_,
-                            *dictionary_,
-                            settings_.Letters(),
-                            recorded.hand,
-                            recorded.level,
-                            texts_,
-                            signals_,
-                            screen,
-                            options_.computerPause,
-                            options_.exchangeClock};
+    SeatContext seats{board_,
+                      *dictionary_,
+                      settings_.Letters(),
+                      recorded.hand,
+                      pending.difficult,
+                      texts_,
+                      signals_,
+                      screen,
+                      options_.computerPause,
+                      options_.exchangeClock};
+    seats.difficult = recorded.seats[0].level;
     first_ = MakePlayer(recorded.seats[0].type, recorded.seats[0].name, seats);
+    seats.difficult = recorded.seats[1].level;
     second_ = MakePlayer(recorded.seats[1].type, recorded.seats[1].name, seats);
     first_->Restore(position.racks[0], position.scores[0]);
     second_->Restore(position.racks[1], position.scores[1]);
@@ -145,6 +148,17 @@ void Game::NoteTurn(const BoardGrid& before, const std::vector<TilePlacement>& m
     record_.turns.push_back(std::move(turn));
 }
 
+SeatContext Game::AtLevel(const SeatContext& seats, int index) const {
+    SeatContext seat = seats;
+    seat.difficult = SeatLevel(index);
+    return seat;
+}
+
+int Game::SeatLevel(int index) const {
+    const int level = options_.seatLevels[index - 1];
+    return level > 0 ? level : settings_.Difficult();
+}
+
 void Game::SaveRecord() {
     const std::string folder = settings_.InstallFolder();
     if (!options_.keepRecord || folder.empty()) return;
@@ -168,9 +182,10 @@ void Game::StartRecord(std::uint32_t seed) {
         recorded.table = settings_.Table();
         recorded.bag = settings_.AmountLettersInPool();
         recorded.hand = settings_.AmountLettersInHand();
-        recorded.level = settings_.Difficult();
-        recorded.seats[0] = {SeatType(1) == "computer" ? "computer" : "human", first_->Name()};
-        recorded.seats[1] = {SeatType(2) == "computer" ? "computer" : "human", second_->Name()};
+        for (int index = 1; index <= 2; ++index) {
+            recorded.seats[index - 1] = {SeatType(index) == "computer" ? "computer" : "human",
+                                         SeatLevel(index), PlayerAt(index)->Name()};
+        }
         record_.seed = seed;
         record_.deal[0] = first_->Rack();
         record_.deal[1] = second_->Rack();

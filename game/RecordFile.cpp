@@ -206,10 +206,9 @@ std::string FormatRecord(const GameRecord& record) {
         << "language " << s.language << '\n'
         << "table " << OneLine(s.table) << '\n'
         << "bag " << s.bag << '\n'
-        << "hand " << s.hand << '\n'
-        << "level " << s.level << '\n';
+        << "hand " << s.hand << '\n';
     for (int seat = 0; seat < 2; ++seat) {
-        out << "seat " << seat + 1 << ' ' << s.seats[seat].type << ' '
+        out << "seat " << seat + 1 << ' ' << s.seats[seat].type << ' ' << s.seats[seat].level << ' '
             << Cp1251ToUtf8(OneLine(s.seats[seat].name)) << '\n';
     }
     out << "seed " << record.seed << '\n';
@@ -261,8 +260,8 @@ GameRecord ParseRecord(std::string_view text) {
         if (line.empty() && text.empty()) break;  // the last line's end
         if (record.finished) reader.Fail("a line after \"finished\"");
         const std::string_view keyword = reader.Word();
-        static constexpr std::string_view kHeader[] = {"language", "table", "bag",  "hand", "level",
-                                                       "seat",     "seat",  "seed", "deal", "deal"};
+        static constexpr std::string_view kHeader[] = {"language", "table", "bag",  "hand", "seat",
+                                                       "seat",     "seed",  "deal", "deal"};
         if (headerLine < std::size(kHeader)) {
             if (keyword != kHeader[headerLine]) {
                 reader.Fail("\"" + std::string(kHeader[headerLine]) + "\" expected");
@@ -289,19 +288,17 @@ GameRecord ParseRecord(std::string_view text) {
                     s.hand = reader.Number(1, kLargestHand);
                     break;
                 case 4:
-                    s.level = reader.Number(1, 3);
-                    break;
-                case 5:
-                case 6: {
-                    const int seat = static_cast<int>(headerLine) - 6;
+                case 5: {
+                    const int seat = static_cast<int>(headerLine) - 5;
                     if (reader.Number(1, 2) != seat + 1) reader.Fail("the seats are out of order");
                     const std::string_view type = reader.Word();
                     if (type != "human" && type != "computer")
                         reader.Fail("a seat is no human or computer");
-                    s.seats[seat] = {std::string(type), Utf8ToCp1251(reader.Rest())};
+                    const int level = reader.Number(1, 3);
+                    s.seats[seat] = {std::string(type), level, Utf8ToCp1251(reader.Rest())};
                     continue;
                 }
-                case 7: {
+                case 6: {
                     const std::string_view seed = reader.Word();
                     const auto [end, error] =
                         std::from_chars(seed.data(), seed.data() + seed.size(), record.seed);
@@ -311,7 +308,7 @@ GameRecord ParseRecord(std::string_view text) {
                     break;
                 }
                 default: {
-                    const int seat = static_cast<int>(headerLine) - 9;
+                    const int seat = static_cast<int>(headerLine) - 8;
                     if (reader.Number(1, 2) != seat + 1) reader.Fail("the deals are out of order");
                     record.deal[seat] = reader.Tiles(reader.Word(), record.Letters(), false);
                     if (static_cast<int>(record.deal[seat].size()) > s.hand) {
@@ -332,7 +329,7 @@ GameRecord ParseRecord(std::string_view text) {
         record.turns.push_back(ReadTurn(reader, static_cast<int>(record.turns.size()) + 1, record));
     }
     if (!versionSeen) throw ERecord("the record is empty");
-    if (headerLine < 10) throw ERecord("the record ends before its deal");
+    if (headerLine < 9) throw ERecord("the record ends before its deal");
     return record;
 }
 

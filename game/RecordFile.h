@@ -8,9 +8,8 @@
 //   table Classic.tbl
 //   bag 1
 //   hand 7
-//   level 2
-//   seat 1 human Ann
-//   seat 2 computer 2.computer
+//   seat 1 human 2 Ann
+//   seat 2 computer 3 2.computer
 //   seed 1734480000
 //   deal 1 EEIRST*
 //   deal 2 ACDLNOU
@@ -20,7 +19,8 @@
 //   turn 4 seat 2 move rack ... place 7,9=E! 8,9=N ... (E laid on the board joker takes it back)
 //   finished
 //
-// A seat's name is the rest of its line. Readers refuse anything else with the line named.
+// A seat's line gives its kind, its computer's level (1 to 3) and its name, the rest of the line.
+// Readers refuse anything else with the line named.
 
 #include <string>
 #include <string_view>

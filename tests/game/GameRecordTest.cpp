@@ -180,9 +180,11 @@ TEST_F(GameRecordTest, AHumanTakingBackAJokerReplaysExactly) {
 
 TEST(GameRecordFile, ReadsBackWhatItWrites) {
     GameRecord record;
-    record.settings = {"russian", "Twin.tbl",
-                       2,         5,
-                       3,         {{"human", Utf8ToCp1251("Аня")}, {"computer", "2.computer"}}};
+    record.settings = {"russian",
+                       "Twin.tbl",
+                       2,
+                       5,
+                       {{"human", 1, Utf8ToCp1251("Аня")}, {"computer", 3, "2.computer"}}};
     record.seed = 4000000000u;
     const LetterSet& letters = LetterSet::Russian();
     record.deal[0] = {0, 1, 2, 32, 31};
