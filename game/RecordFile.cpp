@@ -40,9 +40,12 @@ const char* KindName(TurnKind kind) {
     return "pass";
 }
 
+// A name keeps its one line: cut at a line feed, without carriage returns (which a reader
+// drops as well).
 std::string OneLine(std::string text) {
-    const std::size_t end = text.find_first_of("\r\n");
+    const std::size_t end = text.find('\n');
     if (end != std::string::npos) text.resize(end);
+    std::erase(text, '\r');
     return text;
 }
 
@@ -277,6 +280,7 @@ GameRecord ParseRecord(std::string_view text) {
                 }
                 case 1:
                     s.table = std::string(reader.Rest());
+                    std::erase(s.table, '\r');
                     if (s.table.empty() || s.table.find('/') != std::string::npos) {
                         reader.Fail("the table is no file name");
                     }
@@ -295,7 +299,9 @@ GameRecord ParseRecord(std::string_view text) {
                     if (type != "human" && type != "computer")
                         reader.Fail("a seat is no human or computer");
                     const int level = reader.Number(1, 3);
-                    s.seats[seat] = {std::string(type), level, Utf8ToCp1251(reader.Rest())};
+                    std::string name = Utf8ToCp1251(reader.Rest());
+                    std::erase(name, '\r');
+                    s.seats[seat] = {std::string(type), level, std::move(name)};
                     continue;
                 }
                 case 6: {
