@@ -49,6 +49,23 @@ const LetterSet& GameRecord::Letters() const {
     return LettersOf(settings.language);
 }
 
+int BagCount(const GameRecord& record) {
+    int count = 0;
+    for (const int tiles : record.Letters().TileCounts(record.settings.bag))
+        count += tiles;
+    count -= static_cast<int>(record.deal[0].size() + record.deal[1].size());
+    for (const RecordTurn& turn : record.turns)
+        count += static_cast<int>(turn.given.size()) - static_cast<int>(turn.drawn.size());
+    return count;
+}
+
+std::vector<RecordPlacement> LastMove(const GameRecord& record) {
+    for (auto turn = record.turns.rbegin(); turn != record.turns.rend(); ++turn) {
+        if (turn->kind == TurnKind::Move) return turn->placements;
+    }
+    return {};
+}
+
 TilePlacement ToTilePlacement(const RecordPlacement& placement) {
     return {placement.letter + (placement.joker ? CellStateStride : 0), placement.row,
             placement.column};

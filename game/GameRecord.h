@@ -100,6 +100,12 @@ std::vector<RecordWord> MoveWords(const BoardGrid& before,
                                   const std::vector<RecordPlacement>& placements,
                                   const LetterSet& letters);
 
+// The tiles left in the bag after the record's last turn: the pool less the deal and the draws,
+// with the tiles given back.
+int BagCount(const GameRecord& record);
+// The tiles of the last move (not an exchange or a pass) of the record; empty before the first.
+std::vector<RecordPlacement> LastMove(const GameRecord& record);
+
 // The board before the move with the move's tiles laid fresh, as a human would have laid them.
 BoardGrid WithFreshTiles(const BoardGrid& before, const std::vector<RecordPlacement>& placements);
 

@@ -160,6 +160,7 @@ int Game::SeatLevel(int index) const {
 }
 
 void Game::SaveRecord() {
+    Screen().ShowRecord(Record());
     const std::string folder = settings_.InstallFolder();
     if (!options_.keepRecord || folder.empty()) return;
     std::string text;

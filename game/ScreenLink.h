@@ -21,6 +21,7 @@
 #include <string>
 
 #include "game/CursorControl.h"
+#include "game/GameRecord.h"
 
 namespace Tessarix {
 
@@ -70,6 +71,10 @@ public:
     // Status bar: the marker points at the first (false) or the second (true) player.
     virtual void SetTurnFlag(bool second) = 0;
     virtual void ToggleTurn() = 0;
+
+    // Board view and status bar: the game's record as it stands, at the deal and after every
+    // turn; the last move is marked on the board and the bag's count shown. Optional.
+    virtual void ShowRecord(const GameRecord&) {}
 
     // Winner board: the five strings stored for its next showing (scores as decimal text).
     virtual void SetResults(const std::string& winner, const std::string& firstName,

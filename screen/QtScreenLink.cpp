@@ -155,6 +155,17 @@ void QtScreenLink::SetCaptions(const std::string& first, const std::string& seco
     Run([this, first, second] { screen_.StatusBar().SetCaptions(first, second); });
 }
 
+void QtScreenLink::ShowRecord(const GameRecord& record) {
+    std::vector<std::pair<int, int>> squares;
+    for (const RecordPlacement& placement : LastMove(record))
+        squares.emplace_back(placement.row, placement.column);
+    const int bag = BagCount(record);
+    Run([this, squares = std::move(squares), bag]() mutable {
+        screen_.BoardView().SetLastMove(std::move(squares));
+        screen_.StatusBar().SetBagCount(bag);
+    });
+}
+
 void QtScreenLink::SetGameShown(bool shown) {
     Run([this, shown] { screen_.StatusBar().SetGameShown(shown); });
 }

@@ -71,6 +71,7 @@ public:
     void EndProgram() override;
     void AbandonWaits() override;
     void ResumeWaits() override;
+    void ShowRecord(const GameRecord& record) override;
 
 protected:
     bool event(QEvent* event) override;

@@ -52,5 +52,10 @@ constexpr int WordTooSmall = 50058;
 constexpr int GameWillBeFinished = 50059;
 constexpr int Friendship = 50067;
 constexpr int GameNotRestored = 50070;
+constexpr int BagLabel = 50071;
+constexpr int DoubleLetterLabel = 50072;
+constexpr int TripleLetterLabel = 50073;
+constexpr int DoubleWordLabel = 50074;
+constexpr int TripleWordLabel = 50075;
 
 }  // namespace Tessarix::Text

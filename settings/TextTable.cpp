@@ -66,6 +66,11 @@ constexpr Row kTexts[] = {
     {50067, "friendship", "дружба"},
     {50070, "The last game could not be restored. Its record was kept as lastgame.rec.bad.",
      "Последнюю игру не удалось восстановить. Её запись сохранена как lastgame.rec.bad."},
+    {50071, "bag", "мешок"},
+    {50072, "2L", "2Б"},
+    {50073, "3L", "3Б"},
+    {50074, "2W", "2С"},
+    {50075, "3W", "3С"},
 };
 
 }  // namespace

@@ -69,6 +69,19 @@ protected:
         ASSERT_EQ(record.turns.size(), states_.size());
         for (std::size_t turn = 0; turn < states_.size(); ++turn) {
             ASSERT_NO_THROW(replay.Step());
+            // What the screen shows of the record so far: the bag's count and the last move.
+            GameRecord sofar = record;
+            sofar.turns.resize(turn + 1);
+            EXPECT_EQ(BagCount(sofar), static_cast<int>(states_[turn].bag.size()));
+            const auto laid = LastMove(sofar);
+            for (const RecordPlacement& p : laid) {
+                EXPECT_NE(states_[turn].board.Cell(static_cast<unsigned>(p.row),
+                                                   static_cast<unsigned>(p.column)),
+                          EmptyCell);
+            }
+            if (record.turns[turn].kind == TurnKind::Move) {
+                EXPECT_EQ(laid, record.turns[turn].placements);
+            }
             TestSupport::ExpectSamePosition(replay.Position(), replay.Bag(), states_[turn],
                                             static_cast<int>(turn + 1));
         }
