@@ -140,6 +140,8 @@ private:
     void ShowRack(Player& player);
     std::string SeatType(int index) const;
     int SeatLevel(int index) const;
+    // The tiles the player at the device has not seen, counted by tile code.
+    std::vector<int> Unseen();
     // The seat's context with its computer's level.
     SeatContext AtLevel(const SeatContext& seats, int index) const;
     std::string Caption(const Player& player) const;

@@ -154,13 +154,36 @@ SeatContext Game::AtLevel(const SeatContext& seats, int index) const {
     return seat;
 }
 
+std::vector<int> Game::Unseen() {
+    // The player at the device: the one human, or with two humans the one to play next; with
+    // two computers the first.
+    int side = currentIndex_;
+    if (SeatType(1) == "computer" || SeatType(2) == "computer") {
+        side = SeatType(1) != "computer" ? 1 : SeatType(2) != "computer" ? 2 : 1;
+    }
+    Player* other = side == 1 ? second_.get() : first_.get();
+    std::vector<int> counts(static_cast<std::size_t>(settings_.Letters().TileKinds()), 0);
+    const auto add = [&counts](int code) {
+        if (code >= 0 && code < static_cast<int>(counts.size())) ++counts[code];
+    };
+    if (bag_) {
+        for (const int code : bag_->Tiles())
+            add(code);
+    }
+    if (other) {
+        for (const int code : other->Rack())
+            add(code);
+    }
+    return counts;
+}
+
 int Game::SeatLevel(int index) const {
     const int level = options_.seatLevels[index - 1];
     return level > 0 ? level : settings_.Difficult();
 }
 
 void Game::SaveRecord() {
-    Screen().ShowRecord(Record());
+    Screen().ShowRecord(Record(), Unseen());
     const std::string folder = settings_.InstallFolder();
     if (!options_.keepRecord || folder.empty()) return;
     std::string text;

@@ -19,6 +19,7 @@
 // for a joker whose letter is not chosen.
 
 #include <string>
+#include <vector>
 
 #include "game/CursorControl.h"
 #include "game/GameRecord.h"
@@ -72,9 +73,11 @@ public:
     virtual void SetTurnFlag(bool second) = 0;
     virtual void ToggleTurn() = 0;
 
-    // Board view and status bar: the game's record as it stands, at the deal and after every
-    // turn; the last move is marked on the board and the bag's count shown. Optional.
-    virtual void ShowRecord(const GameRecord&) {}
+    // Board view, status bar and scoresheet: the game's record as it stands, at the deal and
+    // after every turn, and the tiles the player at the device has not seen (the bag and the
+    // other seat's rack, counted by tile code); the last move is marked on the board, the bag's
+    // count shown and the scoresheet filled. Optional.
+    virtual void ShowRecord(const GameRecord&, const std::vector<int>& /*unseen*/) {}
 
     // Winner board: the five strings stored for its next showing (scores as decimal text).
     virtual void SetResults(const std::string& winner, const std::string& firstName,

@@ -11,6 +11,7 @@
 #include "gui/MessageBoxes.h"
 #include "gui/WideText.h"
 #include "screen/GameScreen.h"
+#include "screen/ScoresheetWindow.h"
 #include "shell/GameControl.h"
 
 namespace Tessarix {
@@ -155,14 +156,15 @@ void QtScreenLink::SetCaptions(const std::string& first, const std::string& seco
     Run([this, first, second] { screen_.StatusBar().SetCaptions(first, second); });
 }
 
-void QtScreenLink::ShowRecord(const GameRecord& record) {
+void QtScreenLink::ShowRecord(const GameRecord& record, const std::vector<int>& unseen) {
     std::vector<std::pair<int, int>> squares;
     for (const RecordPlacement& placement : LastMove(record))
         squares.emplace_back(placement.row, placement.column);
     const int bag = BagCount(record);
-    Run([this, squares = std::move(squares), bag]() mutable {
+    Run([this, squares = std::move(squares), bag, record, unseen]() mutable {
         screen_.BoardView().SetLastMove(std::move(squares));
         screen_.StatusBar().SetBagCount(bag);
+        if (scoresheet_) scoresheet_->SetRecord(std::move(record), std::move(unseen));
     });
 }
 

@@ -38,6 +38,7 @@ namespace Tessarix {
 
 class GameControl;
 class GameScreen;
+class ScoresheetWindow;
 
 class QtScreenLink final : public QObject, public ScreenLink {
 public:
@@ -71,7 +72,9 @@ public:
     void EndProgram() override;
     void AbandonWaits() override;
     void ResumeWaits() override;
-    void ShowRecord(const GameRecord& record) override;
+    void ShowRecord(const GameRecord& record, const std::vector<int>& unseen) override;
+    // The scoresheet that ShowRecord fills; null for none.
+    void SetScoresheet(ScoresheetWindow* sheet) { scoresheet_ = sheet; }
 
 protected:
     bool event(QEvent* event) override;
@@ -101,6 +104,7 @@ private:
     std::mutex queueMutex_;
     std::deque<Call> queue_;
     bool waitCursor_ = false;  // user-interface thread
+    ScoresheetWindow* scoresheet_ = nullptr;
 };
 
 }  // namespace Tessarix

@@ -57,5 +57,9 @@ constexpr int DoubleLetterLabel = 50072;
 constexpr int TripleLetterLabel = 50073;
 constexpr int DoubleWordLabel = 50074;
 constexpr int TripleWordLabel = 50075;
+constexpr int ScoresheetTitle = 50076;
+constexpr int ExchangedTiles = 50077;
+constexpr int Passed = 50078;
+constexpr int UnseenTiles = 50079;
 
 }  // namespace Tessarix::Text

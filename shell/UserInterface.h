@@ -25,6 +25,8 @@
 #include "screen/GameScreen.h"
 #include "screen/QtScreenLink.h"
 #include "shell/AboutCommand.h"
+#include "shell/ScoresheetCommand.h"
+#include "screen/ScoresheetWindow.h"
 #include "shell/DictionaryCommand.h"
 #include "shell/DoneCommand.h"
 #include "shell/ExitCommand.h"
@@ -61,6 +63,7 @@ public:
     GameScreen& Screen() { return screen_; }
     SettingsDlg& SettingsSheet() { return settingsSheet_; }
     AboutWindow& About() { return about_; }
+    ScoresheetWindow& Scoresheet() { return scoresheet_; }
     DictionaryEditor& Editor() { return editor_; }
     EnterWordDlg& WordBox() { return wordBox_; }
     SoftKeyboard& Keyboard() { return *keyboard_; }
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<MenuSet> menus_;
     SettingsDlg settingsSheet_;
     AboutWindow about_;
+    ScoresheetWindow scoresheet_;
     DictionaryEditor editor_;
     EnterWordDlg wordBox_;
     // Owned by the frame, in its keyboard slot.
@@ -85,6 +89,7 @@ private:
     ExitCommand exit_;
     NewGameCommand newGame_;
     AboutCommand aboutCommand_;
+    ScoresheetCommand scoresheetCommand_;
     DictionaryCommand dictionary_;
     DoneCommand done_;
     // The screen link the game drives.
