@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <utility>
+
 #include "gui/HelpLauncher.h"
 #include "gui/WideText.h"
 #include "settings/TextIds.h"
@@ -50,7 +52,8 @@ void ScoresheetWindow::SetRecord(GameRecord record, std::vector<int> unseen) {
     if (IsOpen()) Fill();
 }
 
-void ScoresheetWindow::OpenSheet() {
+void ScoresheetWindow::OpenSheet(std::function<void()> afterClose) {
+    afterClose_ = std::move(afterClose);
     Fill();
     Open();
 }
@@ -115,6 +118,7 @@ void ScoresheetWindow::Paint(QPainter& painter, const QRect&) {
 void ScoresheetWindow::HandleMessage(int code, WParam wParam, LParam) {
     if (code == Message::Command && LowWord(wParam) == IdOk) {
         Close();
+        if (const std::function<void()> after = std::exchange(afterClose_, {})) after();
     } else if (code == Message::Help) {
         HelpLauncher(HelpAnchor::MainContents);
     }

@@ -4,6 +4,7 @@
 // device has not seen yet, letter by letter with their counts. A full-screen window opened from
 // the Game menu and closed with the title strip's OK button; its list scrolls in long games.
 
+#include <functional>
 #include <vector>
 
 #include "game/GameRecord.h"
@@ -21,8 +22,9 @@ public:
     void Create();
     // The game as it stands; shown at once when the sheet is open.
     void SetRecord(GameRecord record, std::vector<int> unseen);
-    // Fills the list in the interface language and opens the window.
-    void OpenSheet();
+    // Fills the list in the interface language and opens the window; `afterClose` runs once its
+    // OK button has closed it (the winner board opens itself again).
+    void OpenSheet(std::function<void()> afterClose = {});
     // The list as shown, for tests: plain text.
     QString Text() const;
 
@@ -36,6 +38,7 @@ private:
     QTextBrowser* list_ = nullptr;  // owned by the window's handle
     GameRecord record_;
     std::vector<int> unseen_;
+    std::function<void()> afterClose_;
 };
 
 }  // namespace Tessarix

@@ -83,6 +83,9 @@ UserInterface::UserInterface(Application& application, GameControl& game)
 
     link_ = std::make_unique<QtScreenLink>(screen_, main_, game_);
     link_->SetScoresheet(&scoresheet_);
+    // From the winner board the scoresheet opens over it, and the board comes back after.
+    screen_.Winner().SetScoresheetAction(
+        [this] { scoresheet_.OpenSheet([this] { screen_.Winner().ShowResults(); }); });
     game_.BindScreen(link_.get());
 }
 

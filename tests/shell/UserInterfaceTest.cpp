@@ -1,6 +1,7 @@
 // The main window, the two menu bars and their commands, driven as a player would.
 
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -8,6 +9,7 @@
 #include "gui/BackgroundBuffer.h"
 #include "gui/DeviceFrame.h"
 #include "gui/TitleStrip.h"
+#include "screen/WinnerBoard.h"
 #include "settings/TextTable.h"
 #include "shell/CommandIds.h"
 #include "shell/InterfaceText.h"
@@ -335,6 +337,29 @@ TEST_F(UserInterfaceTest, TheScoresheetListsEveryTurnAndTheUnseenTiles) {
         ui.reset();
         Settings::DestroyInstance();
     }
+}
+
+TEST_F(UserInterfaceTest, TheWinnerBoardOpensTheScoresheetAndComesBackAfterIt) {
+    Start("russian");
+    WinnerBoard& winner = ui->Screen().Winner();
+    winner.SetResults("Ann", "Ann", "Cleo", "20", "10");
+    winner.ShowResults();
+    ASSERT_NE(winner.ScoresheetButton(), nullptr);
+    EXPECT_TRUE(winner.ScoresheetButton()->isVisible());
+    EXPECT_EQ(winner.ScoresheetButton()->text(), "Протокол игры");
+
+    QTest::mouseClick(winner.ScoresheetButton(), Qt::LeftButton);
+    EXPECT_TRUE(ui->Scoresheet().IsOpen());
+    QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(ui->Scoresheet().IsOpen());
+    EXPECT_TRUE(winner.IsOpen());
+    EXPECT_TRUE(ui->Frame().Title()->OkButton()->isVisible());
+    EXPECT_FALSE(ui->Main().GetHandle()->isEnabled());
+    // The game finishes only when the winner board itself is closed.
+    EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "ResultsClosed"), 0);
+    QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(winner.IsOpen());
+    EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "ResultsClosed"), 1);
 }
 
 }  // namespace
