@@ -51,13 +51,16 @@ class ResumeSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::atexit(FailOnEarlyExit);
+        programReturned = false;
         ASSERT_EQ(TestSupport::RunProgram({"tessarix", "--register-install-dir", install.string()}),
                   0);
+        programReturned = true;
     }
 
     // Runs the program with `session` inside its message loop, then Ctrl+Q.
     void Run(const std::function<void(UserInterface&, StylusPlayer&)>& session) {
         bool ran = false;
+        programReturned = false;
         const int status = TestSupport::RunProgram({"tessarix"}, [&](UserInterface& ui) {
             QTimer::singleShot(0, [&] {
                 ran = true;
@@ -73,7 +76,6 @@ protected:
         programReturned = true;
         EXPECT_EQ(status, 0);
         EXPECT_TRUE(ran);
-        programReturned = false;
     }
 
     // Read while the human turn waits for Done.
