@@ -94,8 +94,8 @@ void StaBar::Paint(QPainter& painter, const QRect&) {
         QFont small = font;
         small.setBold(false);
         small.setPixelSize(std::max(6, font.pixelSize() * 3 / 4));
-        const QString bag = Wide(TextTable::Instance().GetText(Text::BagLabel)) + ' ' +
-                            QString::number(bag_);
+        const QString bag =
+            Wide(TextTable::Instance().GetText(Text::BagLabel)) + ' ' + QString::number(bag_);
         bagWidth = QFontMetrics(small).horizontalAdvance(bag) + margin;
         painter.setFont(small);
         painter.drawText(QRect(width / 2 - bagWidth, 0, bagWidth - margin / 2, height),

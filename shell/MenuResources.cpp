@@ -54,11 +54,11 @@ MenuResource Build(int number, const Texts& t) {
 
 const MenuResource& LoadMenuResource(int number) {
     static const MenuResource english =
-        Build(kEnglishMenu, {"Game", "New game", "Scoresheet", "Exit", "Options", "Dictionary", "Language",
-                             "English", "Russian", "About"});
+        Build(kEnglishMenu, {"Game", "New game", "Scoresheet", "Exit", "Options", "Dictionary",
+                             "Language", "English", "Russian", "About"});
     static const MenuResource russian =
-        Build(kRussianMenu, {"Игра", "Новая игра", "Протокол игры", "Выход", "Настройки", "Словарь", "Язык",
-                             "English", "Русский", "О программе"});
+        Build(kRussianMenu, {"Игра", "Новая игра", "Протокол игры", "Выход", "Настройки", "Словарь",
+                             "Язык", "English", "Русский", "О программе"});
     if (number == kEnglishMenu) return english;
     if (number == kRussianMenu) return russian;
     throw std::out_of_range("no menu " + std::to_string(number));

@@ -24,15 +24,15 @@
 #include "gui/DeviceFrame.h"
 #include "screen/GameScreen.h"
 #include "screen/QtScreenLink.h"
-#include "shell/AboutCommand.h"
-#include "shell/ScoresheetCommand.h"
 #include "screen/ScoresheetWindow.h"
+#include "shell/AboutCommand.h"
 #include "shell/DictionaryCommand.h"
 #include "shell/DoneCommand.h"
 #include "shell/ExitCommand.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuSet.h"
 #include "shell/NewGameCommand.h"
+#include "shell/ScoresheetCommand.h"
 #include "shell/TileHooks.h"
 
 namespace GuiPrimitives {
