@@ -19,7 +19,6 @@
 
 #include "FreshInstall.h"
 #include "StylusPlayer.h"
-#include "dictionary/Dictionary.h"
 #include "game/Game.h"
 #include "game/RecordRestore.h"
 #include "screen/StaBar.h"
@@ -90,15 +89,16 @@ protected:
 };
 
 TEST_F(ResumeSessionTest, AGameQuitMidwayComesBackAtTheNextStart) {
-    Dictionary dictionary;
-    dictionary.Load((install / "english.dic").string());
     Position before;
     Run([&](UserInterface& ui, StylusPlayer& player) {
         ASSERT_TRUE(player.ChooseMenuItem(Command::NewGame));
+        ASSERT_TRUE(ui.SettingsSheet().IsOpen());
         QTest::mouseClick(ui.SettingsSheet().PlayButton(0), Qt::LeftButton);
+        ASSERT_FALSE(ui.SettingsSheet().IsOpen());
+        // The player passes twice while the computer lays its words.
         for (int turn = 0; turn < 2; ++turn) {
             ASSERT_EQ(player.AwaitTurnOrResults(), StylusPlayer::Waited::HumanTurn);
-            player.PlayTurn(LetterSet::English(), dictionary, 7);
+            StylusPlayer::Tap(ui.Screen().DoneButton().GetHandle(), QPoint(30, 30));
         }
         ASSERT_EQ(player.AwaitTurnOrResults(), StylusPlayer::Waited::HumanTurn);
         before = Now(ui);
@@ -114,8 +114,8 @@ TEST_F(ResumeSessionTest, AGameQuitMidwayComesBackAtTheNextStart) {
         EXPECT_EQ(after.left, before.left);
         EXPECT_EQ(after.right, before.right);
         EXPECT_TRUE(player.Boxes().empty());
-        // And it plays on.
-        player.PlayTurn(LetterSet::English(), dictionary, 7);
+        // And it plays on: the player passes, the computer plays, the player's turn again.
+        StylusPlayer::Tap(ui.Screen().DoneButton().GetHandle(), QPoint(30, 30));
         EXPECT_EQ(player.AwaitTurnOrResults(), StylusPlayer::Waited::HumanTurn);
     });
 }
@@ -130,7 +130,9 @@ TEST_F(ResumeSessionTest, ARecordThatCannotBeRestoredIsSetAsideAndTheProgramGoes
             << player.Boxes().front().toStdString();
         // A new game is there to be played.
         ASSERT_TRUE(player.ChooseMenuItem(Command::NewGame));
+        ASSERT_TRUE(ui.SettingsSheet().IsOpen());
         QTest::mouseClick(ui.SettingsSheet().PlayButton(0), Qt::LeftButton);
+        ASSERT_FALSE(ui.SettingsSheet().IsOpen());
         EXPECT_EQ(player.AwaitTurnOrResults(), StylusPlayer::Waited::HumanTurn);
     });
     EXPECT_TRUE(fs::exists(install / (std::string(kRecordFileName) + ".bad")));
