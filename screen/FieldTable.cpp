@@ -11,6 +11,7 @@
 #include "gui/BackgroundBuffer.h"
 #include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
+#include "screen/BoardMarks.h"
 #include "screen/DragObject.h"
 #include "dialogs/JokerLetterBox.h"
 #include "screen/RecyclePanel.h"
@@ -129,16 +130,27 @@ void FieldTable::RebuildBackBuffer() {
                 if (!settled) {
                     pictures_.DrawStretched(premium - 1, painter, square.x(), square.y(), cell,
                                             cell);
+                    if (value == EmptyCell) DrawPremiumLabel(painter, square, premium);
                     continue;
                 }
                 const bool joker = StateOf(value) == CellState::SettledJoker;
                 pictures_.DrawStretched(joker ? kSettledJoker : kSettledTile, painter, square.x(),
                                         square.y(), cell, cell);
                 DrawBoardLetter(painter, square, ShownLetter(value));
+                const std::pair<int, int> at{static_cast<int>(row), static_cast<int>(column)};
+                if (std::find(lastMove_.begin(), lastMove_.end(), at) != lastMove_.end()) {
+                    DrawLastMoveMark(painter, square);
+                }
             }
         }
     }
     handle->update();
+}
+
+void FieldTable::SetLastMove(std::vector<std::pair<int, int>> squares) {
+    if (squares == lastMove_) return;
+    lastMove_ = std::move(squares);
+    RebuildBackBuffer();
 }
 
 void FieldTable::Show() {

@@ -23,6 +23,9 @@
 
 #include <QPixmap>
 
+#include <utility>
+#include <vector>
+
 #include "gui/ImageStrip.h"
 #include "gui/WindowBase.h"
 #include "screen/ScreenParts.h"
@@ -49,6 +52,8 @@ public:
     QRect BoardRect() const;
     // The squares and settled tiles drawn anew; then a repaint.
     void RebuildBackBuffer();
+    // The squares (row, column) of the last move, marked until the next one; rebuilds.
+    void SetLastMove(std::vector<std::pair<int, int>> squares);
     // A tile being dragged goes back to the end of the rack.
     void CancelDrag();
 
@@ -91,6 +96,7 @@ private:
     const GuiPrimitives::WindowBase& exchangeButton_;
     GuiPrimitives::ImageStrip pictures_;
     QPixmap back_;
+    std::vector<std::pair<int, int>> lastMove_;
     JokerLetterBox* jokerBox_ = nullptr;
     int jokerRow_ = 0;
     int jokerColumn_ = 0;

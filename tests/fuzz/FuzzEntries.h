@@ -21,5 +21,8 @@ std::string UserWords(std::string_view input);
 // 1) and whether tiles of this turn are allowed (bit 0), the first line after it is the rack,
 // the rest the position on a 5 x 5 board with a hole.
 std::string PositionFile(std::string_view input);
+// A game record: read, written and read back the same, then replayed on a 7 x 7 board where
+// every two letters are a word; the replay either refuses with a message or keeps every tile.
+std::string RecordFile(std::string_view input);
 
 }  // namespace Tessarix::Fuzz
