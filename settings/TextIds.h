@@ -54,5 +54,7 @@ constexpr int Friendship = 50067;
 constexpr int TableMissing = 50070;
 constexpr int TableInstead = 50071;
 constexpr int ChooseOtherSettings = 50072;
+constexpr int CantSaveFile = 50080;
+constexpr int EditsKept = 50081;
 
 }  // namespace Tessarix::Text

@@ -68,6 +68,9 @@ constexpr Row kTexts[] = {
     {50071, ". The game is played on ", ". Игра идет на поле "},
     {50072, "\nChoose other settings and press Play.",
      "\nВыберите другие настройки и нажмите \"Играть\"."},
+    {50080, "Can't save the file ", "Не удалось сохранить файл "},
+    {50081, "\nYour changes are still here: press OK to try again.",
+     "\nВаши изменения сохранились здесь: нажмите OK, чтобы попробовать ещё раз."},
 };
 
 }  // namespace
