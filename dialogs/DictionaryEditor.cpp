@@ -138,9 +138,13 @@ bool DictionaryEditor::Save() {
 }
 
 void DictionaryEditor::ShowWords() {
+    const std::vector<std::string>& list = Words(ChosenLanguage());
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(list.size()));
+    for (const std::string& word : list)
+        shown << Wide(word);
     words_->clear();
-    for (const std::string& word : Words(ChosenLanguage()))
-        words_->addItem(Wide(word));
+    words_->addItems(shown);  // at once: a list of a million words shows in a moment
 }
 
 void DictionaryEditor::InsertWord(const std::string& word) {
@@ -148,8 +152,9 @@ void DictionaryEditor::InsertWord(const std::string& word) {
     std::vector<std::string>& list = ListOf(ChosenLanguage());
     // At its sorted place: a long list is not sorted again for every word.
     const auto at = list.insert(std::upper_bound(list.begin(), list.end(), word), word);
-    ShowWords();
-    words_->scrollToItem(words_->item(static_cast<int>(at - list.begin())));
+    const int row = static_cast<int>(at - list.begin());
+    words_->insertItem(row, Wide(word));
+    words_->scrollToItem(words_->item(row));
 }
 
 void DictionaryEditor::Add() {
