@@ -59,33 +59,49 @@ void LoadUserWords(Dictionary& dictionary, const std::string& path) {
     dictionary.AddWords(ReadUserWords(path));
 }
 
-void AppendUserWord(const std::string& path, std::string_view word) {
-    if (word.empty() || word.find_first_of("\r\n") != std::string_view::npos) return;
+bool AppendUserWord(const std::string& path, std::string_view word, std::error_code& error) {
+    error.clear();
+    if (word.empty() || word.find_first_of("\r\n") != std::string_view::npos) return true;
     std::string line;
     if (LastLineUnterminated(path)) line += '\n';
     line.append(word);
     line += '\n';
 
+    const auto failed = [&error] {
+        error = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+        return false;
+    };
+    errno = 0;
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return;
+    if (fd < 0) return failed();
     struct stat before {};
-    if (::fstat(fd, &before) == 0) {
-        const char* data = line.data();
-        std::size_t left = line.size();
-        while (left > 0) {
-            const ssize_t written = ::write(fd, data, left);
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) break;
-            data += written;
-            left -= static_cast<std::size_t>(written);
+    bool ok = ::fstat(fd, &before) == 0;
+    if (!ok) failed();
+    const char* data = line.data();
+    std::size_t left = ok ? line.size() : 0;
+    while (left > 0) {
+        errno = 0;
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            ok = failed();
+            break;
         }
-        if (left > 0) {
-            // Half a word left at the end would be read back as a word of its own: cut it off.
-            // Should that fail too, nothing more can be done.
-            [[maybe_unused]] const int cut = ::ftruncate(fd, before.st_size);
-        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (!ok && left > 0) {
+        // Half a word left at the end would be read back as a word of its own: cut it off.
+        // Should that fail too, nothing more can be done.
+        [[maybe_unused]] const int cut = ::ftruncate(fd, before.st_size);
     }
     ::close(fd);
+    return ok;
+}
+
+void AppendUserWord(const std::string& path, std::string_view word) {
+    std::error_code ignored;
+    AppendUserWord(path, word, ignored);
 }
 
 bool WriteUserWords(const std::string& path, const std::vector<std::string>& words) {

@@ -5,7 +5,8 @@
 //   QOPH
 // The dictionary editor writes them sorted; words added during a game are appended, so a file
 // may be unsorted. A missing or unreadable file is an empty list, and a word that cannot be
-// appended still counts for the current game; a rewrite says whether, and why, it failed.
+// appended still counts for the current game; an append and a rewrite say whether, and why,
+// they failed.
 
 #include <cstddef>
 #include <string>
@@ -34,7 +35,9 @@ void LoadUserWords(Dictionary& dictionary, const std::string& path);
 // Appends the word and a line feed, creating the file if needed. If the file's last line lacks
 // its line feed, one is written first so that the last word stays whole. A word that is empty
 // or holds a line break is not written. The words already there are never touched: a write that
-// fails part-way (a full disk) is cut off again, leaving the file as it was.
+// fails part-way (a full disk) is cut off again, leaving the file as it was. Returns false, with
+// the system's reason in `error`, when the word could not be written.
+bool AppendUserWord(const std::string& path, std::string_view word, std::error_code& error);
 void AppendUserWord(const std::string& path, std::string_view word);
 
 // Rewrites the whole list, as the dictionary editor does: the words one per line in the order
