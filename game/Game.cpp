@@ -315,7 +315,13 @@ bool Game::OfferMissingWord(const std::string& word) {
         screen.ShowMessageBox(text, TextOf(Text::WrongMove), ScreenLink::Buttons::OkCancel);
     if (answer != ScreenLink::Answer::Ok || signals_.stopRequested) return false;
     dictionary_->AddWord(word);
-    AppendUserWord(settings_.UserWordsPath(), word);
+    const std::string path = settings_.UserWordsPath();
+    if (std::error_code error; !AppendUserWord(path, word, error)) {
+        // The word counts in this game all the same; the player learns that it was not kept.
+        screen.ShowMessageBox(
+            TextOf(Text::CantSaveFile) + Utf8ToCp1251(path) + ": " + error.message() + ".",
+            TextOf(Text::Warning), ScreenLink::Buttons::Ok);
+    }
     // A word the dictionary cannot hold (too long) would be asked about for ever.
     return dictionary_->Contains(word);
 }

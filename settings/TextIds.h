@@ -64,5 +64,7 @@ constexpr int ScoresheetTitle = 50079;
 constexpr int ExchangedTiles = 50080;
 constexpr int Passed = 50081;
 constexpr int UnseenTiles = 50082;
+constexpr int CantSaveFile = 50083;
+constexpr int EditsKept = 50084;
 
 }  // namespace Tessarix::Text

@@ -80,6 +80,9 @@ constexpr Row kTexts[] = {
     {50081, "passed", "пропуск хода"},
     {50082, "Tiles not seen yet (bag and opponent's rack)",
      "Ещё не виденные фишки (мешок и фишки соперника)"},
+    {50083, "Can't save the file ", "Не удалось сохранить файл "},
+    {50084, "\nYour changes are still here: press OK to try again.",
+     "\nВаши изменения сохранились здесь: нажмите OK, чтобы попробовать ещё раз."},
 };
 
 }  // namespace

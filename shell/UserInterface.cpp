@@ -1,5 +1,6 @@
 #include "shell/UserInterface.h"
 
+#include "dialogs/SaveFailure.h"
 #include "dialogs/SoftKeyboard.h"
 #include "gui/Application.h"
 #include "gui/BackgroundBuffer.h"
@@ -40,11 +41,15 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       scoresheetCommand_(hooks_, scoresheet_),
       dictionary_(hooks_, game, main_, editor_),
       done_(hooks_, game) {
-    // Closing the main window ends a running game and keeps the settings.
+    // Closing the main window ends a running game and keeps the settings; a player whose
+    // settings cannot be written is told which file and why before the program ends.
     application_.SetRoute(Message::Destroy, [&game](WindowHandle, WParam, LParam) {
         MessageBoxes::CancelWaiting();
         if (game.IsRunning()) game.StopGame();
-        Settings::Instance().SaveSettings();
+        const Settings& settings = Settings::Instance();
+        if (const std::error_code error = settings.SaveSettings()) {
+            ShowSaveFailure(nullptr, settings.SettingsPath(), error);
+        }
     });
 
     main_.CreateOnFrame();

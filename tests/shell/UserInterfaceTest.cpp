@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
+
 #include "ShellFixture.h"
 #include "gui/BackgroundBuffer.h"
 #include "gui/DeviceFrame.h"
@@ -18,6 +20,8 @@
 #include "shell/InterfaceText.h"
 #include "shell/Startup.h"
 #include "shell/UserInterface.h"
+#include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace Tessarix {
 namespace {
@@ -179,6 +183,50 @@ TEST_F(UserInterfaceTest, ExitAndCtrlQStopTheGameAndSaveTheSettings) {
         EXPECT_NE(SettingsFile().find("InterfaceLanguage=russian\n"), std::string::npos);
         EXPECT_NE(SettingsFile().find("Table=Classic.tbl\n"), std::string::npos);
         EXPECT_EQ(game.calls, std::vector<std::string>{"StopGame"}) << byKeys;
+        ui.reset();
+        Settings::DestroyInstance();
+        std::filesystem::remove(install.Path() / "Classic.tbl");
+    }
+}
+
+TEST_F(UserInterfaceTest, SettingsThatCannotBeSavedAtExitAreNamedOnceAndLeftAsTheyWere) {
+    struct Case {
+        const char* what;
+        std::function<void()> exitUnderFault;
+        QString reason;
+    } cases[] = {
+        {"a read-only folder",
+         [this] {
+             const TestSupport::ReadOnlyFolder readOnly(install.Path());
+             ASSERT_TRUE(readOnly.Active());
+             Choose(Command::Exit);
+         },
+         "Permission denied"},
+        {"a full disk",
+         [this] {
+             const TestSupport::FileSizeLimit fullDisk(16);
+             ASSERT_TRUE(fullDisk.Active());
+             Choose(Command::Exit);
+         },
+         "File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start();
+        Settings::Instance().SetInterfaceLanguage(LanguageKind::Russian);
+        const std::string before = SettingsFile();
+        boxes.shown.clear();
+
+        c.exitUnderFault();
+        EXPECT_EQ(SettingsFile(), before);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown.front().text,
+                  "Can't save the file " + QString::fromStdString(install.File("settings.ini")) +
+                      ": " + c.reason + ".");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(install.Path()),
+                                std::filesystem::directory_iterator()),
+                  2)
+            << "settings.ini and the table alone";
         ui.reset();
         Settings::DestroyInstance();
         std::filesystem::remove(install.Path() / "Classic.tbl");
