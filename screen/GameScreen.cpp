@@ -2,9 +2,10 @@
 
 #include <QWidget>
 
-#include "gui/Application.h"
 #include "dialogs/GameControl.h"
+#include "gui/Application.h"
 #include "screen/TileHooks.h"
+#include "settings/Settings.h"
 
 namespace Tessarix {
 
@@ -13,8 +14,10 @@ using namespace GuiPrimitives;
 GameScreen::GameScreen(Window& mainWindow, Application& application, GameControl& game)
     : main_(mainWindow),
       application_(application),
-      parts_{&selection_, &drag_, &rack_, &exchangePanel_, &boardView_, &game.GameBoard()},
-      drag_(&mainWindow),
+      turn_(game.GameBoard(), []() -> const LetterSet& { return Settings::Instance().Letters(); }),
+      parts_{&turn_, &selection_, &drag_, &rack_, &exchangePanel_, &boardView_, &game.GameBoard()},
+      selection_(parts_),
+      drag_(&mainWindow, turn_),
       exchangePanel_(&mainWindow, parts_),
       exchangeButton_(&mainWindow, exchangePanel_),
       statusBar_(&mainWindow, parts_),

@@ -14,6 +14,7 @@
 // between them. User-interface thread only; the screen link carries the game's calls here.
 
 #include "dialogs/ChooseSymbolDlg.h"
+#include "game/TurnEditor.h"
 #include "screen/CustomLookButton.h"
 #include "screen/DragObject.h"
 #include "screen/FieldTable.h"
@@ -63,6 +64,8 @@ public:
     // The game screen's windows take input again, or not.
     void EnableInput(bool enabled);
 
+    // The turn's tiles and their rules, which the windows draw.
+    TurnEditor& Turn() { return turn_; }
     // The windows, for the screen link; the selection, the drag window, the Done button and the
     // joker letter box only for the tests, which play on them as a player does.
     Selection& TileSelection() { return selection_; }
@@ -82,8 +85,9 @@ private:
 
     GuiPrimitives::Window& main_;
     GuiPrimitives::Application& application_;
-    Selection selection_;
+    TurnEditor turn_;
     ScreenParts parts_;
+    Selection selection_;
     DragObject drag_;
     RecyclePanel exchangePanel_;
     Recycle exchangeButton_;
