@@ -85,6 +85,8 @@ void TurnEditor::ClearTiles(TileSpot list) {
         List(list).clear();
     }
     if (selectedAt_.spot == list) ClearSelection();
+    // The rack is dealt anew for every turn.
+    if (list == TileSpot::Rack) laid_.clear();
 }
 
 bool TurnEditor::IsSquare(int row, int column) const {
@@ -174,6 +176,7 @@ TurnEditor::Outcome TurnEditor::LaySelected(int row, int column) {
         board_.SetLetter(static_cast<unsigned>(row), static_cast<unsigned>(column), token.letter,
                          false, letters_());
         Select(token, {TileSpot::Board, row, column});
+        Laid(row, column);
     }
     ReturnExchangeToRack();
     return outcome;
@@ -243,11 +246,13 @@ TurnEditor::Outcome TurnEditor::DropOnSquare(int row, int column) {
             board_.SetLetter(static_cast<unsigned>(row), static_cast<unsigned>(column), tile.letter,
                              false, letters_());
             Select(tile, here);
+            Laid(row, column);
         } else if (handSource_ == here) {
             // Laid back where it was picked up: it keeps its letter, no box.
             board_.SetLetter(static_cast<unsigned>(row), static_cast<unsigned>(column),
                              handPicked_.letter, true, letters_());
             Select(handPicked_, here);
+            Laid(row, column);
         } else {
             outcome = AskJoker(row, column, tile.letter);
         }
@@ -298,6 +303,7 @@ void TurnEditor::ChooseJokerLetter(char16_t letter) {
     board_.SetLetter(static_cast<unsigned>(jokerRow_), static_cast<unsigned>(jokerColumn_), letter,
                      true, letters_());
     Select(TileToken{letter, 1}, JokerSquare());
+    Laid(jokerRow_, jokerColumn_);
 }
 
 void TurnEditor::CancelJoker() {
@@ -313,6 +319,7 @@ void TurnEditor::TakeBackJoker(int row, int column, int value) {
     board_.SetCell(static_cast<unsigned>(row), static_cast<unsigned>(column), value + kSwapShift);
     AddTile(TileSpot::Rack, kJoker);
     Select(kJoker, {TileSpot::Rack, Count(TileSpot::Rack) - 1, 0});
+    Laid(row, column);
 }
 
 void TurnEditor::UndoSwap(int row, int column, int value) {
@@ -408,6 +415,146 @@ void TurnEditor::DropStaleSelection() {
     const bool holds = selectedAt_.a >= 0 && selectedAt_.a < static_cast<int>(tiles.size()) &&
                        tiles[static_cast<std::size_t>(selectedAt_.a)] == Stored(selected_);
     if (!holds) ClearSelection();
+}
+
+void TurnEditor::Laid(int row, int column) {
+    const TilePlace square{TileSpot::Board, row, column};
+    std::erase(laid_, square);
+    laid_.push_back(square);
+}
+
+int TurnEditor::RackSlotOf(TileToken token) const {
+    const std::vector<TileToken> rack = Tiles(TileSpot::Rack);
+    const auto found = std::find(rack.begin(), rack.end(), Stored(token));
+    return found == rack.end() ? -1 : static_cast<int>(found - rack.begin());
+}
+
+TurnEditor::Cursor TurnEditor::KeyCursor() const {
+    Cursor cursor = cursor_;
+    const auto rows = static_cast<int>(board_.Rows());
+    const auto columns = static_cast<int>(board_.Columns());
+    if (!cursorPlaced_ || cursor.row >= rows || cursor.column >= columns) {
+        cursor.row = rows / 2;
+        cursor.column = columns / 2;
+    }
+    return cursor;
+}
+
+void TurnEditor::MoveCursor(int rows, int columns) {
+    const Cursor cursor = KeyCursor();
+    int row = cursor.row + rows;
+    int column = cursor.column + columns;
+    // Over holes; a step that leaves the board changes nothing.
+    while ((rows != 0 || columns != 0) &&
+           board_.Premium(static_cast<unsigned>(row), static_cast<unsigned>(column)) ==
+               static_cast<int>(PremiumKind::NoSquare)) {
+        row += rows;
+        column += columns;
+    }
+    if (!IsSquare(row, column)) return;
+    cursor_ = {row, column, cursor.down};
+    cursorPlaced_ = true;
+}
+
+void TurnEditor::ToggleDirection() {
+    cursor_ = KeyCursor();
+    cursor_.down = !cursor_.down;
+    cursorPlaced_ = true;
+}
+
+bool TurnEditor::NextEmpty(int& row, int& column) const {
+    const bool down = KeyCursor().down;
+    int r = row;
+    int c = column;
+    while (true) {
+        r += down ? 1 : 0;
+        c += down ? 0 : 1;
+        const int premium = board_.Premium(static_cast<unsigned>(r), static_cast<unsigned>(c));
+        if (premium < 0) return false;
+        if (premium > static_cast<int>(PremiumKind::NoSquare) && CellAt(r, c) == EmptyCell) {
+            row = r;
+            column = c;
+            return true;
+        }
+    }
+}
+
+TurnEditor::Outcome TurnEditor::TypeLetter(char16_t letter) {
+    const int code = letters_().LetterCode(ToNarrow(letter));
+    if (code < 0 || code >= letters_().JokerCode() || IsCarrying() || jokerWaiting_) {
+        return Outcome::Nothing;
+    }
+    const Cursor cursor = KeyCursor();
+    int row = cursor.row;
+    int column = cursor.column;
+    const int value = CellAt(row, column);
+    const TileToken typed{letter, 0};
+    if (value != EmptyCell && StateOf(value) == CellState::SettledJoker &&
+        ShownLetter(value) == letter) {
+        const int slot = RackSlotOf(typed);
+        if (slot < 0) return Outcome::Nothing;
+        ClearSelection();
+        TakeTileAt(TileSpot::Rack, slot);
+        TakeBackJoker(row, column, value);
+        ReturnExchangeToRack();
+    } else {
+        if ((value != EmptyCell || !IsSquare(row, column)) && !NextEmpty(row, column)) {
+            return Outcome::Nothing;
+        }
+        int slot = RackSlotOf(typed);
+        const bool joker = slot < 0;
+        if (joker) slot = RackSlotOf(kJoker);
+        if (slot < 0) return Outcome::Nothing;
+        ClearSelection();
+        TakeTileAt(TileSpot::Rack, slot);
+        board_.SetLetter(static_cast<unsigned>(row), static_cast<unsigned>(column), letter, joker,
+                         letters_());
+        Select(TileToken{letter, static_cast<std::uint8_t>(joker ? 1 : 0)},
+               {TileSpot::Board, row, column});
+        Laid(row, column);
+        ReturnExchangeToRack();
+    }
+    cursor_ = {row, column, cursor.down};
+    cursorPlaced_ = true;
+    if (NextEmpty(row, column)) cursor_ = {row, column, cursor.down};
+    return Outcome::Moved;
+}
+
+TurnEditor::Outcome TurnEditor::TakeBackLastLaid() {
+    if (IsCarrying() || jokerWaiting_) return Outcome::Nothing;
+    while (!laid_.empty()) {
+        const TilePlace square = laid_.back();
+        laid_.pop_back();
+        const int value = CellAt(square.a, square.b);
+        if (value == EmptyCell) continue;
+        const CellState state = StateOf(value);
+        const auto row = static_cast<unsigned>(square.a);
+        const auto column = static_cast<unsigned>(square.b);
+        if (state == CellState::Fresh || state == CellState::FreshJoker) {
+            ClearSelection();
+            AddTile(TileSpot::Rack,
+                    TileToken{ShownLetter(value),
+                              static_cast<std::uint8_t>(state == CellState::FreshJoker ? 1 : 0)});
+            board_.SetCell(row, column, EmptyCell);
+        } else if (state == CellState::Swapped && TradeJokerFor(ShownLetter(value))) {
+            board_.SetCell(row, column, value - kSwapShift);
+            DropStaleSelection();
+        } else {
+            continue;
+        }
+        cursor_ = {square.a, square.b, KeyCursor().down};
+        cursorPlaced_ = true;
+        return Outcome::Moved;
+    }
+    return Outcome::Nothing;
+}
+
+void TurnEditor::ReturnAllToRack() {
+    ReturnHandToRack();
+    ReturnTurnTilesToRack();
+    ReturnExchangeToRack();
+    ClearSelection();
+    laid_.clear();
 }
 
 }  // namespace Tessarix

@@ -115,6 +115,31 @@ public:
     void ChooseJokerLetter(char16_t letter);
     void CancelJoker();
 
+    // The keyboard's cursor: a square of the board and the way typing goes from it.
+    struct Cursor {
+        int row = 0;
+        int column = 0;
+        bool down = false;  // across otherwise
+        bool operator==(const Cursor&) const = default;
+    };
+    // On a square of the board (the middle one until the cursor is moved on this board).
+    Cursor KeyCursor() const;
+    // One square on, over holes; at the edge of the board it stays.
+    void MoveCursor(int rows, int columns);
+    void ToggleDirection();
+    // A letter typed: on a settled joker showing it under the cursor, a rack tile of that letter
+    // takes the joker back as a tap does; otherwise a rack tile of that letter (else a joker
+    // standing for it) is laid on the first empty square from the cursor on, selected, and the
+    // cursor moves on past the squares that hold tiles. Nothing for what is no letter of the game
+    // or not in the rack, nor while a tile is dragged or a joker waits for its letter.
+    Outcome TypeLetter(char16_t letter);
+    // The tile laid last that is still on the board goes back to the rack (a swap is undone),
+    // and the cursor goes to its square.
+    Outcome TakeBackLastLaid();
+    // Every tile of the turn back where it was when the turn began: the board's and the
+    // exchange list's tiles and the hand's go to the rack, swaps are undone.
+    void ReturnAllToRack();
+
     // Every tile of the exchange list, in order, goes to the end of the rack.
     void ReturnExchangeToRack();
     // The tiles laid on the board go to the end of the rack (a joker as a joker), and every
@@ -148,6 +173,11 @@ private:
     bool TradeJokerFor(char16_t letter);
     // No selection names a place that no longer holds its tile.
     void DropStaleSelection();
+    // A tile was laid on the square (for TakeBackLastLaid).
+    void Laid(int row, int column);
+    int RackSlotOf(TileToken token) const;
+    // The next square from the cursor in its direction, past holes and tiles; false at the edge.
+    bool NextEmpty(int& row, int& column) const;
 
     Board& board_;
     std::function<const LetterSet&()> letters_;
@@ -163,6 +193,9 @@ private:
     int jokerRow_ = 0;
     int jokerColumn_ = 0;
     char16_t jokerOffer_ = 0;
+    Cursor cursor_;
+    bool cursorPlaced_ = false;
+    std::vector<TilePlace> laid_;
 };
 
 }  // namespace Tessarix

@@ -35,6 +35,11 @@ struct Act {
         CancelBox,
         CancelDrag,       // a command ends the drag
         ReturnTurnTiles,  // what the exchange panel does when a tile arrives
+        Type,             // a letter key
+        Arrow,            // an arrow key: a rows and b columns
+        Space,            // across <-> down
+        Backspace,
+        Escape,
     };
     Kind kind;
     int a = 0;
@@ -63,6 +68,15 @@ Act Choose(char letter) {
 constexpr Act kCancelBox{Act::CancelBox};
 constexpr Act kCancelDrag{Act::CancelDrag};
 constexpr Act kReturnTurnTiles{Act::ReturnTurnTiles};
+Act Type(char letter) {
+    return {Act::Type, 0, 0, letter};
+}
+Act Arrow(int rows, int columns) {
+    return {Act::Arrow, rows, columns};
+}
+constexpr Act kSpace{Act::Space};
+constexpr Act kBackspace{Act::Backspace};
+constexpr Act kEscape{Act::Escape};
 
 struct Position {
     std::vector<std::string> board;
@@ -79,6 +93,8 @@ struct Case {
     std::string selected;
     // "hand A" (dragged), "box 1 2" (a joker waiting for its letter), or "" for neither.
     std::string held = "";
+    // The keyboard's cursor, "row column across|down"; not checked when empty.
+    std::string cursor = "";
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -142,6 +158,21 @@ protected:
                 break;
             case Act::ReturnTurnTiles:
                 turn.ReturnTurnTilesToRack();
+                break;
+            case Act::Type:
+                turn.TypeLetter(ToWide(act.letter));
+                break;
+            case Act::Arrow:
+                turn.MoveCursor(act.a, act.b);
+                break;
+            case Act::Space:
+                turn.ToggleDirection();
+                break;
+            case Act::Backspace:
+                turn.TakeBackLastLaid();
+                break;
+            case Act::Escape:
+                turn.ReturnAllToRack();
                 break;
         }
     }
@@ -264,6 +295,12 @@ TEST_P(TurnEditorTest, LeavesThePositionAndLosesNoTile) {
     EXPECT_EQ(Letters(turn.Tiles(TileSpot::Exchange)), c.after.exchange);
     EXPECT_EQ(Selected(), c.selected);
     EXPECT_EQ(Held(), c.held);
+    if (!c.cursor.empty()) {
+        const TurnEditor::Cursor cursor = turn.KeyCursor();
+        EXPECT_EQ(std::to_string(cursor.row) + " " + std::to_string(cursor.column) +
+                      (cursor.down ? " down" : " across"),
+                  c.cursor);
+    }
 }
 
 // A tap on a list is a press and a release over the same list.
@@ -496,6 +533,74 @@ INSTANTIATE_TEST_SUITE_P(
                            {TAP_RACK(0), Press(0, 0), PressRack(0), Drop(0, 1), PressExchange(-1)},
                            {{". . ."}, "GD", "O"},
                            "exchange 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The keyboard: the cursor starts in the middle of the board.
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TurnEditorTest,
+    ::testing::Values(Case{"ArrowsMoveTheCursorOverHolesAndStopAtTheEdge",
+                           {{". . .", ". . .", ". . ."}, "", ""},
+                           {Arrow(0, 1), Arrow(0, 1), Arrow(-1, 0), Arrow(-1, 0)},
+                           {{". . .", ". . .", ". . ."}, "", ""},
+                           "",
+                           "",
+                           "0 2 across"},
+                      Case{"TypedLettersAreLaidAcrossPastTilesAndTheLastOneIsSelected",
+                           {{". . . . .", ". . C . .", ". . . . ."}, "TAX", ""},
+                           {Arrow(0, -1), Type('A'), Type('T')},
+                           {{". . . . .", ". A+ C T+ .", ". . . . ."}, "X", ""},
+                           "board 1 3",
+                           "",
+                           "1 4 across"},
+                      Case{"SpaceTurnsTypingDown",
+                           {{". . .", ". . .", ". . ."}, "AT", ""},
+                           {kSpace, Arrow(-1, 0), Type('A'), Type('T')},
+                           {{". A+ .", ". T+ .", ". . ."}, "", ""},
+                           "board 1 1",
+                           "",
+                           "2 1 down"},
+                      Case{"ALetterTheRackLacksUsesAJokerWithoutTheBox",
+                           {{". . .", ". . .", ". . ."}, "A*", ""},
+                           {Type('Q'), Type('B')},
+                           {{". . .", ". q+ .", ". . ."}, "A", ""},
+                           "board 1 1",
+                           "",
+                           "1 2 across"},
+                      Case{"TheLetterOfASettledJokerTypedOnItTakesTheJokerBack",
+                           {{". . .", ". e .", ". . ."}, "SE", "D"},
+                           {Type('E')},
+                           {{". . .", ". E! .", ". . ."}, "S*D", ""},
+                           "rack 1",
+                           "",
+                           "1 2 across"},
+                      Case{"ANoLetterOrALetterNotInTheRackLaysNothing",
+                           {{". . .", ". . .", ". . ."}, "AB", ""},
+                           {Type('*'), Type('Z'), Type('7')},
+                           {{". . .", ". . .", ". . ."}, "AB", ""},
+                           "",
+                           "",
+                           "1 1 across"},
+                      Case{"BackspaceTakesBackTheLastTileLaidAndUndoesASwap",
+                           {{". . .", ". e .", ". . ."}, "EAT", ""},
+                           {Arrow(0, -1), Type('A'), Type('E'), Arrow(0, 1), Type('T'), kBackspace,
+                            kBackspace, kBackspace},
+                           {{". . .", ". e .", ". . ."}, "TEA", ""},
+                           "",
+                           "",
+                           "1 0 across"},
+                      Case{"BackspaceTakesBackTilesLaidWithTheStylusToo",
+                           {{". . ."}, "DOG", ""},
+                           {PressRack(0), Drop(0, 0), PressRack(0), Drop(0, 2), kBackspace},
+                           {{"D+ . ."}, "GO", ""},
+                           "",
+                           "",
+                           "0 2 across"},
+                      Case{"EscapeReturnsEveryTileOfTheTurn",
+                           {{". . .", ". e .", ". . ."}, "E*S", "D"},
+                           {Type('E'), Arrow(1, 0), PressRack(0), Drop(2, 0), Choose('K'),
+                            PressRack(0), kEscape},
+                           {{". . .", ". e .", ". . ."}, "EDS*", ""},
+                           ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
