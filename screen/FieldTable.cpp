@@ -174,6 +174,44 @@ void FieldTable::Paint(QPainter& painter, const QRect& invalid) {
             DrawBoardLetter(painter, square, ShownLetter(value));
         }
     }
+    if (cursorShown_ && GetHandle() && GetHandle()->isEnabled()) DrawCursor(painter);
+}
+
+void FieldTable::ShowCursor() {
+    if (cursorShown_) return;
+    cursorShown_ = true;
+    Invalidate();
+}
+
+void FieldTable::DrawCursor(QPainter& painter) const {
+    // A frame round the square and a wedge on the side typing goes to.
+    const TurnEditor::Cursor cursor = parts_.turn->KeyCursor();
+    const int cell = CellSize();
+    const QRectF square(cursor.column * cell, cursor.row * cell, cell, cell);
+    const qreal width = std::max(2.0, cell / 10.0);
+    const QColor colour(200, 30, 30);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(square.adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    const qreal wedge = cell / 4.0;
+    QPolygonF arrow;
+    if (cursor.down) {
+        const qreal x = square.center().x();
+        const qreal y = square.bottom() - width;
+        arrow << QPointF(x - wedge / 2, y - wedge / 2) << QPointF(x + wedge / 2, y - wedge / 2)
+              << QPointF(x, y);
+    } else {
+        const qreal x = square.right() - width;
+        const qreal y = square.center().y();
+        arrow << QPointF(x - wedge / 2, y - wedge / 2) << QPointF(x - wedge / 2, y + wedge / 2)
+              << QPointF(x, y);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(arrow);
+    painter.restore();
 }
 
 Window* FieldTable::HitTest() {
@@ -276,10 +314,13 @@ bool FieldTable::Drop(WindowHandle) {
 
 void FieldTable::DisableInput() {
     if (GetHandle()) GetHandle()->setEnabled(false);
+    // The cursor shows only while keys are taken.
+    if (cursorShown_) Invalidate();
 }
 
 void FieldTable::EnableInput() {
     if (GetHandle()) GetHandle()->setEnabled(true);
+    if (cursorShown_) Invalidate();
 }
 
 }  // namespace Tessarix

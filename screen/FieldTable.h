@@ -45,6 +45,8 @@ public:
     void RebuildBackBuffer();
     // A tile being dragged goes back to the end of the rack.
     void CancelDrag();
+    // The keyboard's cursor is drawn from now on, while the view takes input.
+    void ShowCursor();
 
     // The joker letter box's answers for the square it was opened for.
     void JokerChosen(char16_t letter);
@@ -68,6 +70,7 @@ protected:
 private:
     // For the square whose joker waits for its letter; without a box the joker goes back.
     void OpenJokerBox();
+    void DrawCursor(QPainter& painter) const;
     // The square under a point of the view; false outside the board.
     bool SquareAt(const QPoint& point, int& row, int& column) const;
     char16_t ShownLetter(int value) const;
@@ -78,6 +81,7 @@ private:
     GuiPrimitives::ImageStrip pictures_;
     QPixmap back_;
     JokerLetterBox* jokerBox_ = nullptr;
+    bool cursorShown_ = false;
 };
 
 }  // namespace Tessarix

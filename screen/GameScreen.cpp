@@ -1,5 +1,6 @@
 #include "screen/GameScreen.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "dialogs/GameControl.h"
@@ -25,7 +26,8 @@ GameScreen::GameScreen(Window& mainWindow, Application& application, GameControl
       winner_(&mainWindow, game),
       rack_(&mainWindow, parts_),
       boardView_(&mainWindow, parts_, statusBar_, exchangeButton_),
-      jokerBox_(&boardView_) {
+      jokerBox_(&boardView_),
+      keys_(mainWindow, parts_) {
     boardView_.SetJokerBox(&jokerBox_);
 }
 
@@ -53,6 +55,7 @@ void GameScreen::CreateTopWindows() {
 void GameScreen::CreateDoneAndWinner(CommandHandler* done) {
     doneButton_.Create(main_.GetHandle());
     doneButton_.SetClickHandler(done);
+    keys_.SetDone(done);
     AddToMain(doneButton_);
     winner_.Create();
     AddToMain(winner_);
@@ -70,6 +73,9 @@ void GameScreen::CreateTileWindows() {
     AddToMain(jokerBox_);
     // The drag window floats over everything it passes.
     drag_.GetHandle()->raise();
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->installEventFilter(&keys_);
+    }
     // No tile moves until a game asks for a move.
     EnableInput(false);
 }

@@ -15,6 +15,7 @@
 
 #include "dialogs/ChooseSymbolDlg.h"
 #include "game/TurnEditor.h"
+#include "screen/BoardKeys.h"
 #include "screen/CustomLookButton.h"
 #include "screen/DragObject.h"
 #include "screen/FieldTable.h"
@@ -78,6 +79,7 @@ public:
     RecyclePanel& ExchangePanel() { return exchangePanel_; }
     FieldTable& BoardView() { return boardView_; }
     ChooseSymbolDlg& JokerBox() { return jokerBox_; }
+    BoardKeys& Keys() { return keys_; }
 
 private:
     void AddToMain(GuiPrimitives::Window& window);
@@ -97,6 +99,7 @@ private:
     WordPanel rack_;
     FieldTable boardView_;
     ChooseSymbolDlg jokerBox_;
+    BoardKeys keys_;
 };
 
 }  // namespace Tessarix
