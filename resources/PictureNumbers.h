@@ -6,7 +6,8 @@
 namespace Tessarix::Pictures {
 
 // Backgrounds of whole windows, 480 x 540.
-inline constexpr int kMainBackground = 193;   // the game screen, under the board
+inline constexpr int kMainBackground = 193;   // the game screen, under the board; no title
+inline constexpr int kMainTitle = 225;        // the title over its middle, transparent around
 inline constexpr int kWinnerBoard = 140;      // the winner board at the end of a game
 inline constexpr int kSheetBackground = 141;  // the settings sheet's pages, the dictionary editor
 inline constexpr int kAbout = 224;            // the about window

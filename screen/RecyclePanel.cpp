@@ -4,6 +4,7 @@
 
 #include "game/base/Board.h"
 #include "game/base/Cp1251.h"
+#include "gui/ScreenMetrics.h"
 #include "resources/PictureNumbers.h"
 #include "screen/FieldTable.h"
 #include "screen/Selection.h"
@@ -96,13 +97,18 @@ Window* RecyclePanel::HitTest() {
     return visible_ && StylusOver(GetHandle()) ? this : nullptr;
 }
 
+QRect RecyclePanel::ComputePixelRect() const {
+    return CanvasToPixels(DesignRect(), Anchor::Bottom);
+}
+
 QPointF RecyclePanel::SlotCentre(int slot, const QSize& size) const {
     return QPointF(static_cast<double>(size.width()) / 2,
                    static_cast<double>(size.height()) * (slot + 1) / kSlots);
 }
 
 void RecyclePanel::DrawBackground(QPainter& painter) {
-    background_.DrawDesign(0, painter, 0, 0);
+    const QWidget* handle = GetHandle();
+    background_.DrawStretched(0, painter, 0, 0, handle->width(), handle->height());
 }
 
 void RecyclePanel::TileArrived() {

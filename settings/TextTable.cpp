@@ -68,6 +68,7 @@ constexpr Row kTexts[] = {
     {50071, ". The game is played on ", ". Игра идет на поле "},
     {50072, "\nChoose other settings and press Play.",
      "\nВыберите другие настройки и нажмите \"Играть\"."},
+    {50073, "Can't find the help file ", "Не найден файл справки "},
 };
 
 }  // namespace

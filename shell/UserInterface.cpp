@@ -11,6 +11,7 @@
 #include "shell/InstanceInfo.h"
 #include "shell/ProgramIcon.h"
 #include "shell/SystemTexts.h"
+#include "shell/WindowPlacement.h"
 
 namespace Tessarix {
 
@@ -33,16 +34,18 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       about_(&main_),
       editor_(&main_),
       wordBox_(editor_),
+      help_(&main_),
       exit_(main_),
       newGame_(hooks_, settingsSheet_),
       aboutCommand_(hooks_, about_),
       dictionary_(hooks_, game, main_, editor_),
       done_(hooks_, game) {
     // Closing the main window ends a running game and keeps the settings.
-    application_.SetRoute(Message::Destroy, [&game](WindowHandle, WParam, LParam) {
+    application_.SetRoute(Message::Destroy, [this, &game](WindowHandle, WParam, LParam) {
         MessageBoxes::CancelWaiting();
         if (game.IsRunning()) game.StopGame();
         Settings::Instance().SaveSettings();
+        SaveWindowPlacement(*frame_, Settings::Instance().InstallFolder());
     });
 
     main_.CreateOnFrame();
@@ -73,6 +76,8 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     wordBox_.Create();
     main_.AddChild(&wordBox_);
     editor_.SetWordBox(&wordBox_);
+    help_.Create();
+    main_.AddChild(&help_);
     keyboard_ = new SoftKeyboard(frame_.get());
     frame_->SetKeyboard(keyboard_);
 
@@ -91,6 +96,11 @@ UserInterface::~UserInterface() {
 }
 
 void UserInterface::Show() {
+    try {
+        RestoreWindowPlacement(*frame_, Settings::Instance().InstallFolder());
+    } catch (const Exception&) {
+        // No installation folder: the frame keeps its default size.
+    }
     main_.Show();
     frame_->show();
 }

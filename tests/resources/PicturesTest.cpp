@@ -32,6 +32,7 @@ using namespace Tessarix::Pictures;
 
 constexpr Picture kPictures[] = {
     {kMainBackground, 480, 540, Background::Opaque},
+    {kMainTitle, 480, 540, Background::Transparent},
     {kPlainSquare, 32, 32, Background::Opaque},
     {kDoubleLetter, 32, 32, Background::Opaque},
     {kTripleLetter, 32, 32, Background::Opaque},

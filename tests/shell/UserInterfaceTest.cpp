@@ -95,7 +95,8 @@ TEST_F(UserInterfaceTest, TheBarOfTheInterfaceLanguageIsActiveVisibleAndAskedLas
                                                &screen.ExchangePanel(),
                                                &screen.BoardView(),
                                                &screen.JokerBox(),
-                                               &ui->WordBox()};
+                                               &ui->WordBox(),
+                                               &ui->Help()};
         EXPECT_EQ(ui->Main().Children(), expected) << language;
         ui.reset();
         Settings::DestroyInstance();

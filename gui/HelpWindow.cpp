@@ -1,0 +1,88 @@
+#include "gui/HelpWindow.h"
+
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTextBrowser>
+
+#include "gui/Application.h"
+#include "gui/DeviceFrame.h"
+#include "gui/Window.h"
+
+namespace GuiPrimitives {
+namespace {
+
+HelpWindow* gCurrent = nullptr;
+
+WindowHandle RootHandle() {
+    const Application* application = Application::Current();
+    return application && application->Root() ? application->Root()->GetHandle() : nullptr;
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(Window* parent) : FullScreenWindow(parent, "TessarixHelp", "Help") {
+    gCurrent = this;
+}
+
+HelpWindow::~HelpWindow() {
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+HelpWindow* HelpWindow::Current() {
+    return gCurrent;
+}
+
+void HelpWindow::Create() {
+    CreateOnFrame();
+    browser_ = new QTextBrowser(GetHandle());
+    browser_->setObjectName("HelpBrowser");
+    browser_->setOpenLinks(true);
+    browser_->setOpenExternalLinks(true);
+    browser_->setGeometry(GetHandle()->rect());
+}
+
+bool HelpWindow::ShowPage(const QUrl& url) {
+    if (!browser_ || !url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile()) return false;
+    if (!IsOpen()) {
+        DeviceFrame* frame = DeviceFrame::Current();
+        previousOwner_ = frame ? frame->DoneButtonOwner() : nullptr;
+        const WindowHandle root = RootHandle();
+        rootWasEnabled_ = !root || root->isEnabled();
+    }
+    // Shown and laid out first: the browser can scroll to an anchor only at its real size.
+    Open();
+    browser_->setFocus();
+    QUrl page = url;
+    page.setFragment(QString());
+    if (browser_->source() != page) {
+        browser_->clearHistory();
+        browser_->setSource(page);
+    }
+    if (url.hasFragment() && !url.fragment().isEmpty()) {
+        browser_->scrollToAnchor(url.fragment());
+    } else {
+        browser_->verticalScrollBar()->setValue(0);
+    }
+    return !browser_->document()->isEmpty();
+}
+
+void HelpWindow::CloseHelp() {
+    if (!IsOpen()) return;
+    Close();
+    if (DeviceFrame* frame = DeviceFrame::Current(); frame && previousOwner_) {
+        frame->ShowDoneButton(previousOwner_);
+    }
+    if (const WindowHandle root = RootHandle()) root->setEnabled(rootWasEnabled_);
+    previousOwner_.clear();
+}
+
+void HelpWindow::HandleMessage(int code, WParam wParam, LParam) {
+    if (code == Message::Command && wParam == IdOk) CloseHelp();
+}
+
+void HelpWindow::Relayout() {
+    FullScreenWindow::Relayout();
+    if (browser_ && GetHandle()) browser_->setGeometry(GetHandle()->rect());
+}
+
+}  // namespace GuiPrimitives
