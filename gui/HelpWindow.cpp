@@ -6,6 +6,7 @@
 
 #include "gui/Application.h"
 #include "gui/DeviceFrame.h"
+#include "gui/TitleStrip.h"
 #include "gui/Window.h"
 
 namespace GuiPrimitives {
@@ -46,6 +47,7 @@ bool HelpWindow::ShowPage(const QUrl& url) {
     if (!IsOpen()) {
         DeviceFrame* frame = DeviceFrame::Current();
         previousOwner_ = frame ? frame->DoneButtonOwner() : nullptr;
+        previousTitle_ = frame ? frame->Title()->Title() : QString();
         const WindowHandle root = RootHandle();
         rootWasEnabled_ = !root || root->isEnabled();
     }
@@ -58,6 +60,10 @@ bool HelpWindow::ShowPage(const QUrl& url) {
         browser_->clearHistory();
         browser_->setSource(page);
     }
+    // The help file's own title, in its language.
+    if (DeviceFrame* frame = DeviceFrame::Current(); frame && !browser_->documentTitle().isEmpty()) {
+        frame->Title()->SetTitle(browser_->documentTitle());
+    }
     if (url.hasFragment() && !url.fragment().isEmpty()) {
         browser_->scrollToAnchor(url.fragment());
     } else {
@@ -69,8 +75,9 @@ bool HelpWindow::ShowPage(const QUrl& url) {
 void HelpWindow::CloseHelp() {
     if (!IsOpen()) return;
     Close();
-    if (DeviceFrame* frame = DeviceFrame::Current(); frame && previousOwner_) {
-        frame->ShowDoneButton(previousOwner_);
+    if (DeviceFrame* frame = DeviceFrame::Current()) {
+        if (!previousTitle_.isEmpty()) frame->Title()->SetTitle(previousTitle_);
+        if (previousOwner_) frame->ShowDoneButton(previousOwner_);
     }
     if (const WindowHandle root = RootHandle()) root->setEnabled(rootWasEnabled_);
     previousOwner_.clear();

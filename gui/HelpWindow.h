@@ -45,6 +45,7 @@ private:
     // its state.
     QPointer<QWidget> previousOwner_;
     bool rootWasEnabled_ = true;
+    QString previousTitle_;
 };
 
 }  // namespace GuiPrimitives
