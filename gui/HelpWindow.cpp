@@ -1,7 +1,9 @@
 #include "gui/HelpWindow.h"
 
 #include <QFileInfo>
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 #include "gui/Application.h"
@@ -60,6 +62,10 @@ bool HelpWindow::ShowPage(const QUrl& url) {
         browser_->clearHistory();
         browser_->setSource(page);
     }
+    // A long document is laid out bit by bit after loading; the anchor's place is known only
+    // once the layout has reached it.
+    QTextDocument* document = browser_->document();
+    document->documentLayout()->blockBoundingRect(document->lastBlock());
     // The help file's own title, in its language.
     if (DeviceFrame* frame = DeviceFrame::Current(); frame && !browser_->documentTitle().isEmpty()) {
         frame->Title()->SetTitle(browser_->documentTitle());
