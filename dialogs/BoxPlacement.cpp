@@ -16,8 +16,8 @@ long long Covered(const QRect& box, const QRect& area) {
 
 // Moved inside `bounds` as far as it fits.
 QRect Inside(QRect box, const QRect& bounds) {
-    box.moveLeft(std::clamp(box.left(), bounds.left(), std::max(bounds.left(),
-                                                                bounds.right() + 1 - box.width())));
+    box.moveLeft(std::clamp(box.left(), bounds.left(),
+                            std::max(bounds.left(), bounds.right() + 1 - box.width())));
     box.moveTop(std::clamp(box.top(), bounds.top(),
                            std::max(bounds.top(), bounds.bottom() + 1 - box.height())));
     return box;

@@ -1,7 +1,7 @@
 #include "gui/HelpWindow.h"
 
-#include <QFileInfo>
 #include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -67,7 +67,8 @@ bool HelpWindow::ShowPage(const QUrl& url) {
     QTextDocument* document = browser_->document();
     document->documentLayout()->blockBoundingRect(document->lastBlock());
     // The help file's own title, in its language.
-    if (DeviceFrame* frame = DeviceFrame::Current(); frame && !browser_->documentTitle().isEmpty()) {
+    if (DeviceFrame* frame = DeviceFrame::Current();
+        frame && !browser_->documentTitle().isEmpty()) {
         frame->Title()->SetTitle(browser_->documentTitle());
     }
     if (url.hasFragment() && !url.fragment().isEmpty()) {

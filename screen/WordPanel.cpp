@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
+#include "resources/PictureNumbers.h"
 
 namespace Tessarix {
 

@@ -1,5 +1,6 @@
 #include "shell/UserInterface.h"
 
+#include "dialogs/GameControl.h"
 #include "dialogs/SoftKeyboard.h"
 #include "gui/Application.h"
 #include "gui/BackgroundBuffer.h"
@@ -7,7 +8,6 @@
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
 #include "shell/CommandIds.h"
-#include "dialogs/GameControl.h"
 #include "shell/InstanceInfo.h"
 #include "shell/ProgramIcon.h"
 #include "shell/SystemTexts.h"

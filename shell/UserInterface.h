@@ -25,6 +25,7 @@
 #include "gui/HelpWindow.h"
 #include "screen/GameScreen.h"
 #include "screen/QtScreenLink.h"
+#include "screen/TileHooks.h"
 #include "shell/AboutCommand.h"
 #include "shell/DictionaryCommand.h"
 #include "shell/DoneCommand.h"
@@ -32,7 +33,6 @@
 #include "shell/MainWindow.h"
 #include "shell/MenuSet.h"
 #include "shell/NewGameCommand.h"
-#include "screen/TileHooks.h"
 
 namespace GuiPrimitives {
 class Application;

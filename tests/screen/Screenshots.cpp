@@ -137,7 +137,8 @@ void PlayOneGame(const std::string& language, const QString& out,
          QPoint(7 * cell + cell / 2, 12 * cell + cell / 2));
     TestSupport::SaveScreenshot(ui->Frame(), name + "-joker.png");
     // The joker laid as a letter beside the word, and the same at a wide size.
-    screen.JokerBox().Edit()->setText(language == "russian" ? QString::fromUtf8("Я") : QString("Q"));
+    screen.JokerBox().Edit()->setText(language == "russian" ? QString::fromUtf8("Я")
+                                                            : QString("Q"));
     QTest::mouseClick(screen.JokerBox().OkButton(), Qt::LeftButton);
     TestSupport::SaveScreenshot(ui->Frame(), name + "-joker-laid.png");
     ui->Frame().resize(1280, 720);

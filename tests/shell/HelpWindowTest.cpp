@@ -44,9 +44,7 @@ protected:
     }
     QTextBrowser& Browser() { return *ui->Help().Browser(); }
     // The line of the browser's view at its top.
-    int TopBlock() {
-        return Browser().cursorForPosition(QPoint(5, 5)).block().blockNumber();
-    }
+    int TopBlock() { return Browser().cursorForPosition(QPoint(5, 5)).block().blockNumber(); }
     // The line of the browser's document with the heading of the section with this id, as the
     // help file shown gives it ("<section id=...>" then "<h2>heading</h2>").
     int AnchorBlock(const QString& anchor) {
@@ -72,8 +70,8 @@ protected:
 };
 
 TEST_F(HelpWindowTest, OpensAtTheAnchorAskedForInTheInterfaceLanguage) {
-    for (const auto& [language, file] : {std::pair{"english", "tessarixEngl.htm"},
-                                         std::pair{"russian", "tessarixRus.htm"}}) {
+    for (const auto& [language, file] :
+         {std::pair{"english", "tessarixEngl.htm"}, std::pair{"russian", "tessarixRus.htm"}}) {
         Start(language);
         HelpLauncher(HelpAnchor::JokerDescription);
         ASSERT_TRUE(ui->Help().IsOpen()) << language;
@@ -149,16 +147,15 @@ TEST_F(HelpWindowTest, OkClosesItAndGivesTheWindowBeneathItsOkButtonAndTitleBack
 }
 
 TEST_F(HelpWindowTest, AMissingHelpFileIsNamedInAMessage) {
-    for (const auto& [language, words] :
-         {std::pair{"english", "Can't find the help file "},
-          std::pair{"russian", "Не найден файл справки "}}) {
+    for (const auto& [language, words] : {std::pair{"english", "Can't find the help file "},
+                                          std::pair{"russian", "Не найден файл справки "}}) {
         Start(language, false);
         boxes.shown.clear();
         QTest::keyClick(ui->Main().GetHandle(), Qt::Key_F1);
         EXPECT_FALSE(ui->Help().IsOpen());
         ASSERT_EQ(boxes.shown.size(), 1u) << language;
-        const QString file = language == std::string("english") ? "tessarixEngl.htm"
-                                                                : "tessarixRus.htm";
+        const QString file =
+            language == std::string("english") ? "tessarixEngl.htm" : "tessarixRus.htm";
         EXPECT_TRUE(boxes.shown[0].text.startsWith(QString::fromUtf8(words))) << language;
         EXPECT_TRUE(boxes.shown[0].text.endsWith(file)) << boxes.shown[0].text.toStdString();
         ui.reset();

@@ -89,5 +89,7 @@ void Shoot(const QString& out, const TestSupport::TempDir& install) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return TestSupport::RunScreenshotTool(argc, argv, "shell_screenshots", {"Classic.tbl", "tessarixEngl.htm", "tessarixRus.htm"}, Shoot);
+    return TestSupport::RunScreenshotTool(argc, argv, "shell_screenshots",
+                                          {"Classic.tbl", "tessarixEngl.htm", "tessarixRus.htm"},
+                                          Shoot);
 }
