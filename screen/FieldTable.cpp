@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
-#include "dialogs/JokerLetterBox.h"
 #include "game/base/Board.h"
 #include "game/base/Cp1251.h"
 #include "gui/Application.h"
 #include "gui/BackgroundBuffer.h"
-#include "gui/ScreenMetrics.h"
 #include "resources/PictureNumbers.h"
+#include "gui/ScreenMetrics.h"
 #include "screen/DragObject.h"
+#include "dialogs/JokerLetterBox.h"
 #include "screen/RecyclePanel.h"
 #include "screen/Selection.h"
 #include "screen/TileText.h"

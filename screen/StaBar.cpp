@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
 #include "gui/WideText.h"
-#include "resources/PictureNumbers.h"
 
 namespace Tessarix {
 

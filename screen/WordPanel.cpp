@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "gui/ScreenMetrics.h"
 #include "resources/PictureNumbers.h"
+#include "gui/ScreenMetrics.h"
 
 namespace Tessarix {
 

@@ -1,6 +1,5 @@
 #include "shell/UserInterface.h"
 
-#include "dialogs/GameControl.h"
 #include "dialogs/SoftKeyboard.h"
 #include "gui/Application.h"
 #include "gui/BackgroundBuffer.h"
@@ -8,6 +7,7 @@
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
 #include "shell/CommandIds.h"
+#include "dialogs/GameControl.h"
 #include "shell/InstanceInfo.h"
 #include "shell/ProgramIcon.h"
 #include "shell/SystemTexts.h"

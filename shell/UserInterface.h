@@ -25,7 +25,6 @@
 #include "gui/HelpWindow.h"
 #include "screen/GameScreen.h"
 #include "screen/QtScreenLink.h"
-#include "screen/TileHooks.h"
 #include "shell/AboutCommand.h"
 #include "shell/DictionaryCommand.h"
 #include "shell/DoneCommand.h"
@@ -33,6 +32,7 @@
 #include "shell/MainWindow.h"
 #include "shell/MenuSet.h"
 #include "shell/NewGameCommand.h"
+#include "screen/TileHooks.h"
 
 namespace GuiPrimitives {
 class Application;
