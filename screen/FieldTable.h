@@ -4,9 +4,10 @@
 // tiles, by tapping (select a tile, then tap a square) or by dragging.
 //
 // Geometry: a square cell of truncate(28 x FitScale) pixels, centred across the main window and
-// between the status bar and the exchange button, no wider than the design canvas. A board too large for that space (the Grand
-// table is 17 x 17) gets the largest cell that fits instead. Before the first game, and after a
-// game was stopped, the board has no squares and the view has no size.
+// between the status bar and the exchange button, no wider than the design canvas. A board too
+// large for that space (the Grand table is 17 x 17) gets the largest cell that fits instead.
+// Before the first game, and after a game was stopped, the board has no squares and the view has
+// no size.
 //
 // Drawing: the squares and the settled tiles go into a back buffer, rebuilt when the board
 // changes between turns (RebuildBackBuffer) and on Show and Relayout; a repaint copies from it
