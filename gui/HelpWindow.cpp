@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -10,6 +11,8 @@
 #include "gui/DeviceFrame.h"
 #include "gui/TitleStrip.h"
 #include "gui/Window.h"
+
+#include <algorithm>
 
 namespace GuiPrimitives {
 namespace {
@@ -41,7 +44,9 @@ void HelpWindow::Create() {
     browser_->setObjectName("HelpBrowser");
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(true);
-    browser_->setGeometry(GetHandle()->rect());
+    browser_->setFrameShape(QFrame::NoFrame);
+    browser_->document()->setDocumentMargin(8);
+    Relayout();
 }
 
 bool HelpWindow::ShowPage(const QUrl& url) {
@@ -96,7 +101,19 @@ void HelpWindow::HandleMessage(int code, WParam wParam, LParam) {
 
 void HelpWindow::Relayout() {
     FullScreenWindow::Relayout();
-    if (browser_ && GetHandle()) browser_->setGeometry(GetHandle()->rect());
+    if (!browser_ || !GetHandle()) return;
+    // Lines of about a hundred characters at most: on a wide window the text keeps a readable
+    // column in the middle.
+    const QRect area = GetHandle()->rect();
+    const int widest = browser_->fontMetrics().averageCharWidth() * 120 +
+                       browser_->verticalScrollBar()->sizeHint().width();
+    const int width = std::min(area.width(), std::max(widest, 1));
+    browser_->setGeometry(area.x() + (area.width() - width) / 2, area.y(), width, area.height());
+}
+
+void HelpWindow::Paint(QPainter& painter, const QRect& invalid) {
+    // Beside the text column, the page's own colour.
+    painter.fillRect(invalid, browser_ ? browser_->palette().color(QPalette::Base) : Qt::white);
 }
 
 }  // namespace GuiPrimitives

@@ -38,6 +38,7 @@ public:
 
     void HandleMessage(int code, WParam wParam, LParam lParam) override;
     void Relayout() override;
+    void Paint(QPainter& painter, const QRect& invalid) override;
 
 private:
     QPointer<QTextBrowser> browser_;
