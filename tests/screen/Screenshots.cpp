@@ -119,7 +119,8 @@ void PlayOneGame(const std::string& language, const QString& out,
         if (made) break;
     }
     screen.BoardView().RebuildBackBuffer();
-    for (const QSize size : {QSize(720, 960), QSize(800, 600), QSize(1280, 720)}) {
+    for (const QSize size :
+         {QSize(720, 960), QSize(800, 600), QSize(1280, 720), QSize(480, 900)}) {
         ui->Frame().resize(size);
         TestSupport::SaveScreenshot(
             ui->Frame(), name + QString("-%1x%2.png").arg(size.width()).arg(size.height()));
