@@ -164,6 +164,9 @@ void PlayOneGame(const std::string& language, const QString& out,
     }
     TestSupport::SaveScreenshot(
         ui->Frame(), QString("%1/%2-winner.png").arg(out, QString::fromStdString(language)));
+    ui->Frame().resize(1280, 720);
+    TestSupport::SaveScreenshot(ui->Frame(), QString("%1/%2-winner-1280x720.png")
+                                                 .arg(out, QString::fromStdString(language)));
     ui.reset();
 }
 
