@@ -84,6 +84,34 @@ TEST_F(ScreenWindowsTest, TheWinnerBoardShowsOverTheGameAndItsOkLetsTheGameEnd) 
     EXPECT_EQ(game.calls, std::vector<std::string>{"ResultsClosed"});
 }
 
+// On a wide window the winner board's picture keeps its shape in the middle, and the names stay
+// on its card: no dark text pixel left of the picture.
+TEST_F(ScreenWindowsTest, TheWinnerBoardKeepsItsPicturesShapeOnAWideWindow) {
+    ui->Frame().resize(1280, 720);
+    QCoreApplication::processEvents();
+    WinnerBoard& winner = Screen().Winner();
+    winner.SetResults("Ann", "Ann", "Bob", "120", "97");
+    application.Send(nullptr, Message::ShowResults);
+    ASSERT_TRUE(winner.IsOpen());
+    const QImage image = winner.GetHandle()->grab().toImage();
+    const int height = image.height();
+    const int pictureWidth = height * 480 / 540;
+    const int pictureLeft = (image.width() - pictureWidth) / 2;
+    int leftmostText = image.width();
+    for (int y = height * 80 / 540; y < height * 170 / 540; ++y) {
+        for (int x = 0; x < image.width() / 2; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.lightness() < 90) {
+                leftmostText = std::min(leftmostText, x);
+                break;
+            }
+        }
+    }
+    EXPECT_LT(leftmostText, image.width() / 2);  // the names are drawn
+    EXPECT_GT(leftmostText, pictureLeft);
+    EXPECT_LT(leftmostText, pictureLeft + pictureWidth / 8);
+}
+
 struct Geometry {
     QSize screen;
     int rows;
