@@ -2,8 +2,12 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
+#include "dialogs/BoxPlacement.h"
 #include "game/base/Cp1251.h"
 #include "gui/Application.h"
+#include "gui/DeviceFrame.h"
 #include "gui/HelpLauncher.h"
 #include "gui/WideText.h"
 #include "settings/Settings.h"
@@ -39,6 +43,18 @@ void ChooseSymbolDlg::OpenFor(int row, int column, char16_t) {
     const bool english = Settings::Instance().Language() == LanguageKind::English;
     box_.Open(TextOf(Text::ChooseSymbol), box_.Edit()->text(), 1, english ? "english" : "russian",
               {RootHandle()});
+}
+
+QRect ChooseSymbolDlg::ComputePixelRect() const {
+    const QRect preferred = EntryBoxWindow::ComputePixelRect();
+    const DeviceFrame* frame = DeviceFrame::Current();
+    if (!frame || KeepClearArea().isEmpty()) return preferred;
+    QRect bounds = frame->WorkArea();
+    if (const QWidget* keyboard = frame->Keyboard()) {
+        bounds.setBottom(std::min(bounds.bottom(), keyboard->geometry().top() - 1));
+    }
+    const QRect area(frame->mapFromGlobal(KeepClearArea().topLeft()), KeepClearArea().size());
+    return PlaceClear(preferred, bounds, area);
 }
 
 bool ChooseSymbolDlg::IsOpen() const {

@@ -42,6 +42,10 @@ public:
 
     bool Drop(GuiPrimitives::WindowHandle dragWindow) override;
 
+protected:
+    // At its usual place unless that covers the word being laid (KeepClear); above the keyboard.
+    QRect ComputePixelRect() const override;
+
 private:
     void Confirm() override;
     void Cancel() override;

@@ -23,6 +23,14 @@ public:
     virtual bool IsOpen() const = 0;
     // An open box closes as its Cancel button closes it.
     virtual void CancelChoice() = 0;
+
+    // The part of the screen the next box leaves uncovered when it can, in global coordinates:
+    // the squares of the word being laid. An empty rectangle: none.
+    void KeepClear(const QRect& area) { keepClear_ = area; }
+    const QRect& KeepClearArea() const { return keepClear_; }
+
+private:
+    QRect keepClear_;
 };
 
 }  // namespace Tessarix

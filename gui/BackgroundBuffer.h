@@ -16,9 +16,14 @@ class BackgroundBuffer {
 public:
     static BackgroundBuffer& Instance();
 
-    // The strip whose picture 0 is the background (not owned); null clears the buffer.
+    // The strip whose picture 0 is the background and picture 1, when there is one, the title
+    // over its middle (not owned); null clears the buffer.
     void SetStrip(ImageStrip* strip);
-    // Renders picture 0 stretched over the root window's client area (Application::Root()).
+    // Renders the pictures over the root window's client area (Application::Root()) without
+    // distortion, at the design canvas's scale: the background with its bottom edge on the
+    // window's, repeated mirrored to the left and the right so that the joins match, its top
+    // row carried up to the window's top; the title once, on the canvas (DesignCanvas), where
+    // the board covers it.
     void Rebuild();
     // Copies the part of the background at `source` (in the main window's client coordinates)
     // to `target` of the painter.

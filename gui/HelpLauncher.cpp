@@ -1,9 +1,15 @@
 #include "gui/HelpLauncher.h"
 
-#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 
+#include "gui/DeviceFrame.h"
+#include "gui/HelpWindow.h"
+#include "gui/MessageBoxes.h"
+#include "gui/WideText.h"
 #include "settings/Settings.h"
+#include "settings/TextIds.h"
+#include "settings/TextTable.h"
 
 namespace GuiPrimitives {
 namespace {
@@ -31,9 +37,15 @@ void HelpLauncher(const std::string& anchor) {
         const QUrl url = HelpUrl(anchor, settings.InterfaceLanguage(), settings.InstallFolder());
         if (Opener()) {
             Opener()(url);
-        } else {
-            QDesktopServices::openUrl(url);
+            return;
         }
+        HelpWindow* window = HelpWindow::Current();
+        if (window && window->ShowPage(url)) return;
+        const Tessarix::TextTable& texts = Tessarix::TextTable::Instance();
+        MessageBoxes::Show(DeviceFrame::Current(),
+                           Wide(texts.GetText(Tessarix::Text::HelpMissing)) +
+                               QDir::toNativeSeparators(url.toLocalFile()),
+                           Wide(texts.GetText(Tessarix::Text::Warning)), BoxOk | BoxIconWarning);
     } catch (...) {
         // Help is a convenience: failing to open it must not disturb the game.
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Opens the help: the help file of the interface language in the installation folder
 // (tessarixEngl.htm, or tessarixRus.htm for Russian), at the anchor of the window that asked,
-// with the desktop's URL opener. Nothing is reported: a missing file or opener is ignored, and
-// the program does not follow the viewer.
+// in the program's own help window (HelpWindow). A help file that is not there is reported in
+// a message box naming it; help never stops the game.
 
 #include <QUrl>
 
@@ -26,7 +26,7 @@ void HelpLauncher(const std::string& anchor);
 QUrl HelpUrl(const std::string& anchor, const Tessarix::LanguageSetting& interfaceLanguage,
              const std::string& installFolder);
 
-// The opener; QDesktopServices::openUrl unless a test puts another in (null puts it back).
+// The opener; the help window unless a test puts another in (null puts it back).
 void SetUrlOpener(std::function<bool(const QUrl&)> opener);
 
 }  // namespace GuiPrimitives

@@ -67,4 +67,29 @@ QRect DesignToPixels(const QRect& design, const ScreenMetrics& metrics) {
                  ScaleX(design.width(), metrics), ScaleY(design.height(), metrics));
 }
 
+float CanvasScale(const ScreenMetrics& metrics) {
+    return std::min(static_cast<float>(metrics.screenWidth) * (1.0f / kDesignWidth),
+                    static_cast<float>(metrics.fullScreenHeight) * (1.0f / kDesignHeight));
+}
+
+QRect DesignCanvas(const ScreenMetrics& metrics) {
+    const float scale = CanvasScale(metrics);
+    const int width = static_cast<int>(kDesignWidth * scale);
+    const int height = static_cast<int>(kDesignHeight * scale);
+    return QRect((metrics.screenWidth - width) / 2, (metrics.fullScreenHeight - height) / 2, width,
+                 height);
+}
+
+QRect CanvasToPixels(const QRect& design, Anchor anchor, const ScreenMetrics& metrics) {
+    const float scale = CanvasScale(metrics);
+    const auto scaled = [scale](int value) {
+        return static_cast<int>(static_cast<float>(value) * scale);
+    };
+    const QRect canvas = DesignCanvas(metrics);
+    const int spare = metrics.fullScreenHeight - canvas.height();
+    return QRect(canvas.x() + scaled(design.x()),
+                 scaled(design.y()) + (anchor == Anchor::Bottom ? spare : 0),
+                 scaled(design.width()), scaled(design.height()));
+}
+
 }  // namespace GuiPrimitives

@@ -42,4 +42,18 @@ int ScaleX(int design, const ScreenMetrics& metrics = CurrentMetrics());
 int ScaleY(int design, const ScreenMetrics& metrics = CurrentMetrics());
 QRect DesignToPixels(const QRect& design, const ScreenMetrics& metrics = CurrentMetrics());
 
+// The design canvas laid on the work area without distortion, for windows that must keep their
+// proportions on a screen of any shape: scaled by the smaller of width / 480 and work-area
+// height / 540 and centred across. In the main window's coordinates (0 at the work area's top).
+float CanvasScale(const ScreenMetrics& metrics = CurrentMetrics());
+QRect DesignCanvas(const ScreenMetrics& metrics = CurrentMetrics());
+
+// Where a design rectangle lies on the canvas, scaled by CanvasScale and moved with the canvas
+// across. `Anchor::Top` keeps it at its distance from the work area's top; `Anchor::Bottom` keeps
+// it at its distance from the bottom, so that on a screen taller than the canvas the spare
+// height goes between the two.
+enum class Anchor { Top, Bottom };
+QRect CanvasToPixels(const QRect& design, Anchor anchor,
+                     const ScreenMetrics& metrics = CurrentMetrics());
+
 }  // namespace GuiPrimitives

@@ -16,6 +16,7 @@ public:
     QToolButton* OkButton() const { return ok_; }
     QToolButton* HelpButton() const { return help_; }
     void SetTitle(const QString& title);
+    const QString& Title() const { return title_; }
     void SetOkVisible(bool visible);
 
 protected:

@@ -58,6 +58,8 @@ public:
     Window* Parent() const { return parent_; }
     // In the parent widget's coordinates.
     const QRect& PixelRect() const { return pixelRect_; }
+    // On the 480 x 540 design canvas.
+    const QRect& DesignRect() const { return designRect_; }
     // Schedules a repaint of the whole window.
     void Invalidate();
 

@@ -6,7 +6,8 @@
 namespace Tessarix::Pictures {
 
 // Backgrounds of whole windows, 480 x 540.
-inline constexpr int kMainBackground = 193;   // the game screen, under the board
+inline constexpr int kMainBackground = 193;   // the game screen, under the board; no title
+inline constexpr int kMainTitle = 225;        // the title over its middle, transparent around
 inline constexpr int kWinnerBoard = 140;      // the winner board at the end of a game
 inline constexpr int kSheetBackground = 141;  // the settings sheet's pages, the dictionary editor
 inline constexpr int kAbout = 224;            // the about window
@@ -21,10 +22,10 @@ inline constexpr int kStartSquare = 171;  // the star the first word covers
 
 // Tiles on the board, 32 x 32.
 inline constexpr int kSettledTile = 205;   // laid in an earlier turn
-inline constexpr int kSettledJoker = 200;  // a joker laid in an earlier turn
+inline constexpr int kSettledJoker = 200;  // a joker laid in an earlier turn: violet face
 inline constexpr int kSelectedTile = 192;  // the tile picked up by a tap (also on the rack)
 inline constexpr int kFreshTile = 194;     // laid this turn
-inline constexpr int kFreshJoker = 195;    // a joker laid this turn
+inline constexpr int kFreshJoker = 195;    // a joker laid this turn: violet face
 
 // The parts of the game screen.
 inline constexpr int kStatusBar = 206;              // 480 x 31: names, scores, turn marker

@@ -74,7 +74,7 @@ int FieldTable::CellSize() const {
     const QRect status = statusBar_.PixelRect();
     const int top = status.y() + status.height();
     const int bottom = exchangeButton_.PixelRect().y();
-    const int width = ScaleX(480);
+    const int width = DesignCanvas().width();
     if (bottom > top) cell = std::min(cell, (bottom - top) / rows);
     cell = std::min(cell, width / columns);
     return std::max(cell, 1);
@@ -280,10 +280,27 @@ void FieldTable::HandleMessage(int code, WParam, LParam) {
 void FieldTable::OpenJokerBox() {
     const TilePlace square = parts_.turn->JokerSquare();
     if (jokerBox_) {
+        jokerBox_->KeepClear(TurnArea(square.a, square.b));
         jokerBox_->OpenFor(square.a, square.b, parts_.turn->JokerOffer());
     } else {
         JokerCancelled();
     }
+}
+
+QRect FieldTable::TurnArea(int row, int column) const {
+    const int cell = CellSize();
+    QRect area(column * cell, row * cell, cell, cell);
+    const BoardGrid grid = parts_.gameBoard->Snapshot();
+    for (unsigned r = 0; r < grid.Rows(); ++r) {
+        for (unsigned c = 0; c < grid.Columns(); ++c) {
+            const int value = grid.Cell(r, c);
+            if (value != EmptyCell && IsFreshState(StateOf(value))) {
+                area |= QRect(static_cast<int>(c) * cell, static_cast<int>(r) * cell, cell, cell);
+            }
+        }
+    }
+    if (!GetHandle()) return QRect();
+    return QRect(GetHandle()->mapToGlobal(area.topLeft()), area.size());
 }
 
 void FieldTable::JokerChosen(char16_t letter) {

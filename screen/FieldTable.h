@@ -4,9 +4,10 @@
 // tiles, by tapping (select a tile, then tap a square) or by dragging.
 //
 // Geometry: a square cell of truncate(28 x FitScale) pixels, centred across the main window and
-// between the status bar and the exchange button. A board too large for that space (the Grand
-// table is 17 x 17) gets the largest cell that fits instead. Before the first game, and after a
-// game was stopped, the board has no squares and the view has no size.
+// between the status bar and the exchange button, no wider than the design canvas. A board too
+// large for that space (the Grand table is 17 x 17) gets the largest cell that fits instead.
+// Before the first game, and after a game was stopped, the board has no squares and the view has
+// no size.
 //
 // Drawing: the squares and the settled tiles go into a back buffer, rebuilt when the board
 // changes between turns (RebuildBackBuffer) and on Show and Relayout; a repaint copies from it
@@ -76,6 +77,8 @@ private:
     // For the square whose joker waits for its letter; without a box the joker goes back.
     void OpenJokerBox();
     void DrawCursor(QPainter& painter) const;
+    // The squares of this turn's tiles and (row, column), in global coordinates.
+    QRect TurnArea(int row, int column) const;
     // The square under a point of the view; false outside the board.
     bool SquareAt(const QPoint& point, int& row, int& column) const;
     char16_t ShownLetter(int value) const;

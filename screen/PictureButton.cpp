@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "gui/BackgroundBuffer.h"
+#include "gui/ScreenMetrics.h"
 
 namespace Tessarix {
 
@@ -36,6 +37,10 @@ void PictureButton::Paint(QPainter& painter, const QRect&) {
     BackgroundBuffer::Instance().CopyTo(painter, QPoint(0, 0),
                                         QRect(handle->pos(), handle->size()));
     pictures_.DrawTransparent(pressed_ ? 1 : 0, painter, 0, 0);
+}
+
+QRect PictureButton::ComputePixelRect() const {
+    return CanvasToPixels(DesignRect(), Anchor::Bottom);
 }
 
 void PictureButton::DisableInput() {

@@ -23,6 +23,9 @@ public:
     void EnableInput() override;
 
 protected:
+    // On the design canvas, at its distance from the bottom of the work area.
+    QRect ComputePixelRect() const override;
+
     PictureButton(GuiPrimitives::Window* mainWindow, QString className, QString windowName,
                   QRect designRect, int releasedPicture, int pressedPicture);
 

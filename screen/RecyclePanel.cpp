@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "gui/ScreenMetrics.h"
 #include "resources/PictureNumbers.h"
 
 namespace Tessarix {
@@ -54,13 +55,18 @@ Window* RecyclePanel::HitTest() {
     return visible_ && StylusOver(GetHandle()) ? this : nullptr;
 }
 
+QRect RecyclePanel::ComputePixelRect() const {
+    return CanvasToPixels(DesignRect(), Anchor::Bottom);
+}
+
 QPointF RecyclePanel::SlotCentre(int slot, const QSize& size) const {
     return QPointF(static_cast<double>(size.width()) / 2,
                    static_cast<double>(size.height()) * (slot + 1) / kSlots);
 }
 
 void RecyclePanel::DrawBackground(QPainter& painter) {
-    background_.DrawDesign(0, painter, 0, 0);
+    const QWidget* handle = GetHandle();
+    background_.DrawStretched(0, painter, 0, 0, handle->width(), handle->height());
 }
 
 }  // namespace Tessarix

@@ -31,6 +31,8 @@ public:
     GuiPrimitives::Window* HitTest() override;
 
 protected:
+    // On the design canvas at its distance from the bottom, above the exchange button.
+    QRect ComputePixelRect() const override;
     QPointF SlotCentre(int slot, const QSize& size) const override;
     void DrawBackground(QPainter& painter) override;
 

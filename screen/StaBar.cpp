@@ -78,7 +78,7 @@ void StaBar::Paint(QPainter& painter, const QRect&) {
     const int height = handle->height();
     background_.DrawStretched(0, painter, 0, 0, width, height);
 
-    const float scale = HorizontalScale();
+    const float scale = CanvasScale();
     QFont font = painter.font();
     font.setBold(true);
     font.setPixelSize(std::max(7, static_cast<int>(std::lround(15.0 * height / 30.0))));
@@ -122,6 +122,10 @@ void StaBar::SetBagCount(int count) {
     if (count == bag_) return;
     bag_ = count;
     if (GetHandle()) GetHandle()->update();
+}
+
+QRect StaBar::ComputePixelRect() const {
+    return CanvasToPixels(DesignRect(), Anchor::Top);
 }
 
 bool StaBar::Drop(WindowHandle) {

@@ -40,6 +40,10 @@ public:
     void Paint(QPainter& painter, const QRect& invalid) override;
     bool Drop(GuiPrimitives::WindowHandle dragWindow) override;
 
+protected:
+    // Across the top of the design canvas.
+    QRect ComputePixelRect() const override;
+
 private:
     ScreenParts& parts_;
     GuiPrimitives::ImageStrip background_;

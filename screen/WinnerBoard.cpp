@@ -67,9 +67,40 @@ void WinnerBoard::Paint(QPainter& painter, const QRect&) {
     // The picture covers the whole window, so the texts are placed on the window's height and
     // stay on the picture's panels.
     const int height = handle->height();
-    picture_.DrawStretched(0, painter, 0, 0, width, height);
+    // On a window wider than the picture's shape the picture keeps it, in the middle, and its
+    // edges are carried out to the sides (sky, bunting line and sea, not its trophy or cards).
+    const int fitted = static_cast<int>(static_cast<float>(height) * 480.0f / 540.0f);
+    const int pictureWidth = std::min(width, fitted);
+    const int pictureLeft = (width - pictureWidth) / 2;
+    if (pictureLeft > 0) {
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        QPixmap rendered(qRound(pictureWidth * ratio), qRound(height * ratio));
+        rendered.setDevicePixelRatio(ratio);
+        {
+            QPainter picture(&rendered);
+            picture_.DrawStretched(0, picture, 0, 0, pictureWidth, height);
+        }
+        // Each edge averaged over a band and softened up and down, so that a piece of confetti
+        // on it leaves no streak: the sides get the picture's colours, not its things.
+        const QImage image = rendered.toImage();
+        const int band = std::max(1, image.width() / 15);
+        const auto edge = [&](int x) {
+            return image.copy(x, 0, band, image.height())
+                .scaled(1, std::max(1, image.height() / 24), Qt::IgnoreAspectRatio,
+                        Qt::SmoothTransformation);
+        };
+        const int right = pictureLeft + pictureWidth;
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(0, 0, pictureLeft, height), edge(0));
+        painter.drawImage(QRect(right, 0, width - right, height), edge(image.width() - band));
+        painter.restore();
+        painter.drawPixmap(pictureLeft, 0, rendered);
+    } else {
+        picture_.DrawStretched(0, painter, 0, 0, width, height);
+    }
 
-    const float s = HorizontalScale();
+    const float s = static_cast<float>(pictureWidth) / 480.0f;
     const auto y = [height](int design) { return static_cast<int>(height * design / 540.0f); };
     const auto x = [s](int design) { return static_cast<int>(static_cast<float>(design) * s); };
     const auto font = [&](int pixels) {

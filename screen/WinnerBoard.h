@@ -1,7 +1,8 @@
 #pragma once
 // The winner board: the full-screen result of a finished game. The game fills in five strings
 // and has it shown (ShowResults, from the ShowResultsMessage); the title strip's OK closes it
-// and lets the game thread finish the game (GameControl::ResultsClosed).
+// and lets the game thread finish the game (GameControl::ResultsClosed). On a window wider than
+// the picture, the picture keeps its shape in the middle and its edges' colours fill the sides.
 //
 //      first name              second name        names and scores in two columns at the top
 //      first score            second score

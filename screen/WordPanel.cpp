@@ -11,7 +11,8 @@ using namespace GuiPrimitives;
 
 namespace {
 constexpr int kBackground = Pictures::kRack;
-constexpr QRect kDesign(0, 480, 282, 46);
+// Centred across the canvas, its proportions kept so that the slots fit their tiles.
+constexpr QRect kDesign((480 - 282) / 2, 480, 282, 46);
 }  // namespace
 
 WordPanel::WordPanel(Window* mainWindow, ScreenParts& parts)
@@ -19,9 +20,10 @@ WordPanel::WordPanel(Window* mainWindow, ScreenParts& parts)
                 TileSpot::Rack) {}
 
 QRect WordPanel::ComputePixelRect() const {
-    const int width = ScaleX(kDesign.width());
-    return QRect(CurrentMetrics().screenWidth / 2 - width / 2, ScaleY(kDesign.y()), width,
-                 ScaleY(kDesign.height()));
+    const QRect rect = CanvasToPixels(kDesign, Anchor::Bottom);
+    // Centred on the work area itself, whatever the rounding of the canvas.
+    return QRect(CurrentMetrics().screenWidth / 2 - rect.width() / 2, rect.y(), rect.width(),
+                 rect.height());
 }
 
 QPointF WordPanel::SlotCentre(int slot, const QSize& size) const {

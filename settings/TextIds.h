@@ -66,5 +66,6 @@ constexpr int Passed = 50081;
 constexpr int UnseenTiles = 50082;
 constexpr int CantSaveFile = 50083;
 constexpr int EditsKept = 50084;
+constexpr int HelpMissing = 50085;
 
 }  // namespace Tessarix::Text

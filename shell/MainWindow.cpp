@@ -35,6 +35,7 @@ MainWindow::~MainWindow() {
 void MainWindow::CreateOnFrame() {
     if (Application* application = Application::Current()) application->SetRoot(this);
     background_.Add(kBackgroundPicture);
+    background_.Add(Pictures::kMainTitle);
     BackgroundBuffer::Instance().SetStrip(&background_);
     Create(DeviceFrame::Current());
 }
@@ -54,8 +55,8 @@ void MainWindow::Show() {
         child->Show();
 }
 
-void MainWindow::Paint(QPainter& painter, const QRect&) {
-    background_.DrawDesign(0, painter, 0, 0);
+void MainWindow::Paint(QPainter& painter, const QRect& invalid) {
+    BackgroundBuffer::Instance().CopyTo(painter, invalid.topLeft(), invalid);
 }
 
 Window* MainWindow::HitTest() {

@@ -1,5 +1,6 @@
 #pragma once
-// The main window: the game screen's background (picture 193) covering the device's work area,
+// The main window: the game screen's background (picture 193, the title 225 over its middle, as
+// the background buffer lays them out without distortion) covering the device's work area,
 // and the root of the window layer. Every other window is added to it as a child (not owned), in
 // the order of the user-interface construction; the window procedure finds the receiver of a
 // message by asking it (HitTest, FindByHandle), so the order of the children is the order in

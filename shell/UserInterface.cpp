@@ -12,6 +12,7 @@
 #include "shell/InstanceInfo.h"
 #include "shell/ProgramIcon.h"
 #include "shell/SystemTexts.h"
+#include "shell/WindowPlacement.h"
 
 namespace Tessarix {
 
@@ -35,6 +36,7 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       scoresheet_(&main_),
       editor_(&main_),
       wordBox_(editor_),
+      help_(&main_),
       exit_(main_),
       newGame_(hooks_, settingsSheet_),
       aboutCommand_(hooks_, about_),
@@ -43,13 +45,14 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       done_(hooks_, game) {
     // Closing the main window ends a running game and keeps the settings; a player whose
     // settings cannot be written is told which file and why before the program ends.
-    application_.SetRoute(Message::Destroy, [&game](WindowHandle, WParam, LParam) {
+    application_.SetRoute(Message::Destroy, [this, &game](WindowHandle, WParam, LParam) {
         MessageBoxes::CancelWaiting();
         if (game.IsRunning()) game.StopGame();
         const Settings& settings = Settings::Instance();
         if (const std::error_code error = settings.SaveSettings()) {
             ShowSaveFailure(nullptr, settings.SettingsPath(), error);
         }
+        SaveWindowPlacement(*frame_, settings.InstallFolder());
     });
 
     main_.CreateOnFrame();
@@ -83,6 +86,8 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     wordBox_.Create();
     main_.AddChild(&wordBox_);
     editor_.SetWordBox(&wordBox_);
+    help_.Create();
+    main_.AddChild(&help_);
     keyboard_ = new SoftKeyboard(frame_.get());
     frame_->SetKeyboard(keyboard_);
 
@@ -105,6 +110,11 @@ UserInterface::~UserInterface() {
 }
 
 void UserInterface::Show() {
+    try {
+        RestoreWindowPlacement(*frame_, Settings::Instance().InstallFolder());
+    } catch (const Exception&) {
+        // No installation folder: the frame keeps its default size.
+    }
     main_.Show();
     frame_->show();
 }

@@ -22,6 +22,7 @@
 #include "dialogs/EnterWordDlg.h"
 #include "dialogs/SettingsDlg.h"
 #include "gui/DeviceFrame.h"
+#include "gui/HelpWindow.h"
 #include "screen/GameScreen.h"
 #include "screen/QtScreenLink.h"
 #include "screen/ScoresheetWindow.h"
@@ -69,6 +70,7 @@ public:
     ScoresheetWindow& Scoresheet() { return scoresheet_; }
     DictionaryEditor& Editor() { return editor_; }
     EnterWordDlg& WordBox() { return wordBox_; }
+    GuiPrimitives::HelpWindow& Help() { return help_; }
     SoftKeyboard& Keyboard() { return *keyboard_; }
     CommandHandler& DoneClick() { return done_; }
 
@@ -87,6 +89,7 @@ private:
     ScoresheetWindow scoresheet_;
     DictionaryEditor editor_;
     EnterWordDlg wordBox_;
+    GuiPrimitives::HelpWindow help_;
     // Owned by the frame, in its keyboard slot.
     SoftKeyboard* keyboard_ = nullptr;
     ExitCommand exit_;

@@ -9,6 +9,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <array>
+#include <cmath>
 #include <ostream>
 #include <vector>
 
@@ -32,6 +34,7 @@ using namespace Tessarix::Pictures;
 
 constexpr Picture kPictures[] = {
     {kMainBackground, 480, 540, Background::Opaque},
+    {kMainTitle, 480, 540, Background::Transparent},
     {kPlainSquare, 32, 32, Background::Opaque},
     {kDoubleLetter, 32, 32, Background::Opaque},
     {kTripleLetter, 32, 32, Background::Opaque},
@@ -178,6 +181,39 @@ TEST_P(OpaquePicturesTest, HaveNoSeeThroughPixels) {
 
 INSTANTIATE_TEST_SUITE_P(Opaque, OpaquePicturesTest, ::testing::ValuesIn(OpaquePictures()),
                          [](const auto& info) { return std::to_string(info.param.number); });
+
+// A joker on the board is told from a real tile at a glance: its face has another colour than
+// the tile of the same kind (settled or laid this turn), not only a mark in a corner.
+TEST(JokerPicturesTest, AJokersFaceDiffersFromTheTileOfItsKind) {
+    EnsureGuiApplication();
+    // The mean colour of the face, the middle 16 x 16 of the 32 x 32 tile.
+    const auto face = [](int number) {
+        const QImage image = RenderAt(PathOf(number), QSize(32, 32));
+        double r = 0, g = 0, b = 0;
+        for (int y = 8; y < 24; ++y) {
+            for (int x = 8; x < 24; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                r += c.red();
+                g += c.green();
+                b += c.blue();
+            }
+        }
+        return std::array<double, 3>{r / 256, g / 256, b / 256};
+    };
+    for (const auto& [joker, tile] :
+         {std::pair{kSettledJoker, kSettledTile}, std::pair{kFreshJoker, kFreshTile}}) {
+        const auto a = face(joker);
+        const auto b = face(tile);
+        const double distance =
+            std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
+                      (a[2] - b[2]) * (a[2] - b[2]));
+        EXPECT_GT(distance, 80) << "joker " << joker << " against tile " << tile;
+    }
+    // The two jokers still differ from each other as settled and fresh tiles do, by their rims.
+    const QImage settled = RenderAt(PathOf(kSettledJoker), QSize(32, 32));
+    const QImage fresh = RenderAt(PathOf(kFreshJoker), QSize(32, 32));
+    EXPECT_NE(settled.pixelColor(1, 16), fresh.pixelColor(1, 16));
+}
 
 TEST(ProgramIconTest, IsOneSquarePictureAtEveryIconSize) {
     EnsureGuiApplication();

@@ -168,5 +168,66 @@ TEST_F(JokerTest, ARegainedJokerPutOnTheExchangePanelGoesBackOnItsSquare) {
     EXPECT_EQ(Screen().ExchangePanel().ExchangeList(), u"");
 }
 
+struct KeepClearCase {
+    const char* name;
+    QSize screen;
+    std::vector<QPoint> letters;  // (column, row) of the letters laid first
+    QPoint joker;                 // (column, row) the joker goes to
+};
+
+void PrintTo(const KeepClearCase& c, std::ostream* out) {
+    *out << c.name << " at " << c.screen.width() << "x" << c.screen.height();
+}
+
+class JokerBoxPlaceTest : public TestSupport::ScreenFixture,
+                          public ::testing::WithParamInterface<KeepClearCase> {};
+
+// The joker letter box leaves the squares of the word being laid in sight, and stays above the
+// on-screen keyboard.
+TEST_P(JokerBoxPlaceTest, TheBoxLeavesTheWordBeingLaidInSight) {
+    const KeepClearCase& c = GetParam();
+    Start();
+    ui->Frame().resize(c.screen);
+    QCoreApplication::processEvents();
+    SetBoard(std::vector<std::string>(15, std::string(15, '.')));
+    SetRack("ABCDEFG*");
+    ui->Main().EnableInput();
+    QRect word;
+    const auto square = [&](const QPoint& at) {
+        const int cell = Screen().BoardView().CellSize();
+        return QRect(BoardWidget()->mapTo(&ui->Frame(), QPoint(at.x() * cell, at.y() * cell)),
+                     QSize(cell, cell));
+    };
+    for (const QPoint& at : c.letters) {
+        Drag(RackWidget(), RackSlot(0), BoardWidget(), Square(at.y(), at.x()));
+        word |= square(at);
+    }
+    Drag(RackWidget(), RackSlot(Screen().Rack().Count() - 1), BoardWidget(),
+         Square(c.joker.y(), c.joker.x()));
+    word |= square(c.joker);
+    ChooseSymbolDlg& box = Screen().JokerBox();
+    ASSERT_TRUE(box.IsOpen());
+    const QRect placed = box.GetHandle()->geometry();
+    EXPECT_FALSE(placed.intersects(word)) << "box " << placed.x() << "," << placed.y() << " "
+                                          << placed.width() << "x" << placed.height();
+    EXPECT_TRUE(ui->Frame().WorkArea().contains(placed));
+    QWidget* keyboard = ui->Frame().Keyboard();
+    ASSERT_TRUE(keyboard && keyboard->isVisible());
+    EXPECT_FALSE(placed.intersects(keyboard->geometry()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, JokerBoxPlaceTest,
+    ::testing::Values(
+        KeepClearCase{"across the top left", {480, 640}, {{1, 1}, {2, 1}, {3, 1}}, {4, 1}},
+        KeepClearCase{"down the left", {480, 640}, {{2, 0}, {2, 1}, {2, 2}}, {2, 3}},
+        KeepClearCase{"across the whole top",
+                      {480, 640},
+                      {{0, 0}, {2, 0}, {4, 0}, {6, 0}, {8, 0}, {10, 0}},
+                      {13, 0}},
+        KeepClearCase{"in the top right corner", {480, 640}, {{12, 0}, {13, 0}}, {14, 0}},
+        KeepClearCase{"across the top left, wide", {1280, 720}, {{0, 2}, {1, 2}}, {2, 2}},
+        KeepClearCase{"down the middle", {800, 600}, {{7, 0}, {7, 1}}, {7, 2}}));
+
 }  // namespace
 }  // namespace Tessarix

@@ -7,6 +7,7 @@
 //   screen_screenshots OUTPUT_FOLDER
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <fstream>
@@ -106,8 +107,25 @@ void PlayOneGame(const std::string& language, const QString& out,
     }
     const QString name = QString("%1/%2-game").arg(out, QString::fromStdString(language));
     TestSupport::SaveScreenshot(ui->Frame(), name + ".png");
-    ui->Frame().resize(720, 960);
-    TestSupport::SaveScreenshot(ui->Frame(), name + "-720x960.png");
+    // A settled tile of the computer's made a joker, for the picture only.
+    for (unsigned r = 0; r < board.Rows(); ++r) {
+        bool made = false;
+        for (unsigned c = 0; c < board.Columns() && !made; ++c) {
+            const int value = board.Cell(r, c);
+            if (value != EmptyCell && StateOf(value) == CellState::Settled) {
+                board.SetCell(r, c, MakeCell(CellLetter(value), CellState::SettledJoker));
+                made = true;
+            }
+        }
+        if (made) break;
+    }
+    screen.BoardView().RebuildBackBuffer();
+    for (const QSize size :
+         {QSize(720, 960), QSize(800, 600), QSize(1280, 720), QSize(480, 900)}) {
+        ui->Frame().resize(size);
+        TestSupport::SaveScreenshot(
+            ui->Frame(), name + QString("-%1x%2.png").arg(size.width()).arg(size.height()));
+    }
     ui->Frame().resize(480, 640);
 
     // A tile on its way, under the stylus.
@@ -120,7 +138,14 @@ void PlayOneGame(const std::string& language, const QString& out,
     Drag(rack, screen.Rack().SlotRect(screen.Rack().Count() - 1).center(), boardWidget,
          QPoint(7 * cell + cell / 2, 12 * cell + cell / 2));
     TestSupport::SaveScreenshot(ui->Frame(), name + "-joker.png");
-    QTest::mouseClick(screen.JokerBox().CancelButton(), Qt::LeftButton);
+    // The joker laid as a letter beside the word, and the same at a wide size.
+    screen.JokerBox().Edit()->setText(language == "russian" ? QString::fromUtf8("Я")
+                                                            : QString("Q"));
+    QTest::mouseClick(screen.JokerBox().OkButton(), Qt::LeftButton);
+    TestSupport::SaveScreenshot(ui->Frame(), name + "-joker-laid.png");
+    ui->Frame().resize(1280, 720);
+    TestSupport::SaveScreenshot(ui->Frame(), name + "-joker-laid-1280x720.png");
+    ui->Frame().resize(480, 640);
     ui->Hooks().EndTileMove();
 
     // A tile on the exchange panel takes back the tiles laid on the board.
@@ -144,6 +169,9 @@ void PlayOneGame(const std::string& language, const QString& out,
     }
     TestSupport::SaveScreenshot(
         ui->Frame(), QString("%1/%2-winner.png").arg(out, QString::fromStdString(language)));
+    ui->Frame().resize(1280, 720);
+    TestSupport::SaveScreenshot(ui->Frame(), QString("%1/%2-winner-1280x720.png")
+                                                 .arg(out, QString::fromStdString(language)));
     ui.reset();
 }
 

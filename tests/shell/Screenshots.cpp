@@ -1,5 +1,6 @@
 // Writes screenshots of the main window for a developer to look at (not a test): both interface
-// languages at 480 x 640 and 720 x 960, with the Options menu open and with the about window; and
+// languages at 480 x 640, 720 x 960 and two wide sizes, with the Options menu open, with the about
+// window, the settings sheet and the help window over it; and
 // the box that announces the next of two human players (the box itself, without the title bar
 // that the desktop draws).
 //
@@ -14,6 +15,7 @@
 #include <fstream>
 
 #include "gui/Application.h"
+#include "gui/HelpLauncher.h"
 #include "gui/QtMessageBoxService.h"
 #include "settings/Settings.h"
 #include "shell/MenuBarView.h"
@@ -26,7 +28,8 @@ namespace {
 void Shoot(const QString& out, const TestSupport::TempDir& install) {
     TestSupport::IdleGameControl game;
     for (const std::string language : {"english", "russian"}) {
-        for (const QSize size : {QSize(480, 640), QSize(720, 960)}) {
+        for (const QSize size :
+             {QSize(480, 640), QSize(720, 960), QSize(800, 600), QSize(1280, 720)}) {
             Tessarix::Settings::DestroyInstance();
             std::ofstream(install.File("settings.ini"))
                 << "FirstPlayer=human\nFirstPlayerName=1.human\nSecondPlayer=computer\n"
@@ -63,6 +66,10 @@ void Shoot(const QString& out, const TestSupport::TempDir& install) {
 
             ui->SettingsSheet().Open();
             TestSupport::SaveScreenshot(ui->Frame(), name + "-newgame.png");
+            // Help over the sheet, at the sheet's topic; its OK gives the sheet back.
+            GuiPrimitives::HelpLauncher(GuiPrimitives::HelpAnchor::OptionDescription);
+            TestSupport::SaveScreenshot(ui->Frame(), name + "-help.png");
+            ui->Help().CloseHelp();
             ui->SettingsSheet().Cancel();
 
             {
@@ -82,5 +89,7 @@ void Shoot(const QString& out, const TestSupport::TempDir& install) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return TestSupport::RunScreenshotTool(argc, argv, "shell_screenshots", {"Classic.tbl"}, Shoot);
+    return TestSupport::RunScreenshotTool(argc, argv, "shell_screenshots",
+                                          {"Classic.tbl", "tessarixEngl.htm", "tessarixRus.htm"},
+                                          Shoot);
 }

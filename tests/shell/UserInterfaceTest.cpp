@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <filesystem>
 
 #include "ShellFixture.h"
 #include "gui/BackgroundBuffer.h"
@@ -102,7 +103,8 @@ TEST_F(UserInterfaceTest, TheBarOfTheInterfaceLanguageIsActiveVisibleAndAskedLas
                                                &screen.ExchangePanel(),
                                                &screen.BoardView(),
                                                &screen.JokerBox(),
-                                               &ui->WordBox()};
+                                               &ui->WordBox(),
+                                               &ui->Help()};
         EXPECT_EQ(ui->Main().Children(), expected) << language;
         ui.reset();
         Settings::DestroyInstance();
@@ -332,6 +334,35 @@ TEST_F(UserInterfaceTest, AResizeLaysOutEveryWindow) {
     QCoreApplication::processEvents();
     EXPECT_EQ(ui->About().GetHandle()->geometry(), QRect(0, 50, 480, 590));
     EXPECT_EQ(ui->Main().GetHandle()->geometry(), QRect(0, 50, 480, 540));
+}
+
+// The frame's size comes back at the next start from window.ini in the game's folder, written
+// at the exit; a damaged file, or none, leaves the default size, and what a killed save left
+// beside it goes.
+TEST_F(UserInterfaceTest, TheWindowKeepsItsSizeBetweenRuns) {
+    Start();
+    EXPECT_FALSE(std::filesystem::exists(install.Path() / "window.ini"));
+    ui->Frame().resize(1000, 620);
+    ui->Frame().close();
+    ASSERT_TRUE(std::filesystem::exists(install.Path() / "window.ini"));
+    ui.reset();
+    Settings::DestroyInstance();
+
+    install.Write("window.ini.Ab12Cd", "cut off");
+    Start();
+    EXPECT_EQ(ui->Frame().size(), QSize(1000, 620));
+    EXPECT_EQ(ui->Main().GetHandle()->width(), 1000);
+    EXPECT_FALSE(std::filesystem::exists(install.Path() / "window.ini.Ab12Cd"));
+    ui.reset();
+    Settings::DestroyInstance();
+
+    for (const char* damaged : {"Geometry=not base64 at all!\n", "", "Size=1000x620\n"}) {
+        install.Write("window.ini", damaged);
+        Start();
+        EXPECT_EQ(ui->Frame().size(), QSize(480, 640)) << damaged;
+        ui.reset();
+        Settings::DestroyInstance();
+    }
 }
 
 TEST_F(UserInterfaceTest, HelpFromTheMainWindowOpensTheMainContentsOfTheLanguage) {

@@ -198,6 +198,22 @@ def tile_layers(prefix, style):
     return defs, body
 
 
+def joker_layers(prefix, style):
+    """A joker tile: the rim of its kind (green settled, yellow fresh) around a violet face with a
+    pale star, so that a joker on the board stands out from the real tiles at a glance."""
+    edge, light, shade, _, _ = TILE_STYLES[style]
+    defs = [linear(f"{prefix}Rim", 0, 0, 1, 1, [(0, light), (0.45, light, 0.85), (1, shade)]),
+            linear(f"{prefix}Face", 0, 0, 0, 1, [(0, "#e6d4fb"), (1, "#c3a2ee")]),
+            linear(f"{prefix}Gloss", 0, 0, 0, 1, [(0, "#ffffff", 0.5), (1, "#ffffff", 0)])]
+    body = [rect(0, 0, 32, 32, fill=edge),
+            rect(0.8, 0.8, 30.4, 30.4, 4, fill=f"url(#{prefix}Rim)"),
+            rect(3, 3, 26, 26, 2.6, fill=f"url(#{prefix}Face)", stroke="#7b4fc4",
+                 stroke_width=1.1),
+            path(rounded_star(16, 16.6, 12.5, 5.6), fill="#ffffff", opacity=0.45),
+            rect(4, 3.6, 24, 9, 2.2, fill=f"url(#{prefix}Gloss)")]
+    return defs, body
+
+
 def joker_corner(colour="#d3302a"):
     """The red corner that marks a joker: a small triangle in the top-right of the face."""
     return [path("M20.2 3 H26.4 Q29 3 29 5.6 V11.8 Z", fill=colour),
@@ -252,11 +268,14 @@ def draw_squares():
 def draw_tiles():
     for number, name, style, title, extra in [
             (205, "settled-tile", "green", "Settled tile", []),
-            (200, "settled-joker", "green", "Settled joker", joker_corner()),
-            (194, "fresh-tile", "yellow", "Fresh tile of this turn", []),
-            (195, "fresh-joker", "yellow", "Fresh joker of this turn", joker_corner())]:
+            (194, "fresh-tile", "yellow", "Fresh tile of this turn", [])]:
         defs, body = tile_layers("t", TILE_STYLES[style])
         write(f"{number}-{name}.svg", document(32, 32, title, defs, body + extra))
+    for number, name, style, title in [
+            (200, "settled-joker", "green", "Settled joker: violet face, green rim"),
+            (195, "fresh-joker", "yellow", "Fresh joker of this turn: violet face, yellow rim")]:
+        defs, body = joker_layers("t", style)
+        write(f"{number}-{name}.svg", document(32, 32, title, defs, body + joker_corner()))
 
     defs, body = tile_layers("t", TILE_STYLES["yellow"])
     body += [rect(1.6, 1.6, 28.8, 28.8, 3.6, fill="none", stroke="#d3302a", stroke_width=2.6),
@@ -338,21 +357,30 @@ def main_background():
                        user=True))
     body = [rect(0, 0, 480, 540, fill="url(#sky)"), rect(0, 0, 480, 540, fill="url(#glow)")]
     body += faint_tiles(193, (0, 24, 480, 470), 58, size=(16, 42), avoid=[(80, 196, 400, 290)])
-    # Before the first game the board has no size and the screen shows this title; every
-    # board covers it (the smallest, 13 x 13, spans x 58..422 and y 68..432).
-    defs += tile_defs()
-    body += title_tiles(240, 222, 40, 4)
-    body.append(path(rounded_star(240, 282, 7, 3), fill="#f5b721", stroke="#b8860b",
-                     stroke_width=0.7))
-    body.append(path("M170 282 H226 M254 282 H310", fill="none", stroke="#2f7dc4",
-                     stroke_width=1.2, stroke_linecap="round", opacity=0.6))
     wdefs, wbody = waves(456)
     return defs + wdefs, body + wbody
 
 
+def main_title():
+    """The title over the middle of the background, on a transparent canvas of the same size.
+    Before the first game the board has no size and the screen shows it; every board covers it
+    (the smallest, 13 x 13, spans x 58..422 and y 68..432). It is a picture of its own so that a
+    wide window can repeat the background beside the board without repeating the title."""
+    defs = tile_defs()
+    body = title_tiles(240, 222, 40, 4)
+    body.append(path(rounded_star(240, 282, 7, 3), fill="#f5b721", stroke="#b8860b",
+                     stroke_width=0.7))
+    body.append(path("M170 282 H226 M254 282 H310", fill="none", stroke="#2f7dc4",
+                     stroke_width=1.2, stroke_linecap="round", opacity=0.6))
+    return defs, body
+
+
 def draw_main_background():
     defs, body = main_background()
-    write("193-main-background.svg", document(480, 540, "Game screen background", defs, body))
+    write("193-main-background.svg",
+          document(480, 540, "Game screen background, without the title", defs, body))
+    defs, body = main_title()
+    write("225-main-title.svg", document(480, 540, "Game screen title", defs, body))
 
 
 def draw_sheet_background():

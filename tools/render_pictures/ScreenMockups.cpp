@@ -167,6 +167,7 @@ QImage GameScreen(double scale, const QString& tablePath, GameScene scene) {
     QPainter p(&c.image);
     p.setRenderHint(QPainter::TextAntialiasing);
     Draw(p, kMainBackground, c.Design(0, 0, 480, 540));
+    Draw(p, kMainTitle, c.Design(0, 0, 480, 540));
     const bool playing = scene != GameScene::Empty;
     StatusBar(p, c, playing, scene == GameScene::Exchange);
     if (playing) {

@@ -1,0 +1,119 @@
+#include "gui/HelpWindow.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include "gui/Application.h"
+#include "gui/DeviceFrame.h"
+#include "gui/TitleStrip.h"
+#include "gui/Window.h"
+
+#include <algorithm>
+
+namespace GuiPrimitives {
+namespace {
+
+HelpWindow* gCurrent = nullptr;
+
+WindowHandle RootHandle() {
+    const Application* application = Application::Current();
+    return application && application->Root() ? application->Root()->GetHandle() : nullptr;
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(Window* parent) : FullScreenWindow(parent, "TessarixHelp", "Help") {
+    gCurrent = this;
+}
+
+HelpWindow::~HelpWindow() {
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+HelpWindow* HelpWindow::Current() {
+    return gCurrent;
+}
+
+void HelpWindow::Create() {
+    CreateOnFrame();
+    browser_ = new QTextBrowser(GetHandle());
+    browser_->setObjectName("HelpBrowser");
+    browser_->setOpenLinks(true);
+    browser_->setOpenExternalLinks(true);
+    browser_->setFrameShape(QFrame::NoFrame);
+    browser_->document()->setDocumentMargin(8);
+    Relayout();
+}
+
+bool HelpWindow::ShowPage(const QUrl& url) {
+    if (!browser_ || !url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile()) return false;
+    if (!IsOpen()) {
+        DeviceFrame* frame = DeviceFrame::Current();
+        previousOwner_ = frame ? frame->DoneButtonOwner() : nullptr;
+        previousTitle_ = frame ? frame->Title()->Title() : QString();
+        const WindowHandle root = RootHandle();
+        rootWasEnabled_ = !root || root->isEnabled();
+    }
+    // Shown and laid out first: the browser can scroll to an anchor only at its real size.
+    Open();
+    browser_->setFocus();
+    QUrl page = url;
+    page.setFragment(QString());
+    if (browser_->source() != page) {
+        browser_->clearHistory();
+        browser_->setSource(page);
+    }
+    // A long document is laid out bit by bit after loading; the anchor's place is known only
+    // once the layout has reached it.
+    QTextDocument* document = browser_->document();
+    document->documentLayout()->blockBoundingRect(document->lastBlock());
+    // The help file's own title, in its language.
+    if (DeviceFrame* frame = DeviceFrame::Current();
+        frame && !browser_->documentTitle().isEmpty()) {
+        frame->Title()->SetTitle(browser_->documentTitle());
+    }
+    if (url.hasFragment() && !url.fragment().isEmpty()) {
+        browser_->scrollToAnchor(url.fragment());
+    } else {
+        browser_->verticalScrollBar()->setValue(0);
+    }
+    return !browser_->document()->isEmpty();
+}
+
+void HelpWindow::CloseHelp() {
+    if (!IsOpen()) return;
+    Close();
+    if (DeviceFrame* frame = DeviceFrame::Current()) {
+        if (!previousTitle_.isEmpty()) frame->Title()->SetTitle(previousTitle_);
+        if (previousOwner_) frame->ShowDoneButton(previousOwner_);
+    }
+    if (const WindowHandle root = RootHandle()) root->setEnabled(rootWasEnabled_);
+    previousOwner_.clear();
+}
+
+void HelpWindow::HandleMessage(int code, WParam wParam, LParam) {
+    if (code == Message::Command && wParam == IdOk) CloseHelp();
+}
+
+void HelpWindow::Relayout() {
+    FullScreenWindow::Relayout();
+    if (!browser_ || !GetHandle()) return;
+    // Lines of about a hundred characters at most: on a wide window the text keeps a readable
+    // column in the middle.
+    const QRect area = GetHandle()->rect();
+    const int widest = browser_->fontMetrics().averageCharWidth() * 120 +
+                       browser_->verticalScrollBar()->sizeHint().width();
+    const int width = std::min(area.width(), std::max(widest, 1));
+    browser_->setGeometry(area.x() + (area.width() - width) / 2, area.y(), width, area.height());
+}
+
+void HelpWindow::Paint(QPainter& painter, const QRect& invalid) {
+    // Beside the text column, the page's own colour.
+    painter.fillRect(invalid, browser_ ? browser_->palette().color(QPalette::Base) : Qt::white);
+}
+
+}  // namespace GuiPrimitives
