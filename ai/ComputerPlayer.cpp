@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "ai/ExchangeChoice.h"
+#include "ai/ExpertSearch.h"
 #include "ai/MoveSearch.h"
 #include "ai/WordIndex.h"
 
@@ -33,7 +34,8 @@ ComputerPlayer::ComputerPlayer(std::string name, Board& board, Dictionary& dicti
     : Player(std::move(name), board, dictionary, letters, handSize),
       signals_(signals),
       options_(std::move(options)),
-      handSize_(handSize) {}
+      handSize_(handSize),
+      index_(options_.index) {}
 
 ComputerPlayer::~ComputerPlayer() = default;
 
@@ -47,6 +49,13 @@ void ComputerPlayer::TakeTurn(bool firstMove) {
     best_ = BestMove{};
     counts_ = CountLetters(rack_, letters_);
 
+    if (options_.difficult == 4) {
+        TakeExpertTurn(firstMove);
+        if (options_.pause.count() > 0 && !signals_.stopRequested.load()) {
+            std::this_thread::sleep_for(options_.pause);
+        }
+        return;
+    }
     const BoardGrid board = board_.Snapshot();
     if (!firstMove) swaps_ = PrepareJokerSwaps(board, rack_, counts_, letters_);
     if (!index_ || index_->Revision() != dictionary_.Revision()) {
@@ -99,6 +108,64 @@ void ComputerPlayer::ApplyBestMove(const BoardGrid& board) {
         }
         TakeFromRack(joker);
         move_.push_back({code + CellStateStride, row, column});
+    }
+}
+
+void ComputerPlayer::TakeExpertTurn(bool firstMove) {
+    if (!index_ || index_->Revision() != dictionary_.Revision()) {
+        index_ = WordIndex::For(dictionary_, letters_);
+    }
+    const BoardGrid board = board_.Snapshot();
+    ExpertSettings settings;
+    settings.handSize = handSize_;
+    settings.pool = options_.pool;
+    settings.leaves = options_.leaves.get();
+    settings.stop = &signals_.stopRequested;
+    ExpertSearch search(board, index_, settings);
+    const std::vector<ExpertOption> ranked = search.Rank(counts_, firstMove, 1);
+    if (signals_.stopRequested.load() || ranked.empty()) return;
+    ApplyExpertOption(ranked.front());
+}
+
+void ComputerPlayer::ApplyExpertOption(const ExpertOption& option) {
+    if (option.kind == ExpertOption::Kind::Exchange) {
+        for (int code = 0; code < static_cast<int>(option.given.size()); ++code) {
+            for (int n = 0; n < option.given[code]; ++n) {
+                TakeFromRack(code);
+                exchange_.push_back(code);
+            }
+        }
+        return;
+    }
+    if (option.kind != ExpertOption::Kind::Move) return;
+    const Placement& p = option.placement;
+    best_ = {p.row, p.column, option.score, p.direction, p.Word()};
+    score_ += option.score;
+    // The taken-back jokers are the last ones the word lays; each one's letter goes onto its
+    // board square just before it.
+    int freed = static_cast<int>(option.swaps.size());
+    std::vector<int> swapAt(static_cast<std::size_t>(p.length), -1);
+    for (int i = p.length - 1; i >= 0 && freed > 0; --i) {
+        if ((p.jokers >> i) & 1u) swapAt[static_cast<std::size_t>(i)] = --freed;
+    }
+    for (int i = 0; i < p.length; ++i) {
+        if (!((p.fresh >> i) & 1u)) continue;
+        const int code = letters_.LetterCode(p.word[i]);
+        if (!((p.jokers >> i) & 1u)) {
+            TakeFromRack(code);
+            move_.push_back({code, p.Row(i), p.Column(i)});
+            continue;
+        }
+        const int swap = swapAt[static_cast<std::size_t>(i)];
+        if (swap >= 0) {
+            const JokerSwap& s = option.swaps[static_cast<std::size_t>(swap)];
+            const int letter = CellLetter(board_.Cell(s.row, s.column));
+            TakeFromRack(letter);
+            move_.push_back({letter, s.row, s.column});
+        } else {
+            TakeFromRack(letters_.JokerCode());
+        }
+        move_.push_back({code + CellStateStride, p.Row(i), p.Column(i)});
     }
 }
 

@@ -240,7 +240,8 @@ void Game::PrepareGame() {
                             signals_,
                             screen,
                             options_.computerPause,
-                            options_.exchangeClock};
+                            options_.exchangeClock,
+                            settings_.AmountLettersInPool()};
     first_ = MakePlayer(settings_.FirstPlayer(), settings_.FirstPlayerName(), seats);
     second_ = MakePlayer(settings_.SecondPlayer(), settings_.SecondPlayerName(), seats);
 

@@ -54,5 +54,6 @@ constexpr int Friendship = 50067;
 constexpr int TableMissing = 50070;
 constexpr int TableInstead = 50071;
 constexpr int ChooseOtherSettings = 50072;
+constexpr int Expert = 50080;
 
 }  // namespace Tessarix::Text

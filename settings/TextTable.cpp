@@ -68,6 +68,7 @@ constexpr Row kTexts[] = {
     {50071, ". The game is played on ", ". Игра идет на поле "},
     {50072, "\nChoose other settings and press Play.",
      "\nВыберите другие настройки и нажмите \"Играть\"."},
+    {50080, "expert", "эксперт"},
 };
 
 }  // namespace
