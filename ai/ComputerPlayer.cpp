@@ -141,31 +141,14 @@ void ComputerPlayer::ApplyExpertOption(const ExpertOption& option) {
     const Placement& p = option.placement;
     best_ = {p.row, p.column, option.score, p.direction, p.Word()};
     score_ += option.score;
-    // The taken-back jokers are the last ones the word lays; each one's letter goes onto its
-    // board square just before it.
-    int freed = static_cast<int>(option.swaps.size());
-    std::vector<int> swapAt(static_cast<std::size_t>(p.length), -1);
-    for (int i = p.length - 1; i >= 0 && freed > 0; --i) {
-        if ((p.jokers >> i) & 1u) swapAt[static_cast<std::size_t>(i)] = --freed;
-    }
-    for (int i = 0; i < p.length; ++i) {
-        if (!((p.fresh >> i) & 1u)) continue;
-        const int code = letters_.LetterCode(p.word[i]);
-        if (!((p.jokers >> i) & 1u)) {
-            TakeFromRack(code);
-            move_.push_back({code, p.Row(i), p.Column(i)});
-            continue;
-        }
-        const int swap = swapAt[static_cast<std::size_t>(i)];
-        if (swap >= 0) {
-            const JokerSwap& s = option.swaps[static_cast<std::size_t>(swap)];
-            const int letter = CellLetter(board_.Cell(s.row, s.column));
-            TakeFromRack(letter);
-            move_.push_back({letter, s.row, s.column});
-        } else {
-            TakeFromRack(letters_.JokerCode());
-        }
-        move_.push_back({code + CellStateStride, p.Row(i), p.Column(i)});
+    // A joker's letter laid on a board joker takes it back: the rack gives the letter, and
+    // the joker laid next never enters the rack.
+    bool takenBack = false;
+    for (const TilePlacement& tile : TilesOf(option, board_.Snapshot(), letters_)) {
+        const bool joker = tile.cellValue >= CellStateStride;
+        if (!joker || !takenBack) TakeFromRack(joker ? letters_.JokerCode() : tile.cellValue);
+        takenBack = !joker && board_.IsJoker(tile.row, tile.column);
+        move_.push_back(tile);
     }
 }
 

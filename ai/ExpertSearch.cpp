@@ -120,6 +120,32 @@ private:
 
 }  // namespace
 
+std::vector<TilePlacement> TilesOf(const ExpertOption& option, const BoardGrid& board,
+                                   const LetterSet& letters) {
+    std::vector<TilePlacement> tiles;
+    const Placement& p = option.placement;
+    int freed = static_cast<int>(option.swaps.size());
+    std::vector<int> swapAt(static_cast<std::size_t>(p.length), -1);
+    for (int i = p.length - 1; i >= 0 && freed > 0; --i) {
+        if ((p.jokers >> i) & 1u) swapAt[static_cast<std::size_t>(i)] = --freed;
+    }
+    for (int i = 0; i < p.length; ++i) {
+        if (!((p.fresh >> i) & 1u)) continue;
+        const int code = letters.LetterCode(p.word[i]);
+        if (!((p.jokers >> i) & 1u)) {
+            tiles.push_back({code, p.Row(i), p.Column(i)});
+            continue;
+        }
+        const int swap = swapAt[static_cast<std::size_t>(i)];
+        if (swap >= 0) {
+            const JokerSwap& s = option.swaps[static_cast<std::size_t>(swap)];
+            tiles.push_back({CellLetter(board.Cell(s.row, s.column)), s.row, s.column});
+        }
+        tiles.push_back({code + CellStateStride, p.Row(i), p.Column(i)});
+    }
+    return tiles;
+}
+
 ExpertSearch::ExpertSearch(const BoardGrid& board, std::shared_ptr<const WordIndex> index,
                            ExpertSettings settings)
     : board_(board), index_(std::move(index)), letters_(index_->Letters()), settings_(settings) {}

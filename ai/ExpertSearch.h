@@ -45,6 +45,12 @@ struct ExpertSettings {
     const std::atomic<bool>* stop = nullptr;
 };
 
+// The tiles a move lays, in the order the game takes them: each taken-back joker's letter goes
+// onto its board square just before the joker it frees (the last jokers of the word are the
+// freed ones).
+std::vector<TilePlacement> TilesOf(const ExpertOption& option, const BoardGrid& board,
+                                   const LetterSet& letters);
+
 class ExpertSearch {
 public:
     ExpertSearch(const BoardGrid& board, std::shared_ptr<const WordIndex> index,
