@@ -30,13 +30,13 @@ struct ExpertOption;
 
 // The options of one computer seat, fixed when the game starts.
 struct ComputerOptions {
-    int difficult = 2;                     // 1 easy, 2 normal, 3 hard, 4 expert
-    int pool = 1;                          // the game's bag size, for the expert
+    int difficult = 2;                          // 1 easy, 2 normal, 3 hard, 4 expert
+    int pool = 1;                               // the game's bag size, for the expert
     std::shared_ptr<const LeaveValues> leaves;  // the expert's; none: leaves are worth 0
     std::shared_ptr<const WordIndex> index;     // built ahead of the first turn, when given
-    std::chrono::milliseconds pause{100};  // after every move, exchange or pass
-    SecondsClock clock = SystemSeconds;    // seeds the exchange draw
-    CursorControl* cursor = nullptr;       // busy cursor during the turn, when set
+    std::chrono::milliseconds pause{100};       // after every move, exchange or pass
+    SecondsClock clock = SystemSeconds;         // seeds the exchange draw
+    CursorControl* cursor = nullptr;            // busy cursor during the turn, when set
 };
 
 class ComputerPlayer : public Player {

@@ -216,7 +216,8 @@ std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool fi
             return;
         }
         option.equity =
-            score + (settings_.leaves != nullptr ? settings_.leaves->Value(kept, settings_.pool) : 0);
+            score +
+            (settings_.leaves != nullptr ? settings_.leaves->Value(kept, settings_.pool) : 0);
         best.Offer(std::move(option));
     };
 
@@ -309,9 +310,8 @@ void ExpertSearch::AddExchanges(const LetterCounts& rack, int bag,
             }
             // Tiles given back come back with the draw when the bag holds fewer.
             if (given == 0 || given > bag) return;
-            option.equity = settings_.leaves != nullptr
-                                ? settings_.leaves->Value(kept, settings_.pool)
-                                : 0;
+            option.equity =
+                settings_.leaves != nullptr ? settings_.leaves->Value(kept, settings_.pool) : 0;
             exchanges.push_back(std::move(option));
             return;
         }

@@ -40,8 +40,8 @@ struct ExpertOption {
 
 struct ExpertSettings {
     int handSize = 7;
-    int pool = 1;                          // the game's bag size, 0 to 2
-    const LeaveValues* leaves = nullptr;   // none: every leave is worth 0
+    int pool = 1;                         // the game's bag size, 0 to 2
+    const LeaveValues* leaves = nullptr;  // none: every leave is worth 0
     const std::atomic<bool>* stop = nullptr;
 };
 

@@ -43,7 +43,9 @@ public:
     const LetterSet& Letters() const { return letters_; }
 
 private:
-    static int ClampPool(int pool) { return pool < 0 ? 0 : pool >= LetterSet::kPoolSizes ? LetterSet::kPoolSizes - 1 : pool; }
+    static int ClampPool(int pool) {
+        return pool < 0 ? 0 : pool >= LetterSet::kPoolSizes ? LetterSet::kPoolSizes - 1 : pool;
+    }
 
     const LetterSet& letters_;
     unsigned long long vowels_ = 0;

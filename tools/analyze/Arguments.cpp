@@ -50,7 +50,8 @@ Arguments ParseArguments(const std::vector<std::string>& arguments) {
         } else if (option == "--all") {
             const std::string& count = value(i);
             if (count.empty() || count.size() > 4 ||
-                count.find_first_not_of("0123456789") != std::string::npos || std::stoi(count) < 1) {
+                count.find_first_not_of("0123456789") != std::string::npos ||
+                std::stoi(count) < 1) {
                 throw ArgumentError("--all is a number from 1 to 9999, not \"" + count + "\"");
             }
             parsed.all = std::stoi(count);

@@ -25,11 +25,11 @@
 #include "analyze/PositionFile.h"
 #include "dictionary/Dictionary.h"
 #include "dictionary/UserWords.h"
+#include "game/MoveChecker.h"
 #include "game/base/Board.h"
 #include "game/base/BoardTableFile.h"
 #include "game/base/Cp1251.h"
 #include "game/base/Exceptions.h"
-#include "game/MoveChecker.h"
 #include "settings/TextTable.h"
 
 namespace {

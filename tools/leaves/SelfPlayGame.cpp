@@ -19,7 +19,8 @@ class TopPlayer : public Player {
 public:
     TopPlayer(Board& board, Dictionary& dictionary, const LetterSet& letters, int handSize,
               std::shared_ptr<const WordIndex> index, std::uint32_t seed)
-        : Player("top", board, dictionary, letters, handSize), index_(std::move(index)),
+        : Player("top", board, dictionary, letters, handSize),
+          index_(std::move(index)),
           random_(seed) {}
 
     void TakeTurn(bool firstMove) override {
@@ -91,9 +92,9 @@ GameResult PlayGame(const GameSetup& setup, const Seat seats[2], std::uint32_t s
         options.index = setup.index;
         const std::uint32_t clock = seed * 2 + static_cast<std::uint32_t>(s);
         options.clock = [clock] { return clock; };
-        players[s] = std::make_unique<ComputerPlayer>(s == 0 ? "first" : "second", board,
-                                                      *setup.dictionary, letters, setup.handSize,
-                                                      signals, options);
+        players[s] =
+            std::make_unique<ComputerPlayer>(s == 0 ? "first" : "second", board, *setup.dictionary,
+                                             letters, setup.handSize, signals, options);
     }
     players[0]->AddTiles(draw(setup.handSize));
     players[1]->AddTiles(draw(setup.handSize));

@@ -132,13 +132,20 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const std::string value = i + 1 < argc ? argv[i + 1] : "";
-        if (arg == "--data") data = value;
-        else if (arg == "--language") language = value;
-        else if (arg == "--out") out = value;
-        else if (arg == "--games") games = Number(value, "--games");
-        else if (arg == "--rounds") rounds = Number(value, "--rounds");
-        else if (arg == "--seed") seed = Number(value, "--seed");
-        else if (arg == "--threads") threads = std::max(1, Number(value, "--threads"));
+        if (arg == "--data")
+            data = value;
+        else if (arg == "--language")
+            language = value;
+        else if (arg == "--out")
+            out = value;
+        else if (arg == "--games")
+            games = Number(value, "--games");
+        else if (arg == "--rounds")
+            rounds = Number(value, "--rounds");
+        else if (arg == "--seed")
+            seed = Number(value, "--seed");
+        else if (arg == "--threads")
+            threads = std::max(1, Number(value, "--threads"));
         else {
             std::cerr << "tessarix-leaves: unknown argument " << arg << "\n";
             return 2;
@@ -200,9 +207,9 @@ int main(int argc, char** argv) {
         }
         const std::string header =
             "# Leave values of the expert level, learned by self-play:\n"
-            "#   tessarix-leaves --data DIR --language " + language + " --games " +
-            std::to_string(games) + " --rounds " + std::to_string(rounds) + " --seed " +
-            std::to_string(seed) + "\n";
+            "#   tessarix-leaves --data DIR --language " +
+            language + " --games " + std::to_string(games) + " --rounds " + std::to_string(rounds) +
+            " --seed " + std::to_string(seed) + "\n";
         values.Write(out, header);
     } catch (const Exception& e) {
         std::cerr << "tessarix-leaves: " << e.what() << "\n";
