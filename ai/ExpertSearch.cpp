@@ -43,13 +43,25 @@ int ScoreOnBoard(const BoardGrid& board, const Placement& placement, const Joker
         laid.SetCell(swap.row, swap.column,
                      MakeCell(CellLetter(board.Cell(swap.row, swap.column)), CellState::Swapped));
     }
-    int total = 0;
+    // Only the rows and columns holding a square of this move can hold a word that scores.
     const unsigned rows = laid.Rows();
     const unsigned columns = laid.Columns();
+    std::vector<bool> line[2] = {std::vector<bool>(rows, false), std::vector<bool>(columns, false)};
+    for (int i = 0; i < placement.length; ++i) {
+        if (!((placement.fresh >> i) & 1u)) continue;
+        line[0][static_cast<unsigned>(placement.Row(i))] = true;
+        line[1][static_cast<unsigned>(placement.Column(i))] = true;
+    }
+    for (const JokerSwap& swap : swaps) {
+        line[0][static_cast<unsigned>(swap.row)] = true;
+        line[1][static_cast<unsigned>(swap.column)] = true;
+    }
+    int total = 0;
     for (int d = 0; d < 2; ++d) {
         const unsigned outer = d == 0 ? rows : columns;
         const unsigned inner = d == 0 ? columns : rows;
         for (unsigned o = 0; o < outer; ++o) {
+            if (!line[d][o]) continue;
             unsigned i = 0;
             while (i < inner) {
                 WordPoints word;
@@ -263,7 +275,8 @@ std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool fi
                         --kept[joker];
                     }
                     if (kept[joker] < 0) continue;
-                    offer(p, kept, chosen, ScoreOnBoard(board_, p, chosen, letters_));
+                    offer(p, kept, chosen,
+                          k == 1 ? -gain[0].first : ScoreOnBoard(board_, p, chosen, letters_));
                 }
             });
             generator.Generate(swapped, false, taking, settings_.stop);

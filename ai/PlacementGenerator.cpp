@@ -19,7 +19,7 @@ struct PlacementGenerator::Square {
     std::uint32_t crossMask[2] = {0, 0};     // letters whose cross word is in the index
     std::uint32_t crossOnBoard[2] = {0, 0};  // ... and already lies on the board
     int crossSum[2] = {0, 0};                // the board tiles of the cross word
-    std::uint32_t crossNode[2][WordIndex::kMaxLetters] = {};
+    int crossWords[2] = {-1, -1};            // where the cross words' index nodes are kept
 };
 
 namespace {
@@ -35,6 +35,8 @@ PlacementGenerator::PlacementGenerator(const BoardGrid& board, const WordIndex& 
     alphabet_ = std::min(letters_.Length(), WordIndex::kMaxLetters);
     allLetters_ = alphabet_ >= 32 ? 0xFFFFFFFFu : (1u << alphabet_) - 1;
     jokerCode_ = letters_.JokerCode();
+    for (int c = 0; c < alphabet_; ++c)
+        value_[c] = letters_.SquareValue(c);
     PrepareSquares();
 }
 
@@ -53,21 +55,20 @@ void PlacementGenerator::PrepareSquares() {
             s.value = letters_.SquareValue(cell);
         }
     }
-    // The words on the board, each with the index node where it ends.
-    std::map<std::string, int> seen;
+    // The words on the board by the index node where each ends; a word the index lacks can
+    // never be made again, but two of them alike still break the rule.
+    std::vector<std::string> unindexed;
     for (int d = 0; d < 2; ++d) {
         const int outer = d == 0 ? rows_ : columns_;
         const int inner = d == 0 ? columns_ : rows_;
         for (int o = 0; o < outer; ++o) {
             int i = 0;
             while (i < inner) {
-                std::string word;
                 std::uint32_t node = WordIndex::kRoot;
                 int j = i;
                 for (; j < inner; ++j) {
                     const Square& s = squares_[d == 0 ? o * columns_ + j : j * columns_ + o];
                     if (s.letter < 0) break;
-                    word += letters_.ShownLetter(s.letter);
                     node = node == WordIndex::kNone || s.letter >= alphabet_
                                ? WordIndex::kNone
                                : index_.Child(node, s.letter);
@@ -75,15 +76,24 @@ void PlacementGenerator::PrepareSquares() {
                 if (j - i >= 2) {
                     if (node != WordIndex::kNone && WordIndex::EndsWord(index_.At(node), j - i)) {
                         boardNodes_.push_back(node);
+                    } else {
+                        std::string word;
+                        for (int k = i; k < j; ++k) {
+                            word += letters_.ShownLetter(
+                                squares_[d == 0 ? o * columns_ + k : k * columns_ + o].letter);
+                        }
+                        unindexed.push_back(std::move(word));
                     }
-                    if (++seen[word] > 1) boardRepeats_ = true;
-                    boardWords_.push_back(std::move(word));
                 }
                 i = std::max(j, i + 1);
             }
         }
     }
+    std::sort(unindexed.begin(), unindexed.end());
+    boardRepeats_ = std::adjacent_find(unindexed.begin(), unindexed.end()) != unindexed.end();
     std::sort(boardNodes_.begin(), boardNodes_.end());
+    boardRepeats_ = boardRepeats_ ||
+                    std::adjacent_find(boardNodes_.begin(), boardNodes_.end()) != boardNodes_.end();
     for (int sq = 0; sq < rows_ * columns_; ++sq) {
         if (squares_[sq].letter >= 0 || squares_[sq].hole) continue;
         for (int d = 0; d < 2; ++d)
@@ -130,6 +140,8 @@ void PlacementGenerator::PrepareCross(int d, int sq) {
     if (node == WordIndex::kNone) return;
     const int length = before + after + 1;
     const std::uint32_t children = index_.At(node).childMask & allLetters_;
+    s.crossWords[d] = static_cast<int>(crossNodes_.size());
+    crossNodes_.emplace_back();
     for (std::uint32_t bits = children; bits != 0; bits &= bits - 1) {
         const int letter = __builtin_ctz(bits);
         std::uint32_t n = index_.Child(node, letter);
@@ -139,7 +151,7 @@ void PlacementGenerator::PrepareCross(int d, int sq) {
         }
         if (n == WordIndex::kNone || !WordIndex::EndsWord(index_.At(n), length)) continue;
         s.crossMask[d] |= 1u << letter;
-        s.crossNode[d][letter] = n;
+        crossNodes_[static_cast<std::size_t>(s.crossWords[d])][letter] = n;
         if (std::binary_search(boardNodes_.begin(), boardNodes_.end(), n)) {
             s.crossOnBoard[d] |= 1u << letter;
         }
@@ -155,6 +167,10 @@ void PlacementGenerator::Generate(const LetterCounts& rack, bool firstMove, Plac
         counts_[c] = rack[c];
     counts_[WordIndex::kMaxLetters] =
         jokerCode_ < static_cast<int>(rack.size()) ? rack[jokerCode_] : 0;
+    held_ = 0;
+    for (int c = 0; c < alphabet_; ++c) {
+        if (counts_[c] > 0) held_ |= 1u << c;
+    }
     for (Square& s : squares_) {
         if (firstMove) s.anchor = s.letter < 0 && s.premium == static_cast<int>(PremiumKind::Start);
     }
@@ -164,6 +180,13 @@ void PlacementGenerator::Generate(const LetterCounts& rack, bool firstMove, Plac
             if (s.letter < 0 && !s.hole) s.anchor = s.hasCross[0] || s.hasCross[1];
         }
     }
+    int tiles = counts_[WordIndex::kMaxLetters];
+    for (int c = 0; c < alphabet_; ++c)
+        tiles += counts_[c];
+    for (std::vector<Prefix>& list : prefixes_)
+        list.clear();
+    Prefix current;
+    CollectPrefixes(WordIndex::kRoot, 0, std::min(tiles - 1, kMaxPrefix), current);
     for (d_ = 0; d_ < 2; ++d_) {
         const int lines = d_ == 0 ? rows_ : columns_;
         for (int line = 0; line < lines; ++line) {
@@ -205,48 +228,66 @@ void PlacementGenerator::Anchor(int at) {
         ExtendRight(node, at, at, at - from);
         return;
     }
-    int tiles = counts_[WordIndex::kMaxLetters];
-    for (int c = 0; c < alphabet_; ++c)
-        tiles += counts_[c];
     int limit = 0;
     for (int i = at - 1; i >= 0; --i) {
         const Square& s = squares_[line_[i]];
         if (s.hole || s.letter >= 0 || s.anchor) break;
         ++limit;
     }
-    LeftPart(WordIndex::kRoot, 0, std::min(limit, tiles - 1), at);
+    start_ = at;
+    ExtendRight(WordIndex::kRoot, at, at, 0);
+    // The rack's word beginnings laid before the anchor, on squares that touch nothing; only
+    // those that can go on through the anchor's square are tried.
+    const std::uint32_t through = squares_[line_[at]].crossMask[d_];
+    for (int length = 1; length <= std::min(limit, kMaxPrefix); ++length) {
+        for (const Prefix& p : prefixes_[length]) {
+            const std::uint32_t available = p.jokersAfter > 0 ? allLetters_ : p.heldAfter;
+            if ((p.childMask & through & available) == 0) continue;
+            for (int i = 0; i < length; ++i) {
+                const int pos = at - length + i;
+                const bool joker = (p.jokers >> i) & 1u;
+                letter_[pos] = p.letters[i];
+                joker_[pos] = joker;
+                fresh_[pos] = true;
+                Use(joker ? WordIndex::kMaxLetters : p.letters[i]);
+            }
+            start_ = at - length;
+            ExtendRight(p.node, at, at, length);
+            for (int i = 0; i < length; ++i)
+                Return((p.jokers >> i) & 1u ? WordIndex::kMaxLetters : p.letters[i]);
+        }
+    }
 }
 
-// The tiles laid before the anchor, on squares that touch nothing: any letters that begin a word.
-void PlacementGenerator::LeftPart(std::uint32_t node, int length, int limit, int anchor) {
-    start_ = anchor - length;
-    ExtendRight(node, anchor, anchor, length);
-    if (length >= limit) return;
+// Every beginning of an indexed word that the rack can lay, shortest first; an anchor tries
+// those that fit before it, so they are found once per rack rather than once per anchor.
+void PlacementGenerator::CollectPrefixes(std::uint32_t node, int length, int most,
+                                         Prefix& current) {
     const WordIndex::Node& n = index_.At(node);
-    // The prefix moves one square left: shift what was laid so far.
-    for (std::uint32_t bits = n.childMask & allLetters_; bits != 0; bits &= bits - 1) {
+    if (length > 0) {
+        current.node = node;
+        current.length = length;
+        current.childMask = n.childMask;
+        current.heldAfter = held_;
+        current.jokersAfter = counts_[WordIndex::kMaxLetters];
+        prefixes_[length].push_back(current);
+    }
+    if (length >= most) return;
+    for (std::uint32_t bits = n.childMask & Available(); bits != 0; bits &= bits - 1) {
         const int letter = __builtin_ctz(bits);
         const std::uint32_t child = n.firstChild + WordIndex::Rank(n.childMask, letter);
         for (int way = 0; way < 2; ++way) {
-            int& count = way == 0 ? counts_[letter] : counts_[WordIndex::kMaxLetters];
-            if (count == 0) continue;
-            --count;
-            // The prefix lies at anchor-length-1 .. anchor-1 once this letter is added.
-            for (int i = anchor - length - 1; i < anchor - 1; ++i) {
-                letter_[i] = letter_[i + 1];
-                joker_[i] = joker_[i + 1];
-                fresh_[i] = true;
+            const int code = way == 0 ? letter : WordIndex::kMaxLetters;
+            if (counts_[code] == 0) continue;
+            Use(code);
+            current.letters[length] = static_cast<std::uint8_t>(letter);
+            if (way == 1) {
+                current.jokers |= 1u << length;
+            } else {
+                current.jokers &= ~(1u << length);
             }
-            letter_[anchor - 1] = letter;
-            joker_[anchor - 1] = way == 1;
-            fresh_[anchor - 1] = true;
-            LeftPart(child, length + 1, limit, anchor);
-            // Put the prefix back where it was.
-            for (int i = anchor - 1; i > anchor - length - 1; --i) {
-                letter_[i] = letter_[i - 1];
-                joker_[i] = joker_[i - 1];
-            }
-            ++count;
+            CollectPrefixes(child, length + 1, most, current);
+            Return(code);
         }
     }
 }
@@ -270,23 +311,23 @@ void PlacementGenerator::ExtendRight(std::uint32_t node, int pos, int anchor, in
     }
     if (pos > anchor && WordIndex::EndsWord(n, depth)) Record(node, pos);
     if ((n.lengthsBelow >> (depth + 1)) == 0) return;
-    const std::uint32_t allowed = n.childMask & s.crossMask[d_];
+    const std::uint32_t allowed = n.childMask & s.crossMask[d_] & Available();
     for (std::uint32_t bits = allowed; bits != 0; bits &= bits - 1) {
         const int letter = __builtin_ctz(bits);
         const std::uint32_t child = n.firstChild + WordIndex::Rank(n.childMask, letter);
         letter_[pos] = letter;
         fresh_[pos] = true;
         if (counts_[letter] > 0) {
-            --counts_[letter];
+            Use(letter);
             joker_[pos] = false;
             ExtendRight(child, pos + 1, anchor, depth + 1);
-            ++counts_[letter];
+            Return(letter);
         }
         if (counts_[WordIndex::kMaxLetters] > 0) {
-            --counts_[WordIndex::kMaxLetters];
+            Use(WordIndex::kMaxLetters);
             joker_[pos] = true;
             ExtendRight(child, pos + 1, anchor, depth + 1);
-            ++counts_[WordIndex::kMaxLetters];
+            Return(WordIndex::kMaxLetters);
         }
     }
 }
@@ -305,7 +346,8 @@ void PlacementGenerator::Record(std::uint32_t node, int end) {
         lastFresh = p;
         const Square& s = squares_[line_[p]];
         if (!s.hasCross[d_]) continue;
-        const std::uint32_t cross = s.crossNode[d_][letter_[p]];
+        const std::uint32_t cross =
+            crossNodes_[static_cast<std::size_t>(s.crossWords[d_])][letter_[p]];
         // Two new words alike: the move would lay a word twice.
         if (cross == node) return;
         for (int i = 0; i < crossCount; ++i) {
@@ -333,7 +375,7 @@ void PlacementGenerator::Record(std::uint32_t node, int end) {
             main.AddBoardTile(s.value);
             continue;
         }
-        const int value = letters_.LetterValue(placement.word[bit]);
+        const int value = value_[letter_[p]];
         placement.fresh |= 1u << bit;
         if (joker_[p]) placement.jokers |= 1u << bit;
         main.AddNewTile(value, s.premium);
@@ -348,12 +390,34 @@ void PlacementGenerator::Record(std::uint32_t node, int end) {
     sink_->Take(placement);
 }
 
+std::vector<std::string> PlacementGenerator::BoardWords() const {
+    std::vector<std::string> words;
+    for (int d = 0; d < 2; ++d) {
+        const int outer = d == 0 ? rows_ : columns_;
+        const int inner = d == 0 ? columns_ : rows_;
+        for (int o = 0; o < outer; ++o) {
+            std::string word;
+            for (int i = 0; i <= inner; ++i) {
+                const int letter =
+                    i < inner ? squares_[d == 0 ? o * columns_ + i : i * columns_ + o].letter : -1;
+                if (letter >= 0) {
+                    word += letters_.ShownLetter(letter);
+                    continue;
+                }
+                if (word.size() >= 2) words.push_back(word);
+                word.clear();
+            }
+        }
+    }
+    return words;
+}
+
 // The careful check, for a move with a word that lies on the board already (or a board that
 // holds a word twice): afterwards every word on the board must differ. The board words the move
 // extends are gone; the words it makes are new.
 bool PlacementGenerator::RepeatsAllowed(int end) const {
     std::map<std::string, int> count;
-    for (const std::string& word : boardWords_)
+    for (const std::string& word : BoardWords())
         ++count[word];
     const int step = d_ == 0 ? columns_ : 1;  // across the line
     auto shown = [&](int square) { return letters_.ShownLetter(squares_[square].letter); };

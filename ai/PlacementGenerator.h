@@ -13,6 +13,7 @@
 // Words come from the word index, so they are the dictionary's counted words whose letters the
 // game's tiles can show. Scores count with WordPoints, as the move checker does.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -67,10 +68,31 @@ private:
     void PrepareCross(int d, int square);
     void Line(int d, int line);
     void Anchor(int at);
-    void LeftPart(std::uint32_t node, int length, int limit, int anchor);
+    static constexpr int kMaxPrefix = 15;
+    struct Prefix {
+        std::uint32_t node = 0;
+        int length = 0;
+        std::uint32_t childMask = 0;
+        std::uint32_t heldAfter = 0;  // the letters the rack holds once it is laid
+        int jokersAfter = 0;
+        std::uint32_t jokers = 0;  // bit i: the i-th tile is a joker
+        std::uint8_t letters[kMaxPrefix] = {};
+    };
+    void CollectPrefixes(std::uint32_t node, int length, int most, Prefix& current);
     void ExtendRight(std::uint32_t node, int pos, int anchor, int depth);
     void Record(std::uint32_t node, int end);
     bool RepeatsAllowed(int end) const;
+    // The letters the rack can still lay: any while it holds a joker.
+    std::uint32_t Available() const {
+        return counts_[WordIndex::kMaxLetters] > 0 ? allLetters_ : held_;
+    }
+    void Use(int code) {
+        if (--counts_[code] == 0 && code < WordIndex::kMaxLetters) held_ &= ~(1u << code);
+    }
+    void Return(int code) {
+        if (counts_[code]++ == 0 && code < WordIndex::kMaxLetters) held_ |= 1u << code;
+    }
+    std::vector<std::string> BoardWords() const;
 
     const BoardGrid& grid_;
     const WordIndex& index_;
@@ -79,12 +101,15 @@ private:
     int columns_ = 0;
     int alphabet_ = 0;
     std::uint32_t allLetters_ = 0;
+    int value_[WordIndex::kMaxLetters] = {};  // per letter code
     bool firstMove_ = false;
     std::vector<Square> squares_;
     // Board words by the index node where they end; words no tile can show are left out.
     std::vector<std::uint32_t> boardNodes_;
     bool boardRepeats_ = false;
-    std::vector<std::string> boardWords_;
+    // Per square and direction with a cross word: the index node of each letter's cross word.
+    std::vector<std::array<std::uint32_t, WordIndex::kMaxLetters>> crossNodes_;
+    std::vector<Prefix> prefixes_[kMaxPrefix + 1];  // by length
 
     // The pass in progress.
     PlacementSink* sink_ = nullptr;
@@ -94,6 +119,7 @@ private:
     int line_[64] = {};  // square indices along the line
     int counts_[WordIndex::kMaxLetters + 1] = {};
     int jokerCode_ = 0;
+    std::uint32_t held_ = 0;  // bit c: the rack holds letter c
     // The word being built, by position along the line.
     int letter_[64] = {};
     bool fresh_[64] = {};

@@ -44,8 +44,8 @@ namespace {
 double Percentile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
-    const std::size_t at = std::min(values.size() - 1,
-                                    static_cast<std::size_t>(share * (values.size() - 1) + 0.5));
+    const std::size_t at =
+        std::min(values.size() - 1, static_cast<std::size_t>(share * (values.size() - 1) + 0.5));
     return values[at];
 }
 
@@ -73,6 +73,19 @@ void Speed(const std::string& data, const Language& language, int positions) {
         const WordIndex index(dictionary, language.letters);
         builds.push_back(Since(start));
     }
+    // The cache beside the dictionary, as a game start reads it: written once, then read.
+    const std::string cache = "/tmp/tessarix-expert-bench-" + std::string(language.name) + ".index";
+    std::remove(cache.c_str());
+    WordIndex::Cached(dictionary, language.letters, cache);
+    std::vector<double> loads;
+    for (int i = 0; i < 5; ++i) {
+        Dictionary copy;
+        copy.Load(data + "/" + language.name + ".dic", language.letters);
+        const Clock::time_point start = Clock::now();
+        WordIndex::Cached(copy, language.letters, cache);
+        loads.push_back(Since(start));
+    }
+    std::remove(cache.c_str());
     const auto index = WordIndex::For(dictionary, language.letters);
     const LeaveValues leaves =
         LeaveValues::Read(data + "/" + language.name + ".leaves", language.letters);
@@ -101,18 +114,21 @@ void Speed(const std::string& data, const Language& language, int positions) {
         ExpertSearch(position.board, index, settings).Rank(rack, false, 1);
         turns.push_back(Since(start));
     }
-    std::printf("%s: word index build %.1f ms (median of 5, %zu nodes)\n", language.name,
-                Percentile(builds, 0.5), index->NodeCount());
-    std::printf("%s: expert turn median %.2f ms, 90th percentile %.2f ms, longest %.2f ms "
-                "(%zu positions)\n",
-                language.name, Percentile(turns, 0.5), Percentile(turns, 0.9),
-                Percentile(turns, 1.0), turns.size());
+    std::printf(
+        "%s: word index build %.1f ms, read from its cache %.1f ms (medians of 5, %zu "
+        "nodes)\n",
+        language.name, Percentile(builds, 0.5), Percentile(loads, 0.5), index->NodeCount());
+    std::printf(
+        "%s: expert turn median %.2f ms, 90th percentile %.2f ms, longest %.2f ms "
+        "(%zu positions)\n",
+        language.name, Percentile(turns, 0.5), Percentile(turns, 0.9), Percentile(turns, 1.0),
+        turns.size());
     std::printf("%s: move generator %.0f ns per placement (median; %ld placements listed)\n",
                 language.name, Percentile(perPlacement, 0.5), placements);
 }
 
-void Games(const std::string& data, const Language& language, int opponent, int games,
-           int threads, int seed) {
+void Games(const std::string& data, const Language& language, int opponent, int games, int threads,
+           int seed) {
     const BoardGrid empty = ReadBoardTable(data + "/Classic.tbl");
     Dictionary dictionary;
     dictionary.Load(data + "/" + language.name + ".dic", language.letters);
@@ -166,11 +182,12 @@ void Games(const std::string& data, const Language& language, int opponent, int 
     }
     const double n = std::max(1, games);
     const double spread = std::sqrt(std::max(0.0, margin2 / n - (margin / n) * (margin / n)));
-    std::printf("%s: expert against %s, %d games: %d won, %d drawn, %d lost: win rate %.1f%%; "
-                "average score %.1f to %.1f, margin %.1f (spread %.1f) [%.0f s]\n",
-                language.name, opponent == 0 ? "top" : "hard", games, wins, draws,
-                games - wins - draws, 100.0 * (wins + 0.5 * draws) / n, expertSum / n,
-                otherSum / n, margin / n, spread, Since(start) / 1000);
+    std::printf(
+        "%s: expert against %s, %d games: %d won, %d drawn, %d lost: win rate %.1f%%; "
+        "average score %.1f to %.1f, margin %.1f (spread %.1f) [%.0f s]\n",
+        language.name, opponent == 0 ? "top" : "hard", games, wins, draws, games - wins - draws,
+        100.0 * (wins + 0.5 * draws) / n, expertSum / n, otherSum / n, margin / n, spread,
+        Since(start) / 1000);
     std::fflush(stdout);
 }
 
@@ -197,13 +214,20 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--data" && hasValue) data = argv[++i];
-        else if (arg == "--positions" && hasValue) positions = Number(argv[++i]);
-        else if (arg == "--games" && hasValue) games = Number(argv[++i]);
-        else if (arg == "--threads" && hasValue) threads = std::max(1, Number(argv[++i]));
-        else if (arg == "--seed" && hasValue) seed = Number(argv[++i]);
-        else if (arg == "--speed-only") strength = false;
-        else if (arg == "--games-only") speed = false;
+        if (arg == "--data" && hasValue)
+            data = argv[++i];
+        else if (arg == "--positions" && hasValue)
+            positions = Number(argv[++i]);
+        else if (arg == "--games" && hasValue)
+            games = Number(argv[++i]);
+        else if (arg == "--threads" && hasValue)
+            threads = std::max(1, Number(argv[++i]));
+        else if (arg == "--seed" && hasValue)
+            seed = Number(argv[++i]);
+        else if (arg == "--speed-only")
+            strength = false;
+        else if (arg == "--games-only")
+            speed = false;
         else {
             std::fprintf(stderr,
                          "usage: tessarix-expert-bench [--data DIR] [--positions N] [--games N] "

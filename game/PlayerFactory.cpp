@@ -4,9 +4,9 @@
 #include "ai/LeaveValues.h"
 #include "ai/WordIndex.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/Exceptions.h"
 #include "game/HumanPlayer.h"
 #include "game/ScreenLink.h"
+#include "game/base/Exceptions.h"
 
 namespace Tessarix {
 
@@ -37,7 +37,10 @@ std::unique_ptr<Player> MakePlayer(const SeatSetting& seat, const std::string& n
         options.clock = context.exchangeClock;
         options.cursor = &context.screen;
         options.pool = context.pool;
-        options.index = WordIndex::For(context.dictionary, context.letters);
+        const std::string& path = context.dictionary.Path();
+        options.index =
+            path.empty() ? WordIndex::For(context.dictionary, context.letters)
+                         : WordIndex::Cached(context.dictionary, context.letters, path + ".index");
         if (context.difficult == Level::Expert) options.leaves = LoadLeaves(context);
         return std::make_unique<ComputerPlayer>(name, context.board, context.dictionary,
                                                 context.letters, context.handSize, context.signals,
