@@ -1,6 +1,7 @@
 // dictionary_bench: load time of each shipped dictionary (as tools load it, and checked as a game
 // loads it) and the cost of one lookup, for words
-// that are there and words that are not.
+// that are there and words that are not; and the player's word list merged in at the start of a
+// game, from ten thousand to a million eight-letter words, and a list of one 50 MB line.
 //
 //   dictionary_bench [--data DIR] [benchmark options]
 //
@@ -9,13 +10,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "dictionary/Dictionary.h"
+#include "dictionary/UserWords.h"
 
 namespace {
 
@@ -109,6 +115,75 @@ void ContainsAbsent(benchmark::State& state, const std::string& language) {
     Lookup(state, dictionary, language == "english" ? english : russian);
 }
 
+// A folder of its own for the generated word lists, removed when the program ends.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tessarix-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+ScratchFolder& Scratch() {
+    static ScratchFolder folder;
+    return folder;
+}
+
+// A list of `count` random eight-letter words, unsorted as words added during games are.
+std::string UserList(std::size_t count) {
+    const std::string path = Scratch().File("english-" + std::to_string(count) + ".cus");
+    if (!std::filesystem::exists(path)) {
+        std::mt19937 random(3);
+        std::string text;
+        text.reserve(count * 9);
+        for (std::size_t i = 0; i < count; ++i) {
+            for (int letter = 0; letter < 8; ++letter)
+                text += static_cast<char>('A' + random() % 26);
+            text += '\n';
+        }
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    return path;
+}
+
+// What a game of the player's list does at its start: the dictionary, then the list merged in.
+void LoadWithUserList(benchmark::State& state) {
+    const std::string dictionary = DictionaryPath("english");
+    const std::string list = UserList(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        Tessarix::Dictionary loaded;
+        loaded.Load(dictionary, Tessarix::LetterSet::English());
+        Tessarix::LoadUserWords(loaded, list);
+        benchmark::DoNotOptimize(loaded.WordCount(8));
+    }
+}
+
+// A list that is one line of 50 MB, as a damaged or foreign file can be.
+void ReadOneHugeLine(benchmark::State& state) {
+    const std::string path = Scratch().File("huge.cus");
+    if (!std::filesystem::exists(path)) {
+        std::ofstream(path, std::ios::binary) << std::string(50 << 20, 'A');
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Tessarix::ReadUserWords(path).size());
+    }
+}
+
+BENCHMARK(LoadWithUserList)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadOneHugeLine)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Load, english, std::string("english"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Load, russian, std::string("russian"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadChecked, english, std::string("english"))->Unit(benchmark::kMillisecond);

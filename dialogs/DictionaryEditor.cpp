@@ -12,6 +12,7 @@
 #include "dialogs/ControlCommands.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/EnterWordDlg.h"
+#include "dialogs/SaveFailure.h"
 #include "dictionary/UserWords.h"
 #include "gui/HelpLauncher.h"
 #include "resources/PictureNumbers.h"
@@ -121,27 +122,39 @@ void DictionaryEditor::Load() {
     std::sort(english_.begin(), english_.end());
 }
 
-void DictionaryEditor::Save() {
+bool DictionaryEditor::Save() {
     const Settings& settings = Settings::Instance();
-    // A list that cannot be written is left as it was on disk.
-    WriteUserWords(settings.UserWordsPathFor("russian"), russian_);
-    WriteUserWords(settings.UserWordsPathFor("english"), english_);
+    bool saved = true;
+    for (const char* language : {"russian", "english"}) {
+        // A list that cannot be written is left as it was on disk, and the player is told why.
+        const std::string path = settings.UserWordsPathFor(language);
+        std::error_code error;
+        if (!WriteUserWords(path, ListOf(language), error)) {
+            ShowSaveFailure(GetHandle(), path, error, TextOf(Text::EditsKept));
+            saved = false;
+        }
+    }
+    return saved;
 }
 
 void DictionaryEditor::ShowWords() {
+    const std::vector<std::string>& list = Words(ChosenLanguage());
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(list.size()));
+    for (const std::string& word : list)
+        shown << Wide(word);
     words_->clear();
-    for (const std::string& word : Words(ChosenLanguage()))
-        words_->addItem(Wide(word));
+    words_->addItems(shown);  // at once: a list of a million words shows in a moment
 }
 
 void DictionaryEditor::InsertWord(const std::string& word) {
     if (word.empty()) return;
     std::vector<std::string>& list = ListOf(ChosenLanguage());
-    list.push_back(word);
-    std::sort(list.begin(), list.end());
-    ShowWords();
-    const auto found = std::find(list.begin(), list.end(), word);
-    words_->scrollToItem(words_->item(static_cast<int>(found - list.begin())));
+    // At its sorted place: a long list is not sorted again for every word.
+    const auto at = list.insert(std::upper_bound(list.begin(), list.end(), word), word);
+    const int row = static_cast<int>(at - list.begin());
+    words_->insertItem(row, Wide(word));
+    words_->scrollToItem(words_->item(row));
 }
 
 void DictionaryEditor::Add() {
@@ -181,8 +194,9 @@ void DictionaryEditor::Delete() {
 void DictionaryEditor::Finish() {
     // A word box still open gives its word back first, so that it is saved with the rest.
     if (wordBox_) wordBox_->CancelEntry();
-    Save();
-    Close();
+    // The editor stays open with its words when a list could not be saved, so that OK can be
+    // pressed again, or the words copied, once the cause is mended.
+    if (Save()) Close();
 }
 
 Window* DictionaryEditor::FindByHandle(WindowHandle handle) {

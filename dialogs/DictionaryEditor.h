@@ -13,7 +13,8 @@
 // the list of the game language. Add and Edit open the word box (EnterWordDlg), which hands an
 // accepted word, or on Cancel the word being changed, back through InsertWord; Delete removes
 // the selected word at once. Changes live in memory until the title strip's OK closes the
-// editor, which rewrites both files, each through a file beside it renamed over the old one.
+// editor, which rewrites both files, each through a file beside it renamed over the old one. A
+// file that cannot be written is named with the reason, and the editor stays open with its words.
 // The list box always shows the list of the language chosen in the combo box, in the list's
 // order, so row i of the box is word i of the list.
 
@@ -75,7 +76,8 @@ public:
 private:
     std::vector<std::string>& ListOf(const std::string& language);
     void Load();
-    void Save();
+    // Writes both lists; false when one could not be written, which the player has been told.
+    bool Save();
     void Finish();
     void ShowWords();
     void Add();

@@ -26,6 +26,9 @@ public:
     virtual bool IsAwaitingMove() const = 0;
     // The board of the games: the board view paints it and lays fresh tiles into it.
     virtual Board& GameBoard() = 0;
+    // Program start, once the screen is bound: continues the last game when it was left
+    // unfinished.
+    virtual void ResumeLastGame() {}
     // The screen the games drive from now on; null before the screen goes away (a game still
     // running is stopped first, so that its thread never calls a screen that is gone).
     virtual void BindScreen(ScreenLink* screen) = 0;

@@ -142,6 +142,35 @@ void Dictionary::AddWord(std::string_view word) {
     revision_ = NextRevision();
 }
 
+void Dictionary::AddWords(const std::vector<std::string>& words) {
+    std::array<std::vector<std::string_view>, kLongestWord + 1> added;
+    for (const std::string& word : words) {
+        if (StorableLength(word.size())) added[word.size()].push_back(word);
+    }
+    for (int length = kShortestWord; length <= kLongestWord; ++length) {
+        std::vector<std::string_view>& fresh = added[length];
+        if (fresh.empty()) continue;
+        std::sort(fresh.begin(), fresh.end());
+        const auto width = static_cast<std::size_t>(length);
+        const std::string old = std::move(buckets_[length]);
+        std::string merged;
+        merged.reserve(old.size() + fresh.size() * width);
+        // Each new word goes after its equal twins, as AddWord puts it.
+        std::size_t at = 0;
+        for (const std::string_view word : fresh) {
+            while (at < old.size() && WordOf(old, width, at / width) <= word) {
+                merged.append(old, at, width);
+                at += width;
+            }
+            merged.append(word);
+        }
+        merged.append(old, at);
+        buckets_[length] = std::move(merged);
+        counts_[length] += static_cast<int>(fresh.size());
+    }
+    revision_ = NextRevision();
+}
+
 int Dictionary::WordCount(int length) const {
     if (length < kShortestWord || length > kLongestWord) return 0;
     const auto stored =

@@ -4,12 +4,13 @@
 //   bucket 3 = "BATCATCOWDOG",  WordAt(3, 1) = "CAT".
 // Words are upper-case 8-bit text (ASCII or Windows-1251) of 2 to 25 letters. Bytes compare as
 // unsigned, so Cyrillic (0xC0 and up) sorts after ASCII. The views that WordAt and Bucket hand
-// out stay valid until the next AddWord or Load.
+// out stay valid until the next AddWord, AddWords or Load.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/base/LetterSet.h"
 
@@ -33,6 +34,9 @@ public:
     // Inserts the word at its sorted place (after an equal twin) and counts it. Words outside
     // 2 to 25 letters are not stored.
     void AddWord(std::string_view word);
+    // The same for many words at once: they are sorted and merged into each bucket in one pass,
+    // so that a long list costs about its own sort, not one insertion per word.
+    void AddWords(const std::vector<std::string>& words);
     // Number of words of the length that can be enumerated with WordAt: the file's count plus
     // the added words, but never more than the bucket holds (a damaged header may promise more).
     int WordCount(int length) const;

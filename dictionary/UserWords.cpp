@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 
 #include "dictionary/Dictionary.h"
 #include "game/base/FileReplace.h"
@@ -24,13 +24,17 @@ bool LastLineUnterminated(const std::string& path) {
 }
 
 // Cuts the first line off `text` and returns it without its end: what ends a line is decided
-// here alone. A line feed ends a line, and a carriage return just before it belongs to the end,
-// so that a list written with "\r\n" reads alike.
+// here alone. A line feed, a carriage return and the pair "\r\n" each end a line, so that a list
+// written on any system reads alike and no word is glued to the next by a stray return.
 std::string_view TakeLine(std::string_view& text) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t end = text.find_first_of("\r\n");
+    const std::string_view line = text.substr(0, end);
+    std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    if (end != std::string_view::npos && text[end] == '\r' && next < text.size() &&
+        text[next] == '\n') {
+        ++next;
+    }
+    text.remove_prefix(next);
     return line;
 }
 
@@ -38,57 +42,82 @@ std::string_view TakeLine(std::string_view& text) {
 
 std::vector<std::string> ReadUserWords(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // In blocks: a list of millions of words is read in a moment, not a byte at a time.
+    std::string text;
+    std::array<char, 1 << 16> block;
+    while (file.read(block.data(), block.size()) || file.gcount() > 0)
+        text.append(block.data(), static_cast<std::size_t>(file.gcount()));
     std::vector<std::string> words;
     for (std::string_view rest = text; !rest.empty();) {
         const std::string_view line = TakeLine(rest);
-        if (!line.empty()) words.emplace_back(line);
+        if (!line.empty() && line.size() <= kLongestUserLine) words.emplace_back(line);
     }
     return words;
 }
 
 void LoadUserWords(Dictionary& dictionary, const std::string& path) {
-    for (const std::string& word : ReadUserWords(path))
-        dictionary.AddWord(word);
+    dictionary.AddWords(ReadUserWords(path));
 }
 
-void AppendUserWord(const std::string& path, std::string_view word) {
-    if (word.empty() || word.find_first_of("\r\n") != std::string_view::npos) return;
+bool AppendUserWord(const std::string& path, std::string_view word, std::error_code& error) {
+    error.clear();
+    if (word.empty() || word.find_first_of("\r\n") != std::string_view::npos) return true;
     std::string line;
     if (LastLineUnterminated(path)) line += '\n';
     line.append(word);
     line += '\n';
 
+    const auto failed = [&error] {
+        error = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+        return false;
+    };
+    errno = 0;
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return;
+    if (fd < 0) return failed();
     struct stat before {};
-    if (::fstat(fd, &before) == 0) {
-        const char* data = line.data();
-        std::size_t left = line.size();
-        while (left > 0) {
-            const ssize_t written = ::write(fd, data, left);
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) break;
-            data += written;
-            left -= static_cast<std::size_t>(written);
+    bool ok = ::fstat(fd, &before) == 0;
+    if (!ok) failed();
+    const char* data = line.data();
+    std::size_t left = ok ? line.size() : 0;
+    while (left > 0) {
+        errno = 0;
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            ok = failed();
+            break;
         }
-        if (left > 0) {
-            // Half a word left at the end would be read back as a word of its own: cut it off.
-            // Should that fail too, nothing more can be done.
-            [[maybe_unused]] const int cut = ::ftruncate(fd, before.st_size);
-        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (!ok && left > 0) {
+        // Half a word left at the end would be read back as a word of its own: cut it off.
+        // Should that fail too, nothing more can be done.
+        [[maybe_unused]] const int cut = ::ftruncate(fd, before.st_size);
     }
     ::close(fd);
+    return ok;
+}
+
+void AppendUserWord(const std::string& path, std::string_view word) {
+    std::error_code ignored;
+    AppendUserWord(path, word, ignored);
 }
 
 bool WriteUserWords(const std::string& path, const std::vector<std::string>& words) {
+    std::error_code ignored;
+    return WriteUserWords(path, words, ignored);
+}
+
+bool WriteUserWords(const std::string& path, const std::vector<std::string>& words,
+                    std::error_code& error) {
     std::string text;
     for (const std::string& word : words) {
         if (word.empty() || word.find_first_of("\r\n") != std::string::npos) continue;
         text += word;
         text += '\n';
     }
-    return ReplaceFileContents(path, text);
+    return ReplaceFileContents(path, text, error);
 }
 
 }  // namespace Tessarix

@@ -153,10 +153,17 @@ void Game::ThreadProcedure() {
 
 void Game::RunGame() {
     try {
-        PrepareGame();
+        if (!PrepareGame()) {
+            running_ = false;
+            gameEnded_.Set();
+            Screen().RestoreCursor();
+            return;
+        }
         while (!gameOver_ && !signals_.stopRequested) {
+            turnFinished_ = false;
             PlayTurn();
             if (passCount_ == kPassesToEnd) gameOver_ = true;
+            if (turnFinished_) SaveRecord();
         }
         Screen().ReleaseExchange();
         if (gameOver_ && !signals_.stopRequested) ShowResults();
@@ -205,13 +212,16 @@ void Game::GameFileError(const std::string& text) {
     }
 }
 
-void Game::PrepareGame() {
+bool Game::PrepareGame() {
     ScreenLink& screen = Screen();
     ReleaseGame();
     screen.EnableInput();
     screen.ShowWaitCursor();
 
-    bag_ = std::make_unique<TileBag>(options_.bagClock);
+    // The seed is read once, so that the record holds exactly what ordered the bag.
+    const std::uint32_t seed = options_.bagClock();
+    bag_ = std::make_unique<TileBag>([seed] { return seed; });
+    if (resume_.exchange(false)) return RestoreLastGame();
     settings_.ApplyPendingSettings();
     bag_->Fill(settings_.TileCounts());
     bag_->Shuffle();
@@ -242,8 +252,8 @@ void Game::PrepareGame() {
                             options_.computerPause,
                             options_.exchangeClock,
                             settings_.AmountLettersInPool()};
-    first_ = MakePlayer(settings_.FirstPlayer(), settings_.FirstPlayerName(), seats);
-    second_ = MakePlayer(settings_.SecondPlayer(), settings_.SecondPlayerName(), seats);
+    first_ = MakePlayer(settings_.FirstPlayer(), settings_.FirstPlayerName(), AtLevel(seats, 1));
+    second_ = MakePlayer(settings_.SecondPlayer(), settings_.SecondPlayerName(), AtLevel(seats, 2));
 
     screen.SetGameShown(true);
     screen.SetTurnFlag(false);
@@ -261,11 +271,16 @@ void Game::PrepareGame() {
     screen.ClearExchangeTiles();
     screen.ClearSelection();
     screen.RestoreCursor();
+
+    StartRecord(seed);
+    return true;
 }
 
 void Game::PlayTurn() {
     ScreenLink& screen = Screen();
     if (SeatType(currentIndex_) != SeatKind::Computer) ShowRack(*current_);
+    rackBefore_ = current_->Rack();
+    scoreBefore_ = current_->Score();
 
     bool recheck = false;
     while (!signals_.stopRequested) {
@@ -301,7 +316,13 @@ bool Game::OfferMissingWord(const std::string& word) {
         screen.ShowMessageBox(text, TextOf(Text::WrongMove), ScreenLink::Buttons::OkCancel);
     if (answer != ScreenLink::Answer::Ok || signals_.stopRequested) return false;
     dictionary_->AddWord(word);
-    AppendUserWord(settings_.UserWordsPath(), word);
+    const std::string path = settings_.UserWordsPath();
+    if (std::error_code error; !AppendUserWord(path, word, error)) {
+        // The word counts in this game all the same; the player learns that it was not kept.
+        screen.ShowMessageBox(
+            TextOf(Text::CantSaveFile) + Utf8ToCp1251(path) + ": " + error.message() + ".",
+            TextOf(Text::Warning), ScreenLink::Buttons::Ok);
+    }
     // A word the dictionary cannot hold (too long) would be asked about for ever.
     return dictionary_->Contains(word);
 }
@@ -309,6 +330,10 @@ bool Game::OfferMissingWord(const std::string& word) {
 void Game::FinishTurn() {
     ScreenLink& screen = Screen();
     auto& move = current_->LastMove();
+    // What the turn did is noted before it changes the board and the bag; what it drew after.
+    std::vector<int> drawn;
+    const BoardGrid before = board_.Snapshot();
+    const std::vector<TilePlacement> played = move;
     if (move.empty()) {
         ++passCount_;
         bag_->ReturnTiles(current_->ExchangeList());
@@ -329,8 +354,11 @@ void Game::FinishTurn() {
             gameOver_ = true;
         }
     } else {
-        current_->AddTiles(bag_->Draw(current_->EmptySlotCount()));
+        drawn = bag_->Draw(current_->EmptySlotCount());
+        current_->AddTiles(drawn);
     }
+    NoteTurn(before, played, drawn);
+    turnFinished_ = true;
 
     screen.ToggleTurn();
     screen.SetCaptions(Caption(*first_), Caption(*second_));

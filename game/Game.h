@@ -32,6 +32,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -41,6 +42,7 @@
 #include "game/base/Player.h"
 #include "game/base/TurnSignals.h"
 #include "settings/SettingKinds.h"
+#include "game/GameRecord.h"
 
 namespace Tessarix {
 
@@ -49,12 +51,17 @@ class ScreenLink;
 class Settings;
 class TextTable;
 class TileBag;
+struct SeatContext;
 
 // What the process-wide controller takes from the system and a test replaces.
 struct GameOptions {
     std::chrono::milliseconds computerPause{100};  // after every computer turn
     SecondsClock bagClock = SystemSeconds;         // seeds the bag's shuffle
     SecondsClock exchangeClock = SystemSeconds;    // seeds the computer's exchange draw
+    // Writes the game's record into the installation folder after every turn.
+    bool keepRecord = true;
+    // The level of each seat's computer in place of the settings' one; 0 keeps the settings'.
+    int seatLevels[2] = {0, 0};
 };
 
 class Game {
@@ -88,6 +95,13 @@ public:
     // A human turn is waiting for the Done button.
     bool IsAwaitingMove() const { return signals_.awaitingMove; }
 
+    // Program start: when the last game's record (kRecordFileName in the installation folder)
+    // says it was not finished, a game thread continues it where it stopped. A record that
+    // cannot be restored is set aside, and the game thread says so in a message box.
+    void ResumeLastGame();
+    // The record of the current or last game, up to its last finished turn.
+    GameRecord Record() const;
+
     // The Done button: the human's move (or exchange, or pass) is ready.
     void MoveReady();
     // The winner board's OK: the game thread may finish the game.
@@ -108,9 +122,18 @@ public:
 private:
     void ThreadProcedure();
     void RunGame();
-    void PrepareGame();
+    // False when no game is to be played (a resumed record that was finished or set aside).
+    bool PrepareGame();
+    // The resumed game's position in place of the deal; false when there is none.
+    bool RestoreLastGame();
     void PlayTurn();
     void FinishTurn();
+    // The turn just finished, for the record, before the move is committed.
+    void NoteTurn(const BoardGrid& before, const std::vector<TilePlacement>& move,
+                  const std::vector<int>& drawn);
+    // A new game's record: its settings, seed and deal, written at once.
+    void StartRecord(std::uint32_t seed);
+    void SaveRecord();
     // Asks whether to add a word missing from the dictionary; true when it was added.
     bool OfferMissingWord(const std::string& word);
     void ShowResults();
@@ -124,6 +147,11 @@ private:
     void ReleaseGame();
     void ShowRack(Player& player);
     SeatSetting SeatType(int index) const;
+    int SeatLevel(int index) const;
+    // The tiles the player at the device has not seen, counted by tile code.
+    std::vector<int> Unseen();
+    // The seat's context with its computer's level.
+    SeatContext AtLevel(const SeatContext& seats, int index) const;
     std::string Caption(const Player& player) const;
     std::string TextOf(int number) const;
     ScreenLink& Screen() const;
@@ -137,6 +165,12 @@ private:
     std::unique_ptr<Dictionary> dictionary_;
     std::unique_ptr<TileBag> bag_;
     int passCount_ = 0;
+    std::atomic<bool> resume_{false};
+    bool turnFinished_ = false;
+    std::vector<int> rackBefore_;  // the current player's rack when its turn began
+    int scoreBefore_ = 0;
+    mutable std::mutex recordMutex_;
+    GameRecord record_;
     TurnSignals signals_;  // stopRequested and MoveReadyEvent
     std::atomic<bool> gameOver_{false};
     std::atomic<bool> running_{false};

@@ -19,8 +19,10 @@
 // for a joker whose letter is not chosen.
 
 #include <string>
+#include <vector>
 
 #include "game/base/CursorControl.h"
+#include "game/GameRecord.h"
 
 namespace Tessarix {
 
@@ -70,6 +72,12 @@ public:
     // Status bar: the marker points at the first (false) or the second (true) player.
     virtual void SetTurnFlag(bool second) = 0;
     virtual void ToggleTurn() = 0;
+
+    // Board view, status bar and scoresheet: the game's record as it stands, at the deal and
+    // after every turn, and the tiles the player at the device has not seen (the bag and the
+    // other seat's rack, counted by tile code); the last move is marked on the board, the bag's
+    // count shown and the scoresheet filled. Optional.
+    virtual void ShowRecord(const GameRecord&, const std::vector<int>& /*unseen*/) {}
 
     // Winner board: the five strings stored for its next showing (scores as decimal text).
     virtual void SetResults(const std::string& winner, const std::string& firstName,

@@ -3,9 +3,10 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "game/TurnEditor.h"
 #include "gui/Application.h"
-#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
+#include "resources/PictureNumbers.h"
 #include "screen/TileText.h"
 
 namespace Tessarix {
@@ -22,10 +23,11 @@ int FitPixels(int design) {
 }
 }  // namespace
 
-DragObject::DragObject(Window* mainWindow)
+DragObject::DragObject(Window* mainWindow, const TurnEditor& turn)
     : WindowBase(mainWindow, "TessarixDragObject", "DragObject",
                  QRect(kDesignPosition, kDesignPosition, kDesignSize, kDesignSize)),
-      face_(kDesignSize, kDesignSize) {}
+      face_(kDesignSize, kDesignSize),
+      turn_(turn) {}
 
 void DragObject::Create(QWidget* mainHandle) {
     face_.Add(kTileFace);
@@ -38,19 +40,8 @@ QRect DragObject::ComputePixelRect() const {
                  FitPixels(kDesignSize));
 }
 
-void DragObject::StartDrag(TileToken token, int a, Window* source, int b) {
-    shown_ = token;
-    picked_ = token;
-    if (token.IsJoker()) shown_.letter = kJokerLetter;
-    sourceA_ = a;
-    sourceB_ = b;
-    source_ = source;
-}
-
-TileToken DragObject::TakeToken() {
-    const TileToken token = shown_;
-    shown_.letter = 0;
-    return token;
+bool DragObject::IsCarrying() const {
+    return turn_.IsCarrying();
 }
 
 void DragObject::Hide() {
@@ -76,7 +67,7 @@ void DragObject::Show() {
 }
 
 void DragObject::Paint(QPainter& painter, const QRect& invalid) {
-    if (!shown_.IsTile() || picture_.isNull()) return;
+    if (!IsCarrying() || picture_.isNull()) return;
     const qreal ratio = picture_.devicePixelRatio();
     painter.drawPixmap(invalid, picture_,
                        QRectF(invalid.x() * ratio, invalid.y() * ratio, invalid.width() * ratio,
@@ -105,7 +96,7 @@ void DragObject::Relayout() {
     if (!handle) return;
     const int size = FitPixels(kDesignSize);
     handle->resize(size, size);
-    if (shown_.IsTile()) BuildPicture();
+    if (IsCarrying()) BuildPicture();
 }
 
 void DragObject::MoveTo(int x, int y, int, int) {
@@ -133,7 +124,7 @@ void DragObject::BuildPicture() {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
     face_.DrawStretched(0, painter, 0, 0, size.width(), size.height());
-    DrawLooseTileText(painter, QRect(QPoint(0, 0), size), shown_, FitScale());
+    DrawLooseTileText(painter, QRect(QPoint(0, 0), size), turn_.Hand(), FitScale());
     painter.end();
     picture_ = picture;
 }

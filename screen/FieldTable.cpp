@@ -5,18 +5,18 @@
 
 #include <algorithm>
 
+#include "dialogs/JokerLetterBox.h"
+#include "game/TurnEditor.h"
 #include "game/base/Board.h"
 #include "game/base/Cp1251.h"
 #include "gui/Application.h"
 #include "gui/BackgroundBuffer.h"
-#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
+#include "resources/PictureNumbers.h"
+#include "screen/BoardMarks.h"
 #include "screen/DragObject.h"
-#include "dialogs/JokerLetterBox.h"
-#include "screen/RecyclePanel.h"
 #include "screen/Selection.h"
 #include "screen/TileText.h"
-#include "screen/WordPanel.h"
 #include "settings/Settings.h"
 
 namespace Tessarix {
@@ -26,7 +26,6 @@ using namespace GuiPrimitives;
 namespace {
 
 constexpr int kDesignCell = 28;
-constexpr int kSwapShift = 3 * CellStateStride;  // Swapped is SettledJoker + 3 states
 
 // The pictures in strip order: the six square kinds (Plain .. Start), then the tiles.
 constexpr int kPictures[] = {
@@ -129,16 +128,27 @@ void FieldTable::RebuildBackBuffer() {
                 if (!settled) {
                     pictures_.DrawStretched(premium - 1, painter, square.x(), square.y(), cell,
                                             cell);
+                    if (value == EmptyCell) DrawPremiumLabel(painter, square, premium);
                     continue;
                 }
                 const bool joker = StateOf(value) == CellState::SettledJoker;
                 pictures_.DrawStretched(joker ? kSettledJoker : kSettledTile, painter, square.x(),
                                         square.y(), cell, cell);
                 DrawBoardLetter(painter, square, ShownLetter(value));
+                const std::pair<int, int> at{static_cast<int>(row), static_cast<int>(column)};
+                if (std::find(lastMove_.begin(), lastMove_.end(), at) != lastMove_.end()) {
+                    DrawLastMoveMark(painter, square);
+                }
             }
         }
     }
     handle->update();
+}
+
+void FieldTable::SetLastMove(std::vector<std::pair<int, int>> squares) {
+    if (squares == lastMove_) return;
+    lastMove_ = std::move(squares);
+    RebuildBackBuffer();
 }
 
 void FieldTable::Show() {
@@ -176,6 +186,44 @@ void FieldTable::Paint(QPainter& painter, const QRect& invalid) {
             DrawBoardLetter(painter, square, ShownLetter(value));
         }
     }
+    if (cursorShown_ && GetHandle() && GetHandle()->isEnabled()) DrawCursor(painter);
+}
+
+void FieldTable::ShowCursor() {
+    if (cursorShown_) return;
+    cursorShown_ = true;
+    Invalidate();
+}
+
+void FieldTable::DrawCursor(QPainter& painter) const {
+    // A frame round the square and a wedge on the side typing goes to.
+    const TurnEditor::Cursor cursor = parts_.turn->KeyCursor();
+    const int cell = CellSize();
+    const QRectF square(cursor.column * cell, cursor.row * cell, cell, cell);
+    const qreal width = std::max(2.0, cell / 10.0);
+    const QColor colour(200, 30, 30);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(square.adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    const qreal wedge = cell / 4.0;
+    QPolygonF arrow;
+    if (cursor.down) {
+        const qreal x = square.center().x();
+        const qreal y = square.bottom() - width;
+        arrow << QPointF(x - wedge / 2, y - wedge / 2) << QPointF(x + wedge / 2, y - wedge / 2)
+              << QPointF(x, y);
+    } else {
+        const qreal x = square.right() - width;
+        const qreal y = square.center().y();
+        arrow << QPointF(x - wedge / 2, y - wedge / 2) << QPointF(x - wedge / 2, y + wedge / 2)
+              << QPointF(x, y);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(arrow);
+    painter.restore();
 }
 
 Window* FieldTable::HitTest() {
@@ -209,142 +257,49 @@ bool FieldTable::SquareAt(const QPoint& point, int& row, int& column) const {
 
 void FieldTable::HandleMessage(int code, WParam, LParam) {
     if (code != Message::LButtonDown || !GetHandle()) return;
-    int row = 0;
-    int column = 0;
-    const bool square = SquareAt(StylusPosition(GetHandle()), row, column);
-    if (parts_.selection->Exists()) {
-        if (!square) return;
-        Tap(row, column);
-        return;
+    // Beside the squares (a hole, the edges) the rules get a square that is none.
+    int row = -1;
+    int column = -1;
+    SquareAt(StylusPosition(GetHandle()), row, column);
+    const TurnEditor::Outcome outcome = parts_.turn->TapSquare(row, column);
+    if (outcome == TurnEditor::Outcome::PickedUp) {
+        // The tap that picked the tile starts the drag.
+        DragObject& drag = *parts_.drag;
+        drag.ShowOnTop();
+        const int half = CellSize() / 2;
+        const QPoint stylus =
+            Application::Current() ? Application::Current()->MessagePos() : QPoint();
+        drag.MoveTo(stylus.x() - half, stylus.y() - half, 0, 0);
+        drag.HandleMessage(Message::LButtonDown, 1, 0);
+    } else if (outcome == TurnEditor::Outcome::AskJoker) {
+        OpenJokerBox();
     }
-    if (square) {
-        PickUp(row, column);
-    } else if (parts_.drag->IsCarrying()) {
-        CancelDrag();
-    }
+    ShowTurnTiles(parts_);
 }
 
-void FieldTable::Tap(int row, int column) {
-    const Board& board = *parts_.gameBoard;
-    const TileToken selected = parts_.selection->Token();
-    const int value = board.Cell(static_cast<unsigned>(row), static_cast<unsigned>(column));
-    if (value == EmptyCell) {
-        LaySelected(row, column);
-        return;
-    }
-    switch (StateOf(value)) {
-        case CellState::SettledJoker:
-            if (!selected.IsJoker() && selected.letter == ShownLetter(value)) {
-                parts_.selection->Take();
-                TakeBackJoker(row, column, value);
-                Invalidate();
-                parts_.exchange->ReturnAllToRack();
-            }
-            return;
-        case CellState::Swapped:
-            if (selected.IsJoker()) {
-                parts_.selection->Take();
-                ReturnJoker(row, column, value);
-                parts_.exchange->ReturnAllToRack();
-                Invalidate();
-            }
-            return;
-        case CellState::Settled:
-            return;
-        case CellState::Fresh:
-        case CellState::FreshJoker:
-            PickUp(row, column);
-            return;
-    }
-}
-
-void FieldTable::LaySelected(int row, int column) {
-    const TileToken token = parts_.selection->Take();
-    if (token.IsJoker()) {
-        OpenJokerBox(row, column, token.letter);
-    } else {
-        parts_.gameBoard->SetLetter(static_cast<unsigned>(row), static_cast<unsigned>(column),
-                                    token.letter, false, Letters());
-        parts_.selection->Select(token, row, column, this);
-    }
-    Invalidate();
-    parts_.exchange->ReturnAllToRack();
-}
-
-void FieldTable::PickUp(int row, int column) {
-    DragObject& drag = *parts_.drag;
-    if (drag.IsCarrying()) {
-        parts_.rack->AddTile(drag.TakeToken());
-        drag.Hide();
-    }
-    Board& board = *parts_.gameBoard;
-    const int value = board.Cell(static_cast<unsigned>(row), static_cast<unsigned>(column));
-    if (value == EmptyCell) return;
-    const CellState state = StateOf(value);
-    if (state != CellState::Fresh && state != CellState::FreshJoker) return;
-    const TileToken token{ShownLetter(value),
-                          static_cast<std::uint8_t>(state == CellState::FreshJoker ? 1 : 0)};
-    board.SetCell(static_cast<unsigned>(row), static_cast<unsigned>(column), EmptyCell);
-    parts_.selection->Clear();
-
-    drag.StartDrag(token, row, this, column);
-    drag.ShowOnTop();
-    const int half = CellSize() / 2;
-    const QPoint stylus = Application::Current() ? Application::Current()->MessagePos() : QPoint();
-    drag.MoveTo(stylus.x() - half, stylus.y() - half, 0, 0);
-    // The tap that picked the tile starts the drag.
-    drag.HandleMessage(Message::LButtonDown, 1, 0);
-    Invalidate();
-}
-
-void FieldTable::TakeBackJoker(int row, int column, int value) {
-    parts_.gameBoard->SetCell(static_cast<unsigned>(row), static_cast<unsigned>(column),
-                              value + kSwapShift);
-    const TileToken joker{kJokerLetter, 1};
-    parts_.rack->AddTile(joker);
-    parts_.selection->Select(joker, parts_.rack->Count() - 1, 0, parts_.rack);
-}
-
-void FieldTable::ReturnJoker(int row, int column, int value) {
-    const TileToken letter{ShownLetter(value), 0};
-    parts_.rack->AddTile(letter);
-    parts_.selection->Select(letter, parts_.rack->Count() - 1, 0, parts_.rack);
-    parts_.gameBoard->SetCell(static_cast<unsigned>(row), static_cast<unsigned>(column),
-                              value - kSwapShift);
-}
-
-void FieldTable::OpenJokerBox(int row, int column, char16_t letter) {
-    jokerRow_ = row;
-    jokerColumn_ = column;
+void FieldTable::OpenJokerBox() {
+    const TilePlace square = parts_.turn->JokerSquare();
     if (jokerBox_) {
-        jokerBox_->OpenFor(row, column, letter);
+        jokerBox_->OpenFor(square.a, square.b, parts_.turn->JokerOffer());
     } else {
         JokerCancelled();
     }
 }
 
 void FieldTable::JokerChosen(char16_t letter) {
-    parts_.gameBoard->SetLetter(static_cast<unsigned>(jokerRow_),
-                                static_cast<unsigned>(jokerColumn_), letter, true, Letters());
-    parts_.selection->Select(TileToken{letter, 1}, jokerRow_, jokerColumn_, this);
-    Invalidate();
+    parts_.turn->ChooseJokerLetter(letter);
+    ShowTurnTiles(parts_);
 }
 
 void FieldTable::JokerCancelled() {
-    parts_.gameBoard->SetCell(static_cast<unsigned>(jokerRow_), static_cast<unsigned>(jokerColumn_),
-                              EmptyCell);
-    const TileToken joker{kJokerLetter, 1};
-    parts_.selection->Select(joker, parts_.rack->Count(), 0, parts_.rack);
-    parts_.rack->AddTile(joker);
-    Invalidate();
+    parts_.turn->CancelJoker();
+    ShowTurnTiles(parts_);
 }
 
 void FieldTable::CancelDrag() {
-    DragObject& drag = *parts_.drag;
-    if (!drag.IsCarrying()) return;
-    drag.Hide();
-    parts_.rack->AddTile(drag.TakeToken());
-    parts_.rack->Invalidate();
+    if (!parts_.turn->IsCarrying()) return;
+    parts_.turn->ReturnHandToRack();
+    ShowTurnTiles(parts_);
 }
 
 void FieldTable::Relayout() {
@@ -357,62 +312,27 @@ bool FieldTable::Drop(WindowHandle) {
     int row = 0;
     int column = 0;
     if (!SquareAt(StylusPosition(GetHandle()), row, column)) return false;
-    Board& board = *parts_.gameBoard;
-    const auto r = static_cast<unsigned>(row);
-    const auto c = static_cast<unsigned>(column);
-    const int value = board.Cell(r, c);
-    const CellState state = value == EmptyCell ? CellState::Settled : StateOf(value);
-    if (value != EmptyCell && state != CellState::SettledJoker && state != CellState::Swapped) {
-        return false;
-    }
-
+    const TurnEditor::Outcome outcome = parts_.turn->DropOnSquare(row, column);
+    if (outcome == TurnEditor::Outcome::Refused) return false;
+    if (outcome == TurnEditor::Outcome::AskJoker) OpenJokerBox();
     DragObject& drag = *parts_.drag;
-    const TileToken tile = drag.TakeToken();
-    bool taken = false;
-    if (value == EmptyCell) {
-        taken = true;
-        parts_.exchange->ReturnAllToRack();
-        if (!tile.IsJoker()) {
-            board.SetLetter(r, c, tile.letter, false, Letters());
-            parts_.selection->Select(tile, row, column, this);
-        } else if (drag.Source() == this && drag.SourceA() == row && drag.SourceB() == column) {
-            // Laid back where it was picked up: it keeps its letter, no box.
-            const TileToken picked = drag.Picked();
-            board.SetLetter(r, c, picked.letter, true, Letters());
-            parts_.selection->Select(picked, row, column, this);
-        } else {
-            OpenJokerBox(row, column, tile.letter);
-        }
-    } else if (state == CellState::SettledJoker) {
-        if (!tile.IsJoker() && tile.letter == ShownLetter(value)) {
-            taken = true;
-            parts_.exchange->ReturnAllToRack();
-            TakeBackJoker(row, column, value);
-        }
-    } else if (tile.IsJoker()) {
-        taken = true;
-        parts_.exchange->ReturnAllToRack();
-        ReturnJoker(row, column, value);
-    }
-
-    if (!taken) {
-        drag.StartDrag(tile, 0, nullptr, 0);
-        return false;
-    }
     const int cell = CellSize();
     const QPoint corner = GetHandle()->mapToGlobal(QPoint(column * cell, row * cell));
     drag.MoveTo(corner.x(), corner.y(), 0, 0);
     drag.Hide();
-    Invalidate();
+    ShowTurnTiles(parts_);
     return true;
 }
 
 void FieldTable::DisableInput() {
     if (GetHandle()) GetHandle()->setEnabled(false);
+    // The cursor shows only while keys are taken.
+    if (cursorShown_) Invalidate();
 }
 
 void FieldTable::EnableInput() {
     if (GetHandle()) GetHandle()->setEnabled(true);
+    if (cursorShown_) Invalidate();
 }
 
 }  // namespace Tessarix

@@ -12,21 +12,18 @@
 // changes between turns (RebuildBackBuffer) and on Show and Relayout; a repaint copies from it
 // and draws the few fresh tiles on top.
 //
-// Tile rules of the screen (the move itself is judged by the game when Done is pressed):
-//  - a letter goes on an empty square (Fresh); a joker on an empty square opens the joker letter
-//    box, unless it is laid back on the square it was just picked up from
-//  - the real letter of a settled joker laid on that joker takes the joker back into the rack
-//    (the square becomes Swapped); that joker laid back on the square undoes it
-//  - fresh tiles can be picked up again; settled ones never
-//  - laying a tile on the board sends the exchange panel's tiles back to the rack
-// Whatever breaks these rules is silently refused and the tile goes back to the rack.
+// Taps and drops go to the turn's rules (game/TurnEditor.h), which say where the tile goes; the
+// view follows: it starts a drag, opens the joker letter box, or repaints. A drop the rules
+// refuse returns the tile to the rack.
 
 #include <QPixmap>
+
+#include <utility>
+#include <vector>
 
 #include "gui/ImageStrip.h"
 #include "gui/WindowBase.h"
 #include "screen/ScreenParts.h"
-#include "screen/TileToken.h"
 
 namespace Tessarix {
 
@@ -49,8 +46,12 @@ public:
     QRect BoardRect() const;
     // The squares and settled tiles drawn anew; then a repaint.
     void RebuildBackBuffer();
+    // The squares (row, column) of the last move, marked until the next one; rebuilds.
+    void SetLastMove(std::vector<std::pair<int, int>> squares);
     // A tile being dragged goes back to the end of the rack.
     void CancelDrag();
+    // The keyboard's cursor is drawn from now on, while the view takes input.
+    void ShowCursor();
 
     // The joker letter box's answers for the square it was opened for.
     void JokerChosen(char16_t letter);
@@ -72,16 +73,9 @@ protected:
     QRect ComputePixelRect() const override;
 
 private:
-    void Tap(int row, int column);
-    void LaySelected(int row, int column);
-    void PickUp(int row, int column);
-    // Exchanges the settled joker on the square for the letter laid on it: the joker goes to the
-    // end of the rack, selected.
-    void TakeBackJoker(int row, int column, int value);
-    // Lays the joker back on the Swapped square: its letter goes to the end of the rack,
-    // selected.
-    void ReturnJoker(int row, int column, int value);
-    void OpenJokerBox(int row, int column, char16_t letter);
+    // For the square whose joker waits for its letter; without a box the joker goes back.
+    void OpenJokerBox();
+    void DrawCursor(QPainter& painter) const;
     // The square under a point of the view; false outside the board.
     bool SquareAt(const QPoint& point, int& row, int& column) const;
     char16_t ShownLetter(int value) const;
@@ -91,9 +85,9 @@ private:
     const GuiPrimitives::WindowBase& exchangeButton_;
     GuiPrimitives::ImageStrip pictures_;
     QPixmap back_;
+    std::vector<std::pair<int, int>> lastMove_;
     JokerLetterBox* jokerBox_ = nullptr;
-    int jokerRow_ = 0;
-    int jokerColumn_ = 0;
+    bool cursorShown_ = false;
 };
 
 }  // namespace Tessarix

@@ -1,10 +1,12 @@
 #include "screen/GameScreen.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
-#include "gui/Application.h"
 #include "dialogs/GameControl.h"
+#include "gui/Application.h"
 #include "screen/TileHooks.h"
+#include "settings/Settings.h"
 
 namespace Tessarix {
 
@@ -13,8 +15,10 @@ using namespace GuiPrimitives;
 GameScreen::GameScreen(Window& mainWindow, Application& application, GameControl& game)
     : main_(mainWindow),
       application_(application),
-      parts_{&selection_, &drag_, &rack_, &exchangePanel_, &boardView_, &game.GameBoard()},
-      drag_(&mainWindow),
+      turn_(game.GameBoard(), []() -> const LetterSet& { return Settings::Instance().Letters(); }),
+      parts_{&turn_, &selection_, &drag_, &rack_, &exchangePanel_, &boardView_, &game.GameBoard()},
+      selection_(parts_),
+      drag_(&mainWindow, turn_),
       exchangePanel_(&mainWindow, parts_),
       exchangeButton_(&mainWindow, exchangePanel_),
       statusBar_(&mainWindow, parts_),
@@ -22,7 +26,8 @@ GameScreen::GameScreen(Window& mainWindow, Application& application, GameControl
       winner_(&mainWindow, game),
       rack_(&mainWindow, parts_),
       boardView_(&mainWindow, parts_, statusBar_, exchangeButton_),
-      jokerBox_(&boardView_) {
+      jokerBox_(&boardView_),
+      keys_(mainWindow, parts_) {
     boardView_.SetJokerBox(&jokerBox_);
 }
 
@@ -50,6 +55,7 @@ void GameScreen::CreateTopWindows() {
 void GameScreen::CreateDoneAndWinner(CommandHandler* done) {
     doneButton_.Create(main_.GetHandle());
     doneButton_.SetClickHandler(done);
+    keys_.SetDone(done);
     AddToMain(doneButton_);
     winner_.Create();
     AddToMain(winner_);
@@ -67,6 +73,9 @@ void GameScreen::CreateTileWindows() {
     AddToMain(jokerBox_);
     // The drag window floats over everything it passes.
     drag_.GetHandle()->raise();
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->installEventFilter(&keys_);
+    }
     // No tile moves until a game asks for a move.
     EnableInput(false);
 }

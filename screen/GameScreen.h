@@ -14,6 +14,8 @@
 // between them. User-interface thread only; the screen link carries the game's calls here.
 
 #include "dialogs/ChooseSymbolDlg.h"
+#include "game/TurnEditor.h"
+#include "screen/BoardKeys.h"
 #include "screen/CustomLookButton.h"
 #include "screen/DragObject.h"
 #include "screen/FieldTable.h"
@@ -63,6 +65,8 @@ public:
     // The game screen's windows take input again, or not.
     void EnableInput(bool enabled);
 
+    // The turn's tiles and their rules, which the windows draw.
+    TurnEditor& Turn() { return turn_; }
     // The windows, for the screen link; the selection, the drag window, the Done button and the
     // joker letter box only for the tests, which play on them as a player does.
     Selection& TileSelection() { return selection_; }
@@ -75,6 +79,7 @@ public:
     RecyclePanel& ExchangePanel() { return exchangePanel_; }
     FieldTable& BoardView() { return boardView_; }
     ChooseSymbolDlg& JokerBox() { return jokerBox_; }
+    BoardKeys& Keys() { return keys_; }
 
 private:
     void AddToMain(GuiPrimitives::Window& window);
@@ -82,8 +87,9 @@ private:
 
     GuiPrimitives::Window& main_;
     GuiPrimitives::Application& application_;
-    Selection selection_;
+    TurnEditor turn_;
     ScreenParts parts_;
+    Selection selection_;
     DragObject drag_;
     RecyclePanel exchangePanel_;
     Recycle exchangeButton_;
@@ -93,6 +99,7 @@ private:
     WordPanel rack_;
     FieldTable boardView_;
     ChooseSymbolDlg jokerBox_;
+    BoardKeys keys_;
 };
 
 }  // namespace Tessarix

@@ -12,6 +12,7 @@
 #include "gui/WideText.h"
 #include "screen/GameScreen.h"
 #include "dialogs/GameControl.h"
+#include "screen/ScoresheetWindow.h"
 
 namespace Tessarix {
 
@@ -161,6 +162,18 @@ void QtScreenLink::ReleaseExchange() {
 
 void QtScreenLink::SetCaptions(const std::string& first, const std::string& second) {
     Run([this, first, second] { screen_.StatusBar().SetCaptions(first, second); });
+}
+
+void QtScreenLink::ShowRecord(const GameRecord& record, const std::vector<int>& unseen) {
+    std::vector<std::pair<int, int>> squares;
+    for (const RecordPlacement& placement : LastMove(record))
+        squares.emplace_back(placement.row, placement.column);
+    const int bag = BagCount(record);
+    Run([this, squares = std::move(squares), bag, record, unseen]() mutable {
+        screen_.BoardView().SetLastMove(std::move(squares));
+        screen_.StatusBar().SetBagCount(bag);
+        if (scoresheet_) scoresheet_->SetRecord(std::move(record), std::move(unseen));
+    });
 }
 
 void QtScreenLink::SetGameShown(bool shown) {

@@ -38,6 +38,7 @@ namespace Tessarix {
 
 class GameControl;
 class GameScreen;
+class ScoresheetWindow;
 
 class QtScreenLink final : public QObject, public ScreenLink {
 public:
@@ -74,6 +75,9 @@ public:
     void SetSettingsOpener(std::function<void()> open);
     void AbandonWaits() override;
     void ResumeWaits() override;
+    void ShowRecord(const GameRecord& record, const std::vector<int>& unseen) override;
+    // The scoresheet that ShowRecord fills; null for none.
+    void SetScoresheet(ScoresheetWindow* sheet) { scoresheet_ = sheet; }
 
     // Test seam: runs on the calling thread inside a queued call, after the game's generation
     // was read and before the abandoned flag is checked, so that a test can stop the game at
@@ -110,6 +114,7 @@ private:
     bool waitCursor_ = false;  // user-interface thread
     std::function<void()> betweenReadAndCheck_;
     std::function<void()> openSettings_;  // user-interface thread
+    ScoresheetWindow* scoresheet_ = nullptr;
 };
 
 }  // namespace Tessarix

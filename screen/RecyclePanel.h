@@ -21,7 +21,7 @@ public:
     // Every tile, in order, goes to the end of the rack.
     void ReturnAllToRack();
     // The tiles laid on the board this turn go back to the rack, and jokers regained by laying
-    // their letter on them go back onto the board.
+    // their letter on them go back onto the board, their letters to the rack.
     void ReturnTurnTilesToRack();
     // The letters on the panel in slot order, "*" for a joker. Any thread.
     std::u16string ExchangeList() const;
@@ -33,7 +33,6 @@ public:
 protected:
     QPointF SlotCentre(int slot, const QSize& size) const override;
     void DrawBackground(QPainter& painter) override;
-    void TileArrived() override;
 
 private:
     bool visible_ = false;

@@ -1,18 +1,25 @@
 #include "screen/ScreenParts.h"
 
+#include "game/TurnEditor.h"
 #include "screen/DragObject.h"
+#include "screen/FieldTable.h"
+#include "screen/RecyclePanel.h"
 #include "screen/Selection.h"
 #include "screen/WordPanel.h"
 
 namespace Tessarix {
 
+void ShowTurnTiles(ScreenParts& parts) {
+    if (!parts.turn->IsCarrying()) parts.drag->Hide();
+    Repaint(parts.rack);
+    Repaint(parts.exchange);
+    Repaint(parts.board);
+}
+
 void ReturnUnclaimedTile(ScreenParts& parts) {
-    const TileToken token = parts.drag->TakeToken();
+    parts.turn->ReturnUnclaimedTile();
     parts.drag->Hide();
-    if (!token.IsTile()) return;
-    parts.rack->AddTile(token);
-    parts.selection->Clear();
-    parts.rack->Invalidate();
+    ShowTurnTiles(parts);
 }
 
 }  // namespace Tessarix

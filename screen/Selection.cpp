@@ -2,7 +2,12 @@
 
 #include <QWidget>
 
+#include "game/TurnEditor.h"
 #include "gui/Window.h"
+#include "screen/FieldTable.h"
+#include "screen/RecyclePanel.h"
+#include "screen/ScreenParts.h"
+#include "screen/WordPanel.h"
 
 namespace Tessarix {
 
@@ -11,30 +16,37 @@ void Repaint(GuiPrimitives::Window* window) {
     if (QWidget* handle = window->GetHandle()) handle->update();
 }
 
-void Selection::Select(TileToken token, int a, int b, GuiPrimitives::Window* window) {
-    GuiPrimitives::Window* previous = window_;
-    token_ = token;
-    a_ = a;
-    b_ = b;
-    window_ = window;
-    Repaint(previous);
-    if (window != previous) Repaint(window);
+bool Selection::Exists() const {
+    return parts_.turn->HasSelection();
 }
 
-TileToken Selection::Take() {
-    if (window_) window_->RemoveTile(a_, b_);
-    const TileToken taken = token_;
-    token_.letter = 0;
-    return taken;
+TileToken Selection::Token() const {
+    return Exists() ? parts_.turn->Selected() : TileToken{};
+}
+
+GuiPrimitives::Window* Selection::Holder() const {
+    switch (parts_.turn->SelectedPlace().spot) {
+        case TileSpot::Rack:
+            return parts_.rack;
+        case TileSpot::Exchange:
+            return parts_.exchange;
+        case TileSpot::Board:
+            return parts_.board;
+        case TileSpot::None:
+        case TileSpot::Hand:
+            break;
+    }
+    return nullptr;
 }
 
 bool Selection::IsSelected(const GuiPrimitives::Window* window, int a, int b) const {
-    return token_.IsTile() && window == window_ && a == a_ && b == b_;
+    const TilePlace& place = parts_.turn->SelectedPlace();
+    return Exists() && window && window == Holder() && place.a == a && place.b == b;
 }
 
 void Selection::Clear() {
-    token_.letter = 0;
-    Repaint(window_);
+    parts_.turn->ClearSelection();
+    Repaint(Holder());
 }
 
 }  // namespace Tessarix

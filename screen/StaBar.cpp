@@ -10,6 +10,8 @@
 #include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
 #include "gui/WideText.h"
+#include "settings/TextIds.h"
+#include "settings/TextTable.h"
 
 namespace Tessarix {
 
@@ -87,8 +89,22 @@ void StaBar::Paint(QPainter& painter, const QRect&) {
     const float fit = FitScale();
     const int markerWidth = static_cast<int>(kMarkerWidth * fit);
     const int markerHeight = static_cast<int>(kMarkerHeight * fit);
+    // The bag's count sits just left of the arrow, in a smaller type.
+    int bagWidth = 0;
+    if (gameShown_ && bag_ >= 0) {
+        QFont small = font;
+        small.setBold(false);
+        small.setPixelSize(std::max(6, font.pixelSize() * 3 / 4));
+        const QString bag =
+            Wide(TextTable::Instance().GetText(Text::BagLabel)) + ' ' + QString::number(bag_);
+        bagWidth = QFontMetrics(small).horizontalAdvance(bag) + margin;
+        painter.setFont(small);
+        painter.drawText(QRect(width / 2 - bagWidth, 0, bagWidth - margin / 2, height),
+                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, bag);
+        painter.setFont(font);
+    }
     // Each caption keeps to its side of the arrow; a long name is shortened with "...".
-    const QRect left(margin, 0, width / 2 - 2 * margin, height);
+    const QRect left(margin, 0, width / 2 - 2 * margin - bagWidth, height);
     const QRect right(width / 2 + markerWidth + margin, 0,
                       width - (width / 2 + markerWidth + margin) - margin, height);
     const QFontMetrics metrics(font);
@@ -100,6 +116,12 @@ void StaBar::Paint(QPainter& painter, const QRect&) {
     }
     painter.drawText(right, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                      Fitted(right_, metrics, right.width()));
+}
+
+void StaBar::SetBagCount(int count) {
+    if (count == bag_) return;
+    bag_ = count;
+    if (GetHandle()) GetHandle()->update();
 }
 
 bool StaBar::Drop(WindowHandle) {

@@ -27,6 +27,9 @@ public:
     void SetGameShown(bool shown);
     // False: the first player's turn.
     void SetTurnFlag(bool second);
+    // The tiles left in the bag, shown beside the turn marker while a game is shown.
+    void SetBagCount(int count);
+    int BagCount() const { return bag_; }
 
     // What the bar shows, for the tests.
     const QString& LeftCaption() const { return left_; }
@@ -45,6 +48,7 @@ private:
     QString right_;
     bool gameShown_ = false;
     bool turn_ = false;
+    int bag_ = -1;
 };
 
 }  // namespace Tessarix

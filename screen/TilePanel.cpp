@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
+#include "resources/PictureNumbers.h"
 #include "screen/DragObject.h"
 #include "screen/Selection.h"
 #include "screen/TileText.h"
@@ -17,18 +17,14 @@ namespace {
 constexpr int kTileFace = Pictures::kPlainSquare;
 constexpr int kSelectedFace = Pictures::kSelectedTile;
 constexpr int kTileSize = 32;
-
-TileToken Stored(TileToken token) {
-    if (token.IsJoker()) token.letter = kJokerLetter;
-    return token;
-}
 }  // namespace
 
 TilePanel::TilePanel(Window* mainWindow, QString className, QString windowName, QRect designRect,
-                     int backgroundPicture, ScreenParts& parts)
+                     int backgroundPicture, ScreenParts& parts, TileSpot list)
     : WindowBase(mainWindow, std::move(className), std::move(windowName), designRect),
       background_(designRect.width(), designRect.height()),
       parts_(parts),
+      list_(list),
       backgroundPicture_(backgroundPicture),
       tiles_(kTileSize, kTileSize) {}
 
@@ -40,11 +36,7 @@ void TilePanel::Create(QWidget* mainHandle) {
 }
 
 void TilePanel::AddTile(TileToken token) {
-    if (!token.IsTile()) return;
-    {
-        std::lock_guard lock(mutex_);
-        tokens_.push_back(Stored(token));
-    }
+    Turn().AddTile(list_, token);
     Invalidate();
 }
 
@@ -53,56 +45,27 @@ void TilePanel::AddTile(char16_t letter, bool joker) {
 }
 
 void TilePanel::InsertTile(TileToken token, int index) {
-    if (!token.IsTile()) return;
-    {
-        std::lock_guard lock(mutex_);
-        if (index < 0 || index > static_cast<int>(tokens_.size())) {
-            tokens_.push_back(Stored(token));
-        } else {
-            tokens_.insert(tokens_.begin() + index, Stored(token));
-        }
-    }
+    Turn().InsertTile(list_, token, index);
     Invalidate();
 }
 
 TileToken TilePanel::TakeTileAt(int index) {
-    TileToken taken;
-    {
-        std::lock_guard lock(mutex_);
-        if (index < 0 || index >= static_cast<int>(tokens_.size())) return taken;
-        taken = tokens_[static_cast<std::size_t>(index)];
-        tokens_.erase(tokens_.begin() + index);
-    }
+    const TileToken taken = Turn().TakeTileAt(list_, index);
     Invalidate();
     return taken;
 }
 
 void TilePanel::ClearTiles() {
-    {
-        std::lock_guard lock(mutex_);
-        tokens_.clear();
-    }
+    Turn().ClearTiles(list_);
     Invalidate();
 }
 
-bool TilePanel::ReplaceFirstJoker(TileToken replacement) {
-    std::lock_guard lock(mutex_);
-    for (TileToken& token : tokens_) {
-        if (!token.IsJoker()) continue;
-        token = Stored(replacement);
-        return true;
-    }
-    return false;
-}
-
 std::vector<TileToken> TilePanel::Tiles() const {
-    std::lock_guard lock(mutex_);
-    return tokens_;
+    return parts_.turn->Tiles(list_);
 }
 
 int TilePanel::Count() const {
-    std::lock_guard lock(mutex_);
-    return static_cast<int>(tokens_.size());
+    return parts_.turn->Count(list_);
 }
 
 QRect TilePanel::SlotRect(int slot) const {
@@ -150,57 +113,23 @@ void TilePanel::RemoveTile(int a, int) {
 
 void TilePanel::HandleMessage(int code, WParam, LParam) {
     if (code != Message::LButtonDown || !GetHandle()) return;
-    Selection& selection = *parts_.selection;
-    DragObject& drag = *parts_.drag;
     const int slot = SlotAt(StylusPosition(GetHandle()));
-    const bool tileAtSlot = slot >= 0 && slot < Count();
-
-    if (selection.Exists()) {
-        if (!tileAtSlot) {
-            // The selected tile comes to the end of this strip and stays selected.
-            const TileToken token = Stored(selection.Take());
-            AddTile(token);
-            selection.Select(token, Count() - 1, 0, this);
-            TileArrived();
-            return;
-        }
-        selection.Clear();
+    if (Turn().TapList(list_, slot) == TurnEditor::Outcome::PickedUp) {
+        // The tap that picked the tile starts the drag.
+        DragObject& drag = *parts_.drag;
+        const QPoint corner = GetHandle()->mapToGlobal(SlotRect(slot).topLeft());
+        drag.MoveTo(corner.x(), corner.y(), 0, 0);
+        drag.ShowOnTop();
+        drag.HandleMessage(Message::LButtonDown, 1, 0);
     }
-    if (drag.IsCarrying()) {
-        AddTile(drag.TakeToken());
-        drag.Hide();
-    }
-    if (tileAtSlot) PickUp(slot);
-}
-
-void TilePanel::PickUp(int slot) {
-    DragObject& drag = *parts_.drag;
-    const QPoint corner = GetHandle()->mapToGlobal(SlotRect(slot).topLeft());
-    drag.MoveTo(corner.x(), corner.y(), 0, 0);
-    drag.ShowOnTop();
-    const TileToken token = TakeTileAt(slot);
-    drag.StartDrag(token, slot, this, 0);
-    // The tap that picked the tile starts the drag.
-    drag.HandleMessage(Message::LButtonDown, 1, 0);
-    Invalidate();
+    ShowTurnTiles(parts_);
 }
 
 bool TilePanel::Drop(WindowHandle) {
     if (HitTest() != this) return false;
-    DragObject& drag = *parts_.drag;
-    const TileToken token = drag.TakeToken();
-    drag.Hide();
-    if (!token.IsTile()) return true;
-    if (drag.Source() == this) {
-        // Back to the slot it came from, not to the end.
-        parts_.selection->Select(token, drag.SourceA(), 0, this);
-        InsertTile(token, drag.SourceA());
-    } else {
-        parts_.selection->Select(token, Count(), 0, this);
-        AddTile(token);
-    }
-    Invalidate();
-    TileArrived();
+    Turn().DropOnList(list_);
+    parts_.drag->Hide();
+    ShowTurnTiles(parts_);
     return true;
 }
 

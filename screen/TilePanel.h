@@ -1,23 +1,22 @@
 #pragma once
-// A strip of up to eight tile slots holding a player's loose tiles: the rack (WordPanel) and the
-// exchange panel (RecyclePanel) are two of them. The tiles are a list of tokens in slot order
-// (slot i shows token i; a ninth token stays in the list unseen); a joker is kept as "*".
+// A strip of up to eight tile slots showing a player's loose tiles: the rack (WordPanel) and the
+// exchange panel (RecyclePanel) are two of them. The tiles are a list of the turn's rules
+// (game/TurnEditor.h) in slot order (slot i shows token i; a ninth token stays in the list
+// unseen); a joker is kept as "*".
 //
 // Stylus down on a slot with a tile picks it up into the drag window, which drags it at once;
 // with a tile selected elsewhere, a tap on an empty part of the strip moves that tile to the end
 // of this strip. A tile dropped on the strip goes to the end, or back to its old slot when it
-// came from this strip.
-//
-// The list is read by the game thread (the exchange panel's tiles when a human turn ends), so it
-// is kept under a lock; everything else is user-interface thread only.
+// came from this strip. The rules decide; the strip draws and passes the stylus on.
 
-#include <mutex>
 #include <vector>
 
+#include "game/TurnEditor.h"
+
+#include "game/TileToken.h"
 #include "gui/ImageStrip.h"
 #include "gui/WindowBase.h"
 #include "screen/ScreenParts.h"
-#include "screen/TileToken.h"
 
 namespace Tessarix {
 
@@ -28,7 +27,8 @@ public:
     // Loads the pictures and creates the window as a child of the main window.
     void Create(QWidget* mainHandle);
 
-    // Appends a tile (letter 0 is ignored; a joker becomes "*") and repaints.
+    // The list's operations of the turn's rules, each with a repaint.
+    // Appends a tile (letter 0 is ignored; a joker becomes "*").
     void AddTile(TileToken token);
     void AddTile(char16_t letter, bool joker);
     // Inserts before the tile at `index`, or appends past the end.
@@ -36,6 +36,7 @@ public:
     // Removes and returns the tile at `index`; letter 0 when there is none.
     TileToken TakeTileAt(int index);
     void ClearTiles();
+    // Any thread.
     std::vector<TileToken> Tiles() const;
     int Count() const;
 
@@ -54,26 +55,20 @@ public:
 
 protected:
     TilePanel(GuiPrimitives::Window* mainWindow, QString className, QString windowName,
-              QRect designRect, int backgroundPicture, ScreenParts& parts);
+              QRect designRect, int backgroundPicture, ScreenParts& parts, TileSpot list);
 
     // The centre of a slot in a strip of this size.
     virtual QPointF SlotCentre(int slot, const QSize& size) const = 0;
     virtual void DrawBackground(QPainter& painter) = 0;
-    // A tile was moved onto this strip.
-    virtual void TileArrived() {}
-    // The first joker becomes `replacement`, in its slot; no repaint. False without a joker.
-    bool ReplaceFirstJoker(TileToken replacement);
+    TurnEditor& Turn() { return *parts_.turn; }
 
     GuiPrimitives::ImageStrip background_;
     ScreenParts& parts_;
 
 private:
-    void PickUp(int slot);
-
+    TileSpot list_;
     int backgroundPicture_;
     GuiPrimitives::ImageStrip tiles_;
-    mutable std::mutex mutex_;
-    std::vector<TileToken> tokens_;
 };
 
 }  // namespace Tessarix

@@ -11,7 +11,7 @@
 
 #include <QRect>
 
-#include "screen/TileToken.h"
+#include "game/TileToken.h"
 
 class QPainter;
 

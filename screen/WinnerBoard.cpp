@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -30,6 +32,19 @@ WinnerBoard::WinnerBoard(Window* mainWindow, GameControl& game)
 void WinnerBoard::Create() {
     picture_.Add(kPicture);
     CreateOnFrame();
+    auto* layout = new QVBoxLayout(GetHandle());
+    layout->addStretch();
+    layout->setContentsMargins(0, 0, 0, 18);
+    scoresheetButton_ = new QPushButton(GetHandle());
+    // In the colours of the board's result cards.
+    scoresheetButton_->setStyleSheet(
+        "QPushButton { font-weight: bold; padding: 6px 22px; color: #1b2f55; background: white;"
+        " border: 2px solid #5b8fd0; border-radius: 10px; }"
+        "QPushButton:pressed { background: #dce9f8; }");
+    layout->addWidget(scoresheetButton_, 0, Qt::AlignHCenter | Qt::AlignBottom);
+    QObject::connect(scoresheetButton_, &QPushButton::clicked, [this] {
+        if (scoresheetAction_) scoresheetAction_();
+    });
 }
 
 void WinnerBoard::SetResults(const std::string& winner, const std::string& firstName,
@@ -39,6 +54,9 @@ void WinnerBoard::SetResults(const std::string& winner, const std::string& first
 }
 
 void WinnerBoard::ShowResults() {
+    if (scoresheetButton_) {
+        scoresheetButton_->setText(Wide(TextTable::Instance().GetText(Text::ScoresheetTitle)));
+    }
     Open(true);
     GetHandle()->update();
 }

@@ -8,12 +8,16 @@
 //                  [trophy]
 //               The winner is                     text 50044, in the interface language
 //                  <winner>                       a name, or "friendship" for equal scores
+//               [ Scoresheet ]                    a button at the bottom, opening the scoresheet
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "gui/FullScreenWindow.h"
 #include "gui/ImageStrip.h"
+
+class QPushButton;
 
 namespace Tessarix {
 
@@ -35,6 +39,11 @@ public:
     const std::string& Result(Line line) const { return results_[line]; }
     // On screen with the title strip's OK, the main window disabled.
     void ShowResults();
+    // What the scoresheet button does.
+    void SetScoresheetAction(std::function<void()> action) {
+        scoresheetAction_ = std::move(action);
+    }
+    QPushButton* ScoresheetButton() const { return scoresheetButton_; }
 
     void Paint(QPainter& painter, const QRect& invalid) override;
     void HandleMessage(int code, GuiPrimitives::WParam wParam,
@@ -44,6 +53,8 @@ private:
     GameControl& game_;
     GuiPrimitives::ImageStrip picture_;
     std::array<std::string, kLines> results_;
+    QPushButton* scoresheetButton_ = nullptr;  // owned by the window's handle
+    std::function<void()> scoresheetAction_;
 };
 
 }  // namespace Tessarix

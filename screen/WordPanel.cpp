@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
+#include "resources/PictureNumbers.h"
 
 namespace Tessarix {
 
@@ -15,11 +15,8 @@ constexpr QRect kDesign(0, 480, 282, 46);
 }  // namespace
 
 WordPanel::WordPanel(Window* mainWindow, ScreenParts& parts)
-    : TilePanel(mainWindow, "TessarixWordPanel", "WordPanel", kDesign, kBackground, parts) {}
-
-void WordPanel::ConvertJoker(char16_t letter) {
-    ReplaceFirstJoker(TileToken{letter, 0});
-}
+    : TilePanel(mainWindow, "TessarixWordPanel", "WordPanel", kDesign, kBackground, parts,
+                TileSpot::Rack) {}
 
 QRect WordPanel::ComputePixelRect() const {
     const int width = ScaleX(kDesign.width());
@@ -35,10 +32,6 @@ QPointF WordPanel::SlotCentre(int slot, const QSize& size) const {
 void WordPanel::DrawBackground(QPainter& painter) {
     const QWidget* handle = GetHandle();
     background_.DrawStretched(0, painter, 0, 0, handle->width(), handle->height());
-}
-
-void WordPanel::TileArrived() {
-    Invalidate();
 }
 
 }  // namespace Tessarix

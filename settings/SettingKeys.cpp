@@ -128,8 +128,10 @@ void TakeDefaults(GameSettings& game, LanguageSetting& interfaceLanguage) {
 void ReadSettingKeys(const SettingsMap& file, GameSettings& game,
                      LanguageSetting& interfaceLanguage) {
     for (const SettingKey& key : kSettingKeys) {
-        const std::string& text = SettingValue(file, key.name);
-        if (!key.read(text, game, interfaceLanguage)) {
+        // A key the file lacks (an older file, or a line too long to read) takes its default
+        // alone: a setting added later must not reset the others on an upgrade.
+        const auto found = file.find(key.name);
+        if (found == file.end() || !key.read(found->second, game, interfaceLanguage)) {
             key.read(key.defaultText, game, interfaceLanguage);
         }
     }

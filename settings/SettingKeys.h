@@ -44,8 +44,8 @@ extern const std::array<SettingKey, 11> kSettingKeys;
 // Every value at its default.
 void TakeDefaults(GameSettings& game, LanguageSetting& interfaceLanguage);
 
-// Reads every key of the table; a text a key cannot hold gives that key's default. Throws ENoKey
-// when the file lacks a key, leaving the values half read: the caller then takes every default.
+// Reads every key of the table; a key the file lacks, or a text the key cannot hold, gives that
+// key's default and leaves the others as the file has them.
 void ReadSettingKeys(const SettingsMap& file, GameSettings& game,
                      LanguageSetting& interfaceLanguage);
 

@@ -48,7 +48,7 @@ Settings::Settings(const InstallRegistry& registry) {
         pending_ = read;
         interfaceLanguage_ = interfaceLanguage;
         SelectLanguageData();
-    } catch (const ETessarix&) {  // ESettFile or ENoKey: everything takes its default
+    } catch (const ESettFile&) {  // no file to read: everything takes its default
         ResetToDefaults();
     }
 }
@@ -192,7 +192,7 @@ void Settings::ApplyPendingSettings() {
     SelectLanguageData();
 }
 
-void Settings::SaveSettings() const {
+std::error_code Settings::SaveSettings() const {
     std::string text;
     std::string path;
     {
@@ -201,11 +201,13 @@ void Settings::SaveSettings() const {
         path = SettingsPath();
         // Exit, the main window's end and this object's end all save: what this process wrote
         // already is not written again.
-        if (savedText_ && *savedText_ == text) return;
+        if (savedText_ && *savedText_ == text) return {};
     }
-    if (!ReplaceFileContents(path, text)) return;
+    std::error_code error;
+    if (!ReplaceFileContents(path, text, error)) return error;
     std::lock_guard lock(mutex_);
     savedText_ = std::move(text);
+    return {};
 }
 
 std::vector<std::string> Settings::ListTableFiles() {

@@ -29,6 +29,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "game/base/LetterSet.h"
@@ -45,7 +46,8 @@ struct InstallRegistry {
 class Settings {
 public:
     // Reads the installation folder and settings.ini. Throws ERegMissing when the key is missing;
-    // a missing or incomplete settings.ini gives the defaults.
+    // a missing settings.ini gives the defaults, and a key it lacks or cannot hold takes its own
+    // default alone.
     explicit Settings(const InstallRegistry& registry);
     ~Settings();
     Settings(const Settings&) = delete;
@@ -96,10 +98,14 @@ public:
 
     // Makes the pending values active and derives the language data again.
     void ApplyPendingSettings();
-    // Writes settings.ini; a failure is silent. The file is never left half-written. A text
-    // value is written up to its first line break, so that each key keeps its one line. What
-    // this object has written already is not written again.
-    void SaveSettings() const;
+    // Writes settings.ini and returns the system's reason when it could not be written (an
+    // empty error when it was, or had been already); the file is then as it was, never
+    // half-written. A text value is written up to its first line break, so that each key keeps
+    // its one line. What this object has written already is not written again; a text that
+    // failed is tried again at the next call.
+    std::error_code SaveSettings() const;
+    // The path of settings.ini.
+    std::string SettingsPath() const;
 
     // The table files (*.tbl) of the installation folder, sorted by name; searched again. Names
     // holding a line break are left out: settings.ini could not name them.
@@ -118,7 +124,6 @@ public:
 private:
     void ResetToDefaults();
     void SelectLanguageData();
-    std::string SettingsPath() const;
 
     mutable std::mutex mutex_;
     std::string installFolder_;

@@ -54,6 +54,18 @@ constexpr int Friendship = 50067;
 constexpr int TableMissing = 50070;
 constexpr int TableInstead = 50071;
 constexpr int ChooseOtherSettings = 50072;
-constexpr int Expert = 50080;
+constexpr int GameNotRestored = 50073;
+constexpr int BagLabel = 50074;
+constexpr int DoubleLetterLabel = 50075;
+constexpr int TripleLetterLabel = 50076;
+constexpr int DoubleWordLabel = 50077;
+constexpr int TripleWordLabel = 50078;
+constexpr int ScoresheetTitle = 50079;
+constexpr int ExchangedTiles = 50080;
+constexpr int Passed = 50081;
+constexpr int UnseenTiles = 50082;
+constexpr int CantSaveFile = 50083;
+constexpr int EditsKept = 50084;
+constexpr int Expert = 50090;
 
 }  // namespace Tessarix::Text

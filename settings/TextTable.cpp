@@ -68,7 +68,22 @@ constexpr Row kTexts[] = {
     {50071, ". The game is played on ", ". Игра идет на поле "},
     {50072, "\nChoose other settings and press Play.",
      "\nВыберите другие настройки и нажмите \"Играть\"."},
-    {50080, "expert", "эксперт"},
+    {50073, "The last game could not be restored. Its record was kept as lastgame.rec.bad.",
+     "Последнюю игру не удалось восстановить. Её запись сохранена как lastgame.rec.bad."},
+    {50074, "bag", "мешок"},
+    {50075, "2L", "2Б"},
+    {50076, "3L", "3Б"},
+    {50077, "2W", "2С"},
+    {50078, "3W", "3С"},
+    {50079, "Scoresheet", "Протокол игры"},
+    {50080, "exchanged ", "обмен: "},
+    {50081, "passed", "пропуск хода"},
+    {50082, "Tiles not seen yet (bag and opponent's rack)",
+     "Ещё не виденные фишки (мешок и фишки соперника)"},
+    {50083, "Can't save the file ", "Не удалось сохранить файл "},
+    {50084, "\nYour changes are still here: press OK to try again.",
+     "\nВаши изменения сохранились здесь: нажмите OK, чтобы попробовать ещё раз."},
+    {50090, "expert", "эксперт"},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@ constexpr int Dictionary = 32812;
 constexpr int English = GuiPrimitives::EnglishItem;  // 32807
 constexpr int Russian = GuiPrimitives::RussianItem;  // 32808
 constexpr int About = 40002;
+constexpr int Scoresheet = 40010;
 // The menu bar's drop-down buttons.
 constexpr int GameMenu = 40004;
 constexpr int OptionsMenu = 229;

@@ -41,4 +41,8 @@ void ControllerGameControl::BindScreen(ScreenLink* screen) {
     game_.SetScreen(screen);
 }
 
+void ControllerGameControl::ResumeLastGame() {
+    Game::Instance().ResumeLastGame();
+}
+
 }  // namespace Tessarix

@@ -21,6 +21,7 @@ public:
     bool IsAwaitingMove() const override;
     Board& GameBoard() override;
     void BindScreen(ScreenLink* screen) override;
+    void ResumeLastGame() override;
 
 private:
     Game& game_;

@@ -6,9 +6,11 @@
 namespace Tessarix {
 
 void ExitCommand::Execute() {
-    Settings::Instance().SaveSettings();
+    // The main window's end saves the settings, and says so once when they cannot be written.
     if (GuiPrimitives::Application* application = GuiPrimitives::Application::Current()) {
         application->Send(mainWindow_.GetHandle(), GuiPrimitives::Message::Destroy);
+    } else {
+        Settings::Instance().SaveSettings();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Exit (32810, also Ctrl+Q): saves the settings, then the main window is destroyed: the window
-// procedure stops a running game, saves the settings once more and ends the message loop.
+// Exit (32810, also Ctrl+Q): the main window is destroyed: the window procedure stops a running
+// game, saves the settings (telling the player when they cannot be written) and ends the message
+// loop.
 
 #include "gui/Window.h"
 #include "screen/CommandHandler.h"

@@ -22,6 +22,7 @@ MenuItem SubMenu(std::string text, std::vector<MenuItem> items) {
 struct Texts {
     const char* game;
     const char* newGame;
+    const char* scoresheet;
     const char* exit;
     const char* options;
     const char* dictionary;
@@ -37,7 +38,8 @@ MenuResource Build(int number, const Texts& t) {
     menu.buttons = {
         {Command::GameMenu,
          t.game,
-         {Item(Command::NewGame, t.newGame), Separator(), Item(Command::Exit, t.exit)}},
+         {Item(Command::NewGame, t.newGame), Item(Command::Scoresheet, t.scoresheet), Separator(),
+          Item(Command::Exit, t.exit)}},
         {Command::OptionsMenu,
          t.options,
          {Item(Command::Dictionary, t.dictionary),
@@ -52,11 +54,11 @@ MenuResource Build(int number, const Texts& t) {
 
 const MenuResource& LoadMenuResource(int number) {
     static const MenuResource english =
-        Build(kEnglishMenu, {"Game", "New game", "Exit", "Options", "Dictionary", "Language",
-                             "English", "Russian", "About"});
+        Build(kEnglishMenu, {"Game", "New game", "Scoresheet", "Exit", "Options", "Dictionary",
+                             "Language", "English", "Russian", "About"});
     static const MenuResource russian =
-        Build(kRussianMenu, {"Игра", "Новая игра", "Выход", "Настройки", "Словарь", "Язык",
-                             "English", "Русский", "О программе"});
+        Build(kRussianMenu, {"Игра", "Новая игра", "Протокол игры", "Выход", "Настройки", "Словарь",
+                             "Язык", "English", "Русский", "О программе"});
     if (number == kEnglishMenu) return english;
     if (number == kRussianMenu) return russian;
     throw std::out_of_range("no menu " + std::to_string(number));

@@ -9,6 +9,7 @@
 #include "settings/TextIds.h"
 #include "shell/CommandIds.h"
 #include "shell/FailureReport.h"
+#include "dialogs/GameControl.h"
 #include "shell/InterfaceText.h"
 #include "shell/QuitSignals.h"
 #include "shell/SingleInstance.h"
@@ -56,6 +57,7 @@ int RunTessarix(GameControl& game, const QString& instanceKey, const ShownHook& 
             frame->activateWindow();
         });
         ui->Show();
+        game.ResumeLastGame();
         const QuitSignals quitSignals([&application, &ui] {
             application.Send(ui->Main().GetHandle(), Message::Command, Command::Exit);
         });

@@ -1,5 +1,6 @@
 #include "shell/UserInterface.h"
 
+#include "dialogs/SaveFailure.h"
 #include "dialogs/SoftKeyboard.h"
 #include "gui/Application.h"
 #include "gui/BackgroundBuffer.h"
@@ -31,18 +32,24 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       screen_(main_, application, game),
       settingsSheet_(&main_, game),
       about_(&main_),
+      scoresheet_(&main_),
       editor_(&main_),
       wordBox_(editor_),
       exit_(main_),
       newGame_(hooks_, settingsSheet_),
       aboutCommand_(hooks_, about_),
+      scoresheetCommand_(hooks_, scoresheet_),
       dictionary_(hooks_, game, main_, editor_),
       done_(hooks_, game) {
-    // Closing the main window ends a running game and keeps the settings.
+    // Closing the main window ends a running game and keeps the settings; a player whose
+    // settings cannot be written is told which file and why before the program ends.
     application_.SetRoute(Message::Destroy, [&game](WindowHandle, WParam, LParam) {
         MessageBoxes::CancelWaiting();
         if (game.IsRunning()) game.StopGame();
-        Settings::Instance().SaveSettings();
+        const Settings& settings = Settings::Instance();
+        if (const std::error_code error = settings.SaveSettings()) {
+            ShowSaveFailure(nullptr, settings.SettingsPath(), error);
+        }
     });
 
     main_.CreateOnFrame();
@@ -59,6 +66,7 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     menus_->Register(Command::Exit, &exit_);
     menus_->Register(Command::NewGame, &newGame_);
     menus_->Register(Command::About, &aboutCommand_);
+    menus_->Register(Command::Scoresheet, &scoresheetCommand_);
     menus_->Register(Command::Dictionary, &dictionary_);
     menus_->Install();
 
@@ -67,6 +75,8 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     screen_.CreateDoneAndWinner(&done_);
     about_.Create();
     main_.AddChild(&about_);
+    scoresheet_.Create();
+    main_.AddChild(&scoresheet_);
     editor_.Create();
     main_.AddChild(&editor_);
     screen_.CreateTileWindows();
@@ -79,6 +89,10 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     link_ = std::make_unique<QtScreenLink>(screen_, main_, game_);
     // A game that could not start for a missing or damaged file: the player chooses again.
     link_->SetSettingsOpener([this] { newGame_.Execute(); });
+    link_->SetScoresheet(&scoresheet_);
+    // From the winner board the scoresheet opens over it, and the board comes back after.
+    screen_.Winner().SetScoresheetAction(
+        [this] { scoresheet_.OpenSheet([this] { screen_.Winner().ShowResults(); }); });
     game_.BindScreen(link_.get());
 }
 

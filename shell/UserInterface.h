@@ -24,6 +24,7 @@
 #include "gui/DeviceFrame.h"
 #include "screen/GameScreen.h"
 #include "screen/QtScreenLink.h"
+#include "screen/ScoresheetWindow.h"
 #include "shell/AboutCommand.h"
 #include "shell/DictionaryCommand.h"
 #include "shell/DoneCommand.h"
@@ -32,6 +33,7 @@
 #include "shell/MenuSet.h"
 #include "shell/NewGameCommand.h"
 #include "screen/TileHooks.h"
+#include "shell/ScoresheetCommand.h"
 
 namespace GuiPrimitives {
 class Application;
@@ -64,6 +66,7 @@ public:
     GameScreen& Screen() { return screen_; }
     SettingsDlg& SettingsSheet() { return settingsSheet_; }
     AboutWindow& About() { return about_; }
+    ScoresheetWindow& Scoresheet() { return scoresheet_; }
     DictionaryEditor& Editor() { return editor_; }
     EnterWordDlg& WordBox() { return wordBox_; }
     SoftKeyboard& Keyboard() { return *keyboard_; }
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<MenuSet> menus_;
     SettingsDlg settingsSheet_;
     AboutWindow about_;
+    ScoresheetWindow scoresheet_;
     DictionaryEditor editor_;
     EnterWordDlg wordBox_;
     // Owned by the frame, in its keyboard slot.
@@ -88,6 +92,7 @@ private:
     ExitCommand exit_;
     NewGameCommand newGame_;
     AboutCommand aboutCommand_;
+    ScoresheetCommand scoresheetCommand_;
     DictionaryCommand dictionary_;
     DoneCommand done_;
     // The screen link the game drives.

@@ -78,26 +78,50 @@ void RemoveReplaceLeftovers(const std::string& path) {
 }
 
 bool ReplaceFileContents(const std::string& path, std::string_view contents) {
-    return ReplaceFileContents(path, contents, [](const char* from, const char* to) {
-        return std::rename(from, to);
-    });
+    std::error_code ignored;
+    return ReplaceFileContents(path, contents, ignored);
+}
+
+bool ReplaceFileContents(const std::string& path, std::string_view contents,
+                         std::error_code& error) {
+    return ReplaceFileContents(
+        path, contents, [](const char* from, const char* to) { return std::rename(from, to); },
+        error);
 }
 
 bool ReplaceFileContents(const std::string& path, std::string_view contents,
                          const RenameFunction& rename) {
+    std::error_code ignored;
+    return ReplaceFileContents(path, contents, rename, ignored);
+}
+
+bool ReplaceFileContents(const std::string& path, std::string_view contents,
+                         const RenameFunction& rename, std::error_code& error) {
+    error.clear();
+    // The reason of the first step that fails, before the clean-up can change errno.
+    const auto failed = [&error] {
+        error = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+        return false;
+    };
     const std::string target = SaveTarget(path).string();
     std::string pattern = target + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
+    errno = 0;
     const int fd = ::mkstemp(name.data());
-    if (fd < 0) return false;
+    if (fd < 0) return failed();
 
     // Keep the permissions of the file being replaced; a new file gets the usual ones.
     struct stat old {};
     const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    errno = 0;
     bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, contents) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = rename(name.data(), target.c_str()) == 0;
+    if (!ok) failed();
+    if (::close(fd) != 0 && ok) ok = failed();
+    if (ok) {
+        errno = 0;
+        if (rename(name.data(), target.c_str()) != 0) ok = failed();
+    }
     if (!ok) ::unlink(name.data());
     return ok;
 }

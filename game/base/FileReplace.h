@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Tessarix {
 
@@ -17,9 +18,15 @@ using RenameFunction = std::function<int(const char* from, const char* to)>;
 
 // Returns false when the file could not be replaced.
 bool ReplaceFileContents(const std::string& path, std::string_view contents);
+// The same, setting `error` to the system's reason when the file could not be replaced (and
+// clearing it when it was), so that the player can be told why.
+bool ReplaceFileContents(const std::string& path, std::string_view contents,
+                         std::error_code& error);
 // The same with the final rename supplied, so that a test can make it fail.
 bool ReplaceFileContents(const std::string& path, std::string_view contents,
                          const RenameFunction& rename);
+bool ReplaceFileContents(const std::string& path, std::string_view contents,
+                         const RenameFunction& rename, std::error_code& error);
 
 // Removes the temporary files of this naming beside the file (or beside its link target). Only
 // for a moment when no save of the file can be under way.

@@ -37,6 +37,11 @@ public:
     // as far as the rack has room. Returns the number of tiles given.
     int AddTiles(const std::vector<int>& tiles);
     std::string Name() const { return name_; }
+    // A resumed game: the rack, slot by slot, and the score the seat had reached.
+    void Restore(std::vector<int> rack, int score) {
+        rack_ = std::move(rack);
+        score_ = score;
+    }
 
 protected:
     // Sets the first rack slot holding the code to -1; a code not in the rack changes nothing.

@@ -10,11 +10,15 @@
 #include <QStyleOptionComboBox>
 #include <QToolButton>
 
+#include <functional>
+
 #include "DialogsFixture.h"
 #include "dialogs/SoftKeyboard.h"
 #include "dictionary/DictionaryFile.h"
 #include "gui/TitleStrip.h"
 #include "settings/TextTable.h"
+#include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace Tessarix {
 namespace {
@@ -178,6 +182,84 @@ TEST_F(DictionaryEditorTest, DeletingTheLastWordsLeavesEmptyFiles) {
     EXPECT_EQ(install.Read("english.cus"), "");
     EXPECT_TRUE(std::filesystem::exists(install.Path() / "russian.cus"));
     EXPECT_EQ(install.Read("russian.cus"), "");
+}
+
+TEST_F(DictionaryEditorTest, EveryWordOfAHostileListIsShownAndWrittenBack) {
+    struct Case {
+        const char* what;
+        std::string list;
+        QStringList words;
+    } cases[] = {
+        {"carriage returns alone", "ZAXX\rQOPHX\r", {"QOPHX", "ZAXX"}},
+        {"an extra carriage return", "QOPHX\r\r\nCWM\r\n", {"CWM", "QOPHX"}},
+        {"a carriage return inside a line", "AB\rCD", {"AB", "CD"}},
+        {"empty lines of every kind", "ZAX\n\n\r\r\n\nQOPH", {"QOPH", "ZAX"}},
+        {"a line of a megabyte, which is no word", std::string(1 << 20, 'H') + "\rZAX\r", {"ZAX"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartWithLists(c.list, "");
+        Editor().Open();
+        EXPECT_EQ(Shown(), c.words);
+        CloseEditor();
+        EXPECT_FALSE(Editor().IsOpen());
+        EXPECT_EQ(install.Read("english.cus"), (c.words.join('\n') + '\n').toStdString());
+        ui.reset();
+        Settings::DestroyInstance();
+    }
+}
+
+TEST_F(DictionaryEditorTest, AListThatCannotBeSavedIsNamedAndTheEditorKeepsItsWords) {
+    struct Case {
+        const char* what;
+        std::function<void()> closeUnderFault;
+        QString reason;
+    } cases[] = {
+        {"a read-only folder",
+         [this] {
+             const TestSupport::ReadOnlyFolder readOnly(install.Path());
+             ASSERT_TRUE(readOnly.Active());
+             CloseEditor();
+         },
+         "Permission denied"},
+        {"a full disk",
+         [this] {
+             const TestSupport::FileSizeLimit fullDisk(4);
+             ASSERT_TRUE(fullDisk.Active());
+             CloseEditor();
+         },
+         "File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartWithLists("ZAX\nQOPH\n", "");
+        Editor().Open();
+        Select("QOPH");
+        Click(Editor().DeleteButton());
+        Click(Editor().AddButton());
+        Enter("VELLORA");
+        boxes.shown.clear();
+
+        c.closeUnderFault();
+        EXPECT_TRUE(Editor().IsOpen());
+        EXPECT_EQ(Shown(), QStringList({"VELLORA", "ZAX"}));
+        EXPECT_EQ(install.Read("english.cus"), "ZAX\nQOPH\n");
+        EXPECT_EQ(install.Read("russian.cus"), "");
+        ASSERT_FALSE(boxes.shown.empty());
+        const QString text = boxes.shown.back().text;
+        EXPECT_TRUE(text.startsWith("Can't save the file " +
+                                    QString::fromStdString(install.File("english.cus")) + ": " +
+                                    c.reason + "."))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains("press OK to try again")) << text.toStdString();
+
+        // Once the cause is gone, OK saves and closes.
+        CloseEditor();
+        EXPECT_FALSE(Editor().IsOpen());
+        EXPECT_EQ(install.Read("english.cus"), "VELLORA\nZAX\n");
+        ui.reset();
+        Settings::DestroyInstance();
+    }
 }
 
 TEST_F(DictionaryEditorTest, TheWordBoxRefusesInOrderAndStaysOpen) {

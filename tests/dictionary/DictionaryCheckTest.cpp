@@ -15,20 +15,11 @@
 #include "dictionary/DictionaryFile.h"
 #include "game/base/Cp1251.h"
 #include "game/base/Exceptions.h"
+#include "RawDictionaryFile.h"
 #include "support/TempDir.h"
 
 namespace Tessarix {
 namespace {
-
-// Any header counts over any unscrambled text, as a damaged or hand-made file could be.
-std::string RawFile(const std::map<int, int>& counts, std::string_view text) {
-    std::string header(kDictionaryHeaderSize, '\0');
-    for (const auto& [length, count] : counts) {
-        header[(length - 2) * 2] = static_cast<char>(count & 0xFF);
-        header[(length - 2) * 2 + 1] = static_cast<char>((count >> 8) & 0xFF);
-    }
-    return header + ScrambleWordList(text);
-}
 
 std::string RandomBytes(std::size_t size) {
     std::mt19937 random(11);
@@ -45,7 +36,7 @@ TEST(DictionaryCheck, SoundFilesOfEitherLanguagePass) {
         << "twins are allowed";
     // One sorted sequence of all lengths is sorted within each length too.
     EXPECT_EQ(
-        FindDictionaryDamage(RawFile({{2, 2}, {3, 1}}, "AT\nCAT\nTO\n"), LetterSet::English()),
+        FindDictionaryDamage(RawDictionaryFile({{2, 2}, {3, 1}}, "AT\nCAT\nTO\n"), LetterSet::English()),
         std::nullopt);
     EXPECT_EQ(FindDictionaryDamage(EncodeDictionaryFile({Utf8ToCp1251("ЕЖ"), Utf8ToCp1251("КОТ")}),
                                    LetterSet::Russian()),
@@ -71,10 +62,10 @@ TEST(DictionaryCheck, DamagedFilesAreRefusedWithTheReason) {
         {"last word cut short", cutShort, "size does not match"},
         {"the other language's file", russian, "outside the game's alphabet"},
         {"lower case", flipped, "outside the game's alphabet"},
-        {"a joker in a word", RawFile({{3, 1}}, "C*T\n"), "outside the game's alphabet"},
-        {"unsorted", RawFile({{3, 2}}, "DOG\nCAT\n"), "not in order"},
-        {"a one-letter line", RawFile({{2, 2}}, "A\nATE\n"), "no word of 2 to 25"},
-        {"counts of the wrong lengths", RawFile({{3, 2}}, "CATS\nAT\n"), "counts do not match"},
+        {"a joker in a word", RawDictionaryFile({{3, 1}}, "C*T\n"), "outside the game's alphabet"},
+        {"unsorted", RawDictionaryFile({{3, 2}}, "DOG\nCAT\n"), "not in order"},
+        {"a one-letter line", RawDictionaryFile({{2, 2}}, "A\nATE\n"), "no word of 2 to 25"},
+        {"counts of the wrong lengths", RawDictionaryFile({{3, 2}}, "CATS\nAT\n"), "counts do not match"},
         {"the right size from a wrong key",
          [] {
              std::string file = EncodeDictionaryFile({"AT", "CAT", "DOG"});

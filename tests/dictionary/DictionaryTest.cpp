@@ -11,20 +11,11 @@
 #include "dictionary/DictionaryFile.h"
 #include "game/base/Cp1251.h"
 #include "game/base/Exceptions.h"
+#include "RawDictionaryFile.h"
 #include "support/TempDir.h"
 
 namespace Tessarix {
 namespace {
-
-// A file as a hand-made or damaged one could be: any header counts, any unscrambled text.
-std::string RawFile(const std::map<int, int>& counts, std::string_view text) {
-    std::string header(kDictionaryHeaderSize, '\0');
-    for (const auto& [length, count] : counts) {
-        header[(length - 2) * 2] = static_cast<char>(count & 0xFF);
-        header[(length - 2) * 2 + 1] = static_cast<char>((count >> 8) & 0xFF);
-    }
-    return header + ScrambleWordList(text);
-}
 
 std::vector<std::string> Enumerate(const Dictionary& dictionary, int length) {
     std::vector<std::string> words;
@@ -109,7 +100,7 @@ TEST_F(DictionaryLoad, AMissingFileInACyrillicFolderIsNamedInGameText) {
 TEST_F(DictionaryLoad, LinesOfTheWrongLengthAreSkippedWithoutCorrectingTheCounts) {
     const std::string longLine(26, 'Q');
     const Dictionary dictionary =
-        LoadFile(RawFile({{2, 1}, {3, 2}}, "A\nAT\n\n" + longLine + "\nCAT\nDOG\n"));
+        LoadFile(RawDictionaryFile({{2, 1}, {3, 2}}, "A\nAT\n\n" + longLine + "\nCAT\nDOG\n"));
     EXPECT_EQ(Enumerate(dictionary, 2), std::vector<std::string>{"AT"});
     EXPECT_EQ(Enumerate(dictionary, 3), (std::vector<std::string>{"CAT", "DOG"}));
     EXPECT_FALSE(dictionary.Contains("A"));
@@ -133,7 +124,7 @@ TEST_F(DictionaryLoad, CountsThatDisagreeWithTheWordsNeverReachPastABucket) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Dictionary dictionary = LoadFile(RawFile(c.header, c.text));
+        const Dictionary dictionary = LoadFile(RawDictionaryFile(c.header, c.text));
         EXPECT_EQ(Enumerate(dictionary, 3), c.threes);
         EXPECT_EQ(dictionary.WordCount(4), 0);
         EXPECT_TRUE(dictionary.WordAt(3, 65534).empty());
@@ -165,7 +156,7 @@ TEST_F(DictionaryLoad, ALastLineCutOffBeforeItsLineFeedIsNotStored) {
 }
 
 TEST_F(DictionaryLoad, AnUnsortedHandMadeBucketIsSortedSoEveryWordIsFound) {
-    const Dictionary dictionary = LoadFile(RawFile({{3, 4}}, "DOG\nCAT\nEMU\nBAT\n"));
+    const Dictionary dictionary = LoadFile(RawDictionaryFile({{3, 4}}, "DOG\nCAT\nEMU\nBAT\n"));
     EXPECT_EQ(dictionary.Bucket(3), "BATCATDOGEMU");
     for (const char* word : {"BAT", "CAT", "DOG", "EMU"})
         EXPECT_TRUE(dictionary.Contains(word));

@@ -69,6 +69,13 @@ TEST_F(UserWords, TheListReadsInFileOrderAsTheLinesStand) {
     } cases[] = {
         {"unsorted, with an empty line", "ZAX\nCWM\n\nQOPH\n", {"ZAX", "CWM", "QOPH"}},
         {"carriage returns and line feeds", "ZAX\r\n\r\nCWM\r\n", {"ZAX", "CWM"}},
+        {"carriage returns alone", "ZAXX\rQOPHX\r", {"ZAXX", "QOPHX"}},
+        {"an extra carriage return", "QOPHX\r\r\nZAX\n", {"QOPHX", "ZAX"}},
+        {"a carriage return inside a line", "AB\rCD", {"AB", "CD"}},
+        {"a line feed before a carriage return", "AB\n\rCD\n\r", {"AB", "CD"}},
+        {"the longest line kept, the next longer skipped",
+         std::string(255, 'L') + "\n" + std::string(256, 'M') + "\nZAX",
+         {std::string(255, 'L'), "ZAX"}},
         {"a last line without its end", "ZAX\nCWM", {"ZAX", "CWM"}},
         {"lower case and a word too long for a game",
          "zax\n" + std::string(26, 'L'),
@@ -81,6 +88,49 @@ TEST_F(UserWords, TheListReadsInFileOrderAsTheLinesStand) {
         EXPECT_EQ(ReadUserWords(dir_.File("english.cus")), c.words);
     }
     EXPECT_EQ(ReadUserWords(dir_.File("missing.cus")), Words{});
+}
+
+TEST_F(UserWords, EveryWordReadIsWrittenBackWhateverEndsTheLines) {
+    // Lists as other systems, editors and damage leave them.
+    const std::string cases[] = {
+        "ZAXX\rQOPHX\r",
+        "QOPHX\r\r\nCWM\r\n",
+        "AB\rCD",
+        "ZAX\n\n\r\r\n\nQOPH",
+        std::string("NUL\0INSIDE\nZAX\n", 15),
+        "\xC0\xC1\r\xFF\xFE\n",
+        std::string(1 << 20, 'H') + "\rZAX\r",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(testing::PrintToString(text.substr(0, 40)));
+        dir_.Write("english.cus", text);
+        const std::vector<std::string> read = ReadUserWords(dir_.File("english.cus"));
+        for (const std::string& word : read)
+            EXPECT_EQ(word.find_first_of("\r\n"), std::string::npos);
+        ASSERT_TRUE(WriteUserWords(dir_.File("english.cus"), read));
+        EXPECT_EQ(ReadUserWords(dir_.File("english.cus")), read);
+    }
+}
+
+TEST_F(UserWords, MergingManyAtOnceStoresWhatAddingOneByOneStores) {
+    std::vector<std::string> words = {
+        "ZAX", "CAT", "QOPH", "AT", "CAT", "A", std::string(26, 'L'), std::string(25, 'L'),
+        "BAT", "AAA", "ZZZZ", "CWM"};
+    Dictionary oneByOne;
+    oneByOne.Load(dir_.File("english.dic"));
+    for (const std::string& word : words)
+        oneByOne.AddWord(word);
+    Dictionary atOnce;
+    atOnce.Load(dir_.File("english.dic"));
+    const auto revision = atOnce.Revision();
+    atOnce.AddWords(words);
+
+    EXPECT_NE(atOnce.Revision(), revision);
+    for (int length = 0; length <= Dictionary::kLongestWord + 1; ++length) {
+        EXPECT_EQ(atOnce.Bucket(length), oneByOne.Bucket(length)) << length;
+        EXPECT_EQ(atOnce.WordCount(length), oneByOne.WordCount(length)) << length;
+    }
+    EXPECT_EQ(atOnce.Bucket(3), "AAABATBATCATCATCATCWMDOGZAX");
 }
 
 TEST_F(UserWords, LinesOutsideTwoToTwentyFiveLettersAreNotStored) {

@@ -47,6 +47,7 @@ const Target kTargets[] = {
     {"settings_file", &Tessarix::Fuzz::SettingsFile},
     {"user_words", &Tessarix::Fuzz::UserWords},
     {"position_file", &Tessarix::Fuzz::PositionFile},
+    {"record_file", &Tessarix::Fuzz::RecordFile},
 #ifdef TESSARIX_FUZZ_COMMAND_LINE
     {"command_line", &Run::Fuzz::CommandLine},
 #endif

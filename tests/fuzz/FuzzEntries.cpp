@@ -249,20 +249,22 @@ std::string SettingsFile(std::string_view input) {
     const GameSettings active = settings.Active();
     if (settings.Pending() != active) return "the pending copy differs from the active one";
 
-    const bool complete =
-        std::all_of(kSettingKeys.begin(), kSettingKeys.end(),
-                    [&](const SettingKey& key) { return parsed.count(key.name) == 1; });
-    if (complete) {
-        if (active.firstPlayer.Text() != parsed.at("FirstPlayer") ||
-            active.firstPlayerName != parsed.at("FirstPlayerName") ||
-            active.secondPlayer.Text() != parsed.at("SecondPlayer") ||
-            active.secondPlayerName != parsed.at("SecondPlayerName") ||
-            active.language.Text() != parsed.at("Language") || active.table != parsed.at("Table") ||
-            settings.InterfaceLanguage().Text() != parsed.at("InterfaceLanguage")) {
-            return "a text value differs from the file";
-        }
-    } else if (active != GameSettings{} || settings.InterfaceLanguage() != LanguageKind::English) {
-        return "an incomplete file did not give the defaults";
+    // Each text key holds the file's value, or its own default when the file lacks it.
+    const auto valueOf = [&](const char* name) {
+        const auto found = parsed.find(name);
+        if (found != parsed.end()) return found->second;
+        const auto key =
+            std::find_if(kSettingKeys.begin(), kSettingKeys.end(),
+                         [&](const SettingKey& k) { return k.name == std::string_view(name); });
+        return std::string(key->defaultText);
+    };
+    if (active.firstPlayer.Text() != valueOf("FirstPlayer") ||
+        active.firstPlayerName != valueOf("FirstPlayerName") ||
+        active.secondPlayer.Text() != valueOf("SecondPlayer") ||
+        active.secondPlayerName != valueOf("SecondPlayerName") ||
+        active.language.Text() != valueOf("Language") || active.table != valueOf("Table") ||
+        settings.InterfaceLanguage().Text() != valueOf("InterfaceLanguage")) {
+        return "a text value is neither the file's nor, when missing, its default";
     }
     if (active.amountLettersInPool < 0 || active.amountLettersInPool >= LetterSet::kPoolSizes) {
         return "bag size out of range";
@@ -301,18 +303,24 @@ std::string UserWords(std::string_view input) {
     static const std::string general = WriteInput(
         "general.dic", EncodeDictionaryFile({std::begin(kGeneralWords), std::end(kGeneralWords)}));
 
+    // The lines of the list: "\n", "\r\n" and "\r" each end one; empty and over-long lines are
+    // no words.
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t at = 0; at <= old.size(); ++at) {
+        if (at < old.size() && old[at] != '\r' && old[at] != '\n') {
+            line += old[at];
+            continue;
+        }
+        if (!line.empty() && line.size() <= kLongestUserLine) lines.push_back(line);
+        line.clear();
+        if (at + 1 < old.size() && old[at] == '\r' && old[at + 1] == '\n') ++at;
+    }
     WordsByLength expected;
     for (const std::string& generalWord : kGeneralWords)
         AddExpected(expected, generalWord);
-    std::size_t start = 0;
-    while (start < old.size()) {
-        std::size_t end = old.find('\n', start);
-        if (end == std::string::npos) end = old.size();
-        std::string_view line = std::string_view(old).substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        AddExpected(expected, line);
-        start = end + 1;
-    }
+    for (const std::string& word : lines)
+        AddExpected(expected, word);
     SortAll(expected);
 
     const std::string path = WriteInput("user.cus", old);
@@ -323,6 +331,20 @@ std::string UserWords(std::string_view input) {
         !error.empty()) {
         return "merging: " + error;
     }
+
+    // The dictionary editor's way: the list read, sorted, a word put in at its place and the
+    // whole list written again. Every word read is written back.
+    std::vector<std::string> edited = ReadUserWords(path);
+    if (edited != lines) return "the list reads other words than its lines";
+    std::sort(edited.begin(), edited.end());
+    if (!word.empty() && word.size() <= kLongestUserLine &&
+        word.find_first_of("\r\n") == std::string_view::npos) {
+        const std::string added(word);
+        edited.insert(std::upper_bound(edited.begin(), edited.end(), added), added);
+    }
+    const std::string editedPath = Folder().File("edited.cus");
+    if (!WriteUserWords(editedPath, edited)) return "the edited list could not be written";
+    if (ReadUserWords(editedPath) != edited) return "the edited list reads back differently";
 
     AppendUserWord(path, word);
     const bool appendable = !word.empty() && word.find_first_of("\r\n") == std::string::npos;

@@ -15,11 +15,16 @@ std::string BoardTable(std::string_view input);
 std::string DictionaryFile(std::string_view input);
 // settings.ini, parsed and loaded by Settings, saved and loaded again.
 std::string SettingsFile(std::string_view input);
-// A user word list: the first line is a word to append, the rest the file as found.
+// A user word list: the first line is a word to add, the rest the file as found. The list is
+// merged into a dictionary, edited and written back as the dictionary editor does, and appended
+// to as a game does.
 std::string UserWords(std::string_view input);
 // A position file of tessarix-analyze with its rack: the first byte chooses the language (bit
 // 1) and whether tiles of this turn are allowed (bit 0), the first line after it is the rack,
 // the rest the position on a 5 x 5 board with a hole.
 std::string PositionFile(std::string_view input);
+// A game record: read, written and read back the same, then replayed on a 7 x 7 board where
+// every two letters are a word; the replay either refuses with a message or keeps every tile.
+std::string RecordFile(std::string_view input);
 
 }  // namespace Tessarix::Fuzz

@@ -8,6 +8,7 @@
 #include "game/base/Cp1251.h"
 #include "game/GameFixture.h"
 #include "game/TileBag.h"
+#include "support/FileSizeLimit.h"
 
 namespace Tessarix {
 namespace {
@@ -189,6 +190,31 @@ TEST_F(HumanTurnTest, MissingWordsAddedWithOkAreCheckedAgainWithoutANewDone) {
     LoadUserWords(later, dir.File("english.cus"));
     EXPECT_TRUE(later.Contains(down));
     EXPECT_TRUE(later.Contains(across));
+}
+
+TEST_F(HumanTurnTest, AMissingWordThatCannotBeKeptIsSaidAndStillCountsForTheGame) {
+    dir.Write("english.cus", "QOPH\n");
+    std::vector<LaidTile> laid;
+    link->QueueHumanTurn([&](FakeScreenLink& s) {
+        laid = LayFromRack(s, {{3, 2}, {3, 3}, {3, 4}});
+    });
+    {
+        // A full disk: the whole process may write nothing more to the list.
+        const TestSupport::FileSizeLimit fullDisk(5);
+        ASSERT_TRUE(fullDisk.Active());
+        game->StartGame();
+        AwaitHuman();
+    }
+    const std::string word = Word(laid, {0, 1, 2});
+    const auto boxes = link->Boxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[1].text,
+              "Can't save the file " + dir.File("english.cus") + ": File too large.");
+    EXPECT_EQ(boxes[1].caption, "Warning");
+    EXPECT_EQ(boxes[2].text, "Bob's turn");
+    EXPECT_TRUE(game->CurrentDictionary()->Contains(word));
+    EXPECT_EQ(game->PlayerAt(1)->Score(), (laid[0].value + laid[1].value + laid[2].value) * 2);
+    EXPECT_EQ(dir.Read("english.cus"), "QOPH\n");
 }
 
 struct RefusedCase {

@@ -151,5 +151,22 @@ TEST_F(JokerTest, TheExchangePanelUndoesAJokerTakenBackAndReturnsLaidJokersAsJok
     EXPECT_EQ(Rack(), "A*");
 }
 
+// The regained joker itself moved to the exchange panel: the panel gives it back to its square
+// and the letter comes back to the rack; the panel holds no joker the player does not own.
+TEST_F(JokerTest, ARegainedJokerPutOnTheExchangePanelGoesBackOnItsSquare) {
+    SetRack("AS");
+    Drag(RackWidget(), RackSlot(0), BoardWidget(), Square(1, 2));
+    ASSERT_EQ(Board()[1], ". C A! T .");
+    ASSERT_EQ(Rack(), "S*");
+
+    Tap(Screen().ExchangeButton().GetHandle(), QPoint(25, 30));
+    Drag(RackWidget(), RackSlot(1), PanelWidget(), PanelSlot(0));
+    EXPECT_EQ(Board()[1], ". C a T .");
+    EXPECT_EQ(ExchangePanel(), "");
+    EXPECT_EQ(Rack(), "SA");
+    EXPECT_FALSE(Picked().Exists());
+    EXPECT_EQ(Screen().ExchangePanel().ExchangeList(), u"");
+}
+
 }  // namespace
 }  // namespace Tessarix

@@ -1,7 +1,8 @@
 // Plays real games against the computer on the game screen and writes screenshots of them for a
 // developer to look at (not a test): in each interface and game language a game in progress
-// with fresh tiles, a selected tile and the exchange panel, the same screen at 720 x 960, and
-// the winner board at the end of the game.
+// with fresh tiles, a selected tile and the exchange panel (the last move framed, the bag's count
+// and the premium labels on every game screen), the same screen at 720 x 960, the scoresheet,
+// and the winner board at the end of the game.
 //
 //   screen_screenshots OUTPUT_FOLDER
 
@@ -132,6 +133,10 @@ void PlayOneGame(const std::string& language, const QString& out,
     Drag(screen.ExchangePanel().GetHandle(), screen.ExchangePanel().SlotRect(0).center(), rack,
          QPoint(5, 5));
     Tap(screen.ExchangeButton().GetHandle(), QPoint(25, 30));
+    // The scoresheet of the game so far, as the Game menu opens it.
+    ui->Scoresheet().OpenSheet();
+    TestSupport::SaveScreenshot(ui->Frame(), name + "-scoresheet.png");
+    ui->Scoresheet().Close();
 
     for (int turn = 0; turn < 200 && !screen.Winner().IsOpen(); ++turn) {
         done();

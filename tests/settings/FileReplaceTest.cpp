@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempDir.h"
 
 namespace Tessarix {
@@ -108,6 +111,58 @@ TEST(FileReplace, LeftoversOfTheTemporaryNamingAreRemovedAndNothingElse) {
 TEST(FileReplace, AFolderThatCannotHoldTheFileReportsFailure) {
     TestSupport::TempDir dir;
     EXPECT_FALSE(ReplaceFileContents(dir.File("missing/settings.ini"), "x"));
+}
+
+TEST(FileReplace, AFailureGivesTheSystemsReasonAndASuccessNone) {
+    TestSupport::TempDir dir;
+    dir.Write("english.cus", "QOPH\n");
+    struct Case {
+        const char* what;
+        std::function<bool(std::error_code&)> save;
+        std::errc reason;
+    } cases[] = {
+        {"a missing folder",
+         [&](std::error_code& error) {
+             return ReplaceFileContents(dir.File("missing/english.cus"), "ZAX\n", error);
+         },
+         std::errc::no_such_file_or_directory},
+        {"a read-only folder",
+         [&](std::error_code& error) {
+             const TestSupport::ReadOnlyFolder readOnly(dir.Path());
+             EXPECT_TRUE(readOnly.Active());
+             return ReplaceFileContents(dir.File("english.cus"), "ZAX\n", error);
+         },
+         std::errc::permission_denied},
+        {"a full disk",
+         [&](std::error_code& error) {
+             const TestSupport::FileSizeLimit fullDisk(2);
+             EXPECT_TRUE(fullDisk.Active());
+             return ReplaceFileContents(dir.File("english.cus"), "ZAX\n", error);
+         },
+         std::errc::file_too_large},
+        {"a failed rename",
+         [&](std::error_code& error) {
+             return ReplaceFileContents(
+                 dir.File("english.cus"), "ZAX\n",
+                 [](const char*, const char*) {
+                     errno = EXDEV;
+                     return -1;
+                 },
+                 error);
+         },
+         std::errc::cross_device_link},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code error;
+        EXPECT_FALSE(c.save(error));
+        EXPECT_EQ(error, c.reason);
+        EXPECT_EQ(dir.Read("english.cus"), "QOPH\n");
+        EXPECT_EQ(FilesIn(dir.Path()), 1);
+    }
+    std::error_code error = std::make_error_code(std::errc::io_error);
+    EXPECT_TRUE(ReplaceFileContents(dir.File("english.cus"), "ZAX\n", error));
+    EXPECT_FALSE(error);
 }
 
 }  // namespace

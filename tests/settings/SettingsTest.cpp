@@ -102,15 +102,39 @@ TEST_F(SettingsTest, AFullFileSetsBothCopies) {
     EXPECT_EQ(settings.TablePath(), dir.Folder() + "Grand.tbl");
 }
 
-TEST_F(SettingsTest, AnyMissingKeyResetsEvenTheValuesReadBeforeIt) {
+TEST_F(SettingsTest, AMissingOrUnreadableKeyTakesOnlyItsOwnDefault) {
+    const Settings full = LoadWith(kFullFile);
     for (const SettingKey& key : kSettingKeys) {
-        std::string file = kFullFile;
-        const auto start = file.find(std::string(key.name) + "=");
-        file.erase(start, file.find('\n', start) + 1 - start);
-        const Settings settings = LoadWith(file);
-        EXPECT_EQ(settings.Active(), GameSettings{}) << key.name;
-        EXPECT_EQ(settings.Pending(), GameSettings{}) << key.name;
-        EXPECT_EQ(settings.InterfaceLanguage(), LanguageKind::English) << key.name;
+        // The values of the full file with this one key at its default.
+        GameSettings expected = full.Active();
+        LanguageSetting expectedInterface = full.InterfaceLanguage();
+        key.read(key.defaultText, expected, expectedInterface);
+        const std::string line = std::string(key.name) + "=";
+        const auto start = std::string(kFullFile).find(line);
+        const auto end = std::string(kFullFile).find('\n', start) + 1;
+
+        struct Case {
+            const char* what;
+            std::string replacement;
+        } cases[] = {
+            {"missing", ""},
+            {"too long to read", line + std::string(1100, '7') + "\n"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(key.name) + " " + c.what);
+            std::string file = kFullFile;
+            file.replace(start, end - start, c.replacement);
+            Settings settings = LoadWith(file);
+            EXPECT_EQ(settings.Active(), expected);
+            EXPECT_EQ(settings.Pending(), expected);
+            EXPECT_EQ(settings.InterfaceLanguage(), expectedInterface);
+
+            // The save that follows writes the others back as they were.
+            settings.SaveSettings();
+            std::string saved = kFullFile;
+            saved.replace(start, end - start, line + key.defaultText + "\n");
+            EXPECT_EQ(dir.Read("settings.ini"), saved);
+        }
     }
 }
 

@@ -18,11 +18,23 @@ constexpr int kCopies = 12;
 constexpr int kRounds = 5;
 constexpr int kHangGuard = 60000;  // milliseconds; a guard against a hang, not a measure
 
+// The thread checker's run-time cannot follow the clone() with which QProcess starts a copy
+// while other threads run (it stops on an internal check); the race is between processes, which
+// the plain and address-checked runs cover.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TESSARIX_UNDER_THREAD_CHECKER 1
+#endif
+#endif
+
 bool Ended(QProcess& copy) {
     return copy.state() == QProcess::NotRunning || copy.waitForFinished(kHangGuard);
 }
 
 TEST(ManyCopiesTest, OfCopiesStartedTogetherExactlyOneStays) {
+#ifdef TESSARIX_UNDER_THREAD_CHECKER
+    GTEST_SKIP() << "processes started under the thread checker";
+#endif
     for (int round = 0; round < kRounds; ++round) {
         TestSupport::TempDir dir;
         const QString socket = QString::fromStdString(dir.File("VelloraGame-Vellora-test"));

@@ -40,12 +40,14 @@ public:
     bool IsAwaitingMove() const override { return awaitingMove; }
     Tessarix::Board& GameBoard() override { return board; }
     void BindScreen(Tessarix::ScreenLink* screen) override { boundScreen = screen; }
+    void ResumeLastGame() override { ++resumeAsked; }
 
     bool running = false;
     bool awaitingMove = true;
     Tessarix::Board board;
     Tessarix::ScreenLink* boundScreen = nullptr;
     std::vector<std::string> calls;
+    int resumeAsked = 0;
 };
 
 class ShellFixture : public ::testing::Test {

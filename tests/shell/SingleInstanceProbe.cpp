@@ -6,6 +6,7 @@
 // holds on until its standard input closes; every other copy says "second" and ends.
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QThread>
@@ -21,8 +22,13 @@ int main(int argc, char** argv) {
     Tessarix::SingleInstance instance(QFile::decodeName(argv[1]));
     std::printf("ready\n");
     std::fflush(stdout);
-    while (!QFile::exists(QFile::decodeName(argv[2])))
+    // A copy whose test has gone never sees the start: it gives up rather than linger.
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!QFile::exists(QFile::decodeName(argv[2]))) {
+        if (waiting.hasExpired(120000)) return 3;
         QThread::usleep(200);
+    }
     if (!instance.BecomeFirstCopy()) {
         std::printf("second\n");
         return 0;

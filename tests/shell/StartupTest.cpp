@@ -183,6 +183,24 @@ TEST_F(StartupTest, TheStartRemovesWhatSavesCutOffByAKillLeftBehind) {
         EXPECT_EQ(install.Read(name), "mine") << name;
 }
 
+// The last game, when it was left unfinished, comes back once the window is up.
+TEST_F(StartupTest, TheLastGameIsAskedForOnceTheWindowIsShown) {
+    Install();
+    int asked = -1;
+    bool shown = false;
+    EXPECT_EQ(RunTessarix(game, InstanceKey(),
+                          [&](UserInterface& ui) {
+                              asked = game.resumeAsked;
+                              shown = ui.Frame().isVisible();
+                              std::raise(SIGTERM);
+                          }),
+              0);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(game.calls.empty());
+    Settings::DestroyInstance();
+}
+
 TEST_F(StartupTest, AFailureWhileRunningIsReportedAndEndsTheProgram) {
     Install("russian");
     Settings::Instance();

@@ -3,19 +3,25 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 #include "ShellFixture.h"
 #include "gui/BackgroundBuffer.h"
 #include "gui/DeviceFrame.h"
 #include "gui/TitleStrip.h"
+#include "screen/WinnerBoard.h"
 #include "settings/TextTable.h"
 #include "shell/CommandIds.h"
 #include "shell/FailureReport.h"
 #include "shell/InterfaceText.h"
 #include "shell/Startup.h"
 #include "shell/UserInterface.h"
+#include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace Tessarix {
 namespace {
@@ -90,6 +96,7 @@ TEST_F(UserInterfaceTest, TheBarOfTheInterfaceLanguageIsActiveVisibleAndAskedLas
                                                &screen.DoneButton(),
                                                &screen.Winner(),
                                                &ui->About(),
+                                               &ui->Scoresheet(),
                                                &ui->Editor(),
                                                &screen.Rack(),
                                                &screen.ExchangePanel(),
@@ -122,11 +129,14 @@ TEST_F(UserInterfaceTest, TheMenusCarryTheirTextsInBothLanguages) {
     };
     EXPECT_EQ(
         labels(ui->Menus().English()),
-        "Game \u25B4|Options \u25B4|About|New game||Exit|Dictionary|Language|English|Russian");
+        "Game \u25B4|Options \u25B4|About|New game|Scoresheet||Exit|Dictionary|Language|English|"
+        "Russian");
     ui->Menus().Russian().Show();
-    EXPECT_EQ(labels(ui->Menus().Russian()),
-              "Игра \u25B4|Настройки \u25B4|О программе|Новая игра||Выход|Словарь|Язык|English|"
-              "Русский");
+    EXPECT_EQ(
+        labels(ui->Menus().Russian()),
+        "Игра \u25B4|Настройки \u25B4|О программе|Новая игра|Протокол игры||Выход|Словарь|Язык|"
+        "English|"
+        "Русский");
 }
 
 TEST_F(UserInterfaceTest, ChoosingALanguageSwitchesTextsBarAndTheCheckedItem) {
@@ -173,6 +183,50 @@ TEST_F(UserInterfaceTest, ExitAndCtrlQStopTheGameAndSaveTheSettings) {
         EXPECT_NE(SettingsFile().find("InterfaceLanguage=russian\n"), std::string::npos);
         EXPECT_NE(SettingsFile().find("Table=Classic.tbl\n"), std::string::npos);
         EXPECT_EQ(game.calls, std::vector<std::string>{"StopGame"}) << byKeys;
+        ui.reset();
+        Settings::DestroyInstance();
+        std::filesystem::remove(install.Path() / "Classic.tbl");
+    }
+}
+
+TEST_F(UserInterfaceTest, SettingsThatCannotBeSavedAtExitAreNamedOnceAndLeftAsTheyWere) {
+    struct Case {
+        const char* what;
+        std::function<void()> exitUnderFault;
+        QString reason;
+    } cases[] = {
+        {"a read-only folder",
+         [this] {
+             const TestSupport::ReadOnlyFolder readOnly(install.Path());
+             ASSERT_TRUE(readOnly.Active());
+             Choose(Command::Exit);
+         },
+         "Permission denied"},
+        {"a full disk",
+         [this] {
+             const TestSupport::FileSizeLimit fullDisk(16);
+             ASSERT_TRUE(fullDisk.Active());
+             Choose(Command::Exit);
+         },
+         "File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start();
+        Settings::Instance().SetInterfaceLanguage(LanguageKind::Russian);
+        const std::string before = SettingsFile();
+        boxes.shown.clear();
+
+        c.exitUnderFault();
+        EXPECT_EQ(SettingsFile(), before);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown.front().text,
+                  "Can't save the file " + QString::fromStdString(install.File("settings.ini")) +
+                      ": " + c.reason + ".");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(install.Path()),
+                                std::filesystem::directory_iterator()),
+                  2)
+            << "settings.ini and the table alone";
         ui.reset();
         Settings::DestroyInstance();
         std::filesystem::remove(install.Path() / "Classic.tbl");
@@ -312,6 +366,77 @@ TEST_F(UserInterfaceTest, TableFilesGoneWhileRunningAreNamedInTheFailureReport) 
         ui.reset();
         Settings::DestroyInstance();
     }
+}
+
+// The scoresheet lists each turn with its words or what was done instead, the move's points
+// and both totals, then the unseen tiles by letter, in the interface language.
+TEST_F(UserInterfaceTest, TheScoresheetListsEveryTurnAndTheUnseenTiles) {
+    GameRecord record;
+    record.settings.seats[0] = {SeatKind::Human, 2, "Ann"};
+    record.settings.seats[1] = {SeatKind::Computer, 2, "Cleo"};
+    RecordTurn move;
+    move.seat = 1;
+    move.kind = TurnKind::Move;
+    move.words = {{"CAT", 10}, {"AT", 4}};
+    move.score = 14;
+    move.totals[0] = 14;
+    RecordTurn exchange;
+    exchange.seat = 2;
+    exchange.kind = TurnKind::Exchange;
+    exchange.given = {1, 2, 3};
+    exchange.totals[0] = 14;
+    RecordTurn pass;
+    pass.seat = 1;
+    pass.totals[0] = 14;
+    record.turns = {move, exchange, pass};
+    std::vector<int> unseen(27, 0);
+    unseen[16] = 1;  // Q
+    unseen[26] = 2;  // jokers
+
+    for (const std::string language : {"english", "russian"}) {
+        Start(language);
+        ui->Scoresheet().SetRecord(record, unseen);
+        Choose(Command::Scoresheet);
+        ASSERT_TRUE(ui->Scoresheet().IsOpen()) << language;
+        EXPECT_EQ(ui->Scoresheet().GetHandle()->geometry(), ui->Frame().FullScreenArea());
+        const QString text = ui->Scoresheet().Text().simplified();
+        const bool english = language == "english";
+        for (const QString& expected :
+             {QString("1 Ann CAT 10, AT 4 14 14 0"),
+              QString("2 Cleo ") + (english ? "exchanged 3" : "обмен: 3") + " 0 14 0",
+              QString("3 Ann ") + (english ? "passed" : "пропуск хода") + " 0 14 0", QString("Q 1"),
+              QString("* 2")}) {
+            EXPECT_TRUE(text.contains(expected)) << language << ": " << text.toStdString();
+        }
+        EXPECT_FALSE(text.contains("A 0"));
+        QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+        EXPECT_FALSE(ui->Scoresheet().IsOpen());
+        ui.reset();
+        Settings::DestroyInstance();
+    }
+}
+
+TEST_F(UserInterfaceTest, TheWinnerBoardOpensTheScoresheetAndComesBackAfterIt) {
+    Start("russian");
+    WinnerBoard& winner = ui->Screen().Winner();
+    winner.SetResults("Ann", "Ann", "Cleo", "20", "10");
+    winner.ShowResults();
+    ASSERT_NE(winner.ScoresheetButton(), nullptr);
+    EXPECT_TRUE(winner.ScoresheetButton()->isVisible());
+    EXPECT_EQ(winner.ScoresheetButton()->text(), "Протокол игры");
+
+    QTest::mouseClick(winner.ScoresheetButton(), Qt::LeftButton);
+    EXPECT_TRUE(ui->Scoresheet().IsOpen());
+    QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(ui->Scoresheet().IsOpen());
+    EXPECT_TRUE(winner.IsOpen());
+    EXPECT_TRUE(ui->Frame().Title()->OkButton()->isVisible());
+    EXPECT_FALSE(ui->Main().GetHandle()->isEnabled());
+    // The game finishes only when the winner board itself is closed.
+    EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "ResultsClosed"), 0);
+    QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(winner.IsOpen());
+    EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "ResultsClosed"), 1);
 }
 
 }  // namespace

@@ -1,0 +1,222 @@
+// The controller's record of its game: noted after every turn, written into the installation
+// folder, and read back when the program starts again after a game was left unfinished.
+
+#include <cstdio>
+
+#include "dictionary/Dictionary.h"
+#include "game/Game.h"
+#include "game/PlayerFactory.h"
+#include "game/RecordFile.h"
+#include "game/RecordRestore.h"
+#include "game/ScreenLink.h"
+#include "game/TileBag.h"
+#include "game/base/FileReplace.h"
+#include "settings/Settings.h"
+#include "settings/TextIds.h"
+
+namespace Tessarix {
+
+GameRecord Game::Record() const {
+    std::lock_guard lock(recordMutex_);
+    return record_;
+}
+
+void Game::ResumeLastGame() {
+    const std::string folder = settings_.InstallFolder();
+    if (!options_.keepRecord || folder.empty()) return;
+    std::FILE* file = std::fopen((folder + kRecordFileName).c_str(), "rb");
+    if (file == nullptr) return;
+    std::fclose(file);
+    resume_ = true;
+    try {
+        StartGame();
+    } catch (...) {
+        resume_ = false;
+        throw;
+    }
+}
+
+bool Game::RestoreLastGame() {
+    ScreenLink& screen = Screen();
+    const std::string path = settings_.InstallFolder() + kRecordFileName;
+    RestoredGame restored;
+    try {
+        restored = RestoreRecord(ReadRecordFile(path), settings_.InstallFolder());
+    } catch (const Exception& e) {
+        SetRecordAside(path);
+        screen.RestoreCursor();
+        screen.ShowMessageBox(TextOf(Text::GameNotRestored) + "\n(" + e.Message() + ")",
+                              TextOf(Text::Warning), ScreenLink::Buttons::Ok);
+        return false;
+    }
+    if (restored.position.over) {
+        screen.RestoreCursor();
+        return false;
+    }
+
+    // The game goes on with the settings it was started with.
+    const RecordSettings& recorded = restored.record.settings;
+    GameSettings pending = settings_.Pending();
+    pending.firstPlayer = recorded.seats[0].type;
+    pending.firstPlayerName = recorded.seats[0].name;
+    pending.secondPlayer = recorded.seats[1].type;
+    pending.secondPlayerName = recorded.seats[1].name;
+    pending.language = LanguageSetting::Read(recorded.language);
+    pending.amountLettersInPool = recorded.bag;
+    pending.table = recorded.table;
+    // The settings hold one level: the computer's, the second seat's when both are computers.
+    pending.difficult =
+        static_cast<Level>(recorded.seats[recorded.seats[1].type == SeatKind::Computer ? 1 : 0].level);
+    pending.amountLettersInHand = recorded.hand;
+    settings_.SetPending(pending);
+    settings_.ApplyPendingSettings();
+
+    const ReplayPosition& position = restored.position;
+    board_.Assign(position.board);
+    screen.RelayoutBoard();
+    dictionary_ = std::move(restored.dictionary);
+    bag_ = std::move(restored.bag);
+    SeatContext seats{board_,
+                      *dictionary_,
+                      settings_.Letters(),
+                      recorded.hand,
+                      pending.difficult,
+                      texts_,
+                      signals_,
+                      screen,
+                      options_.computerPause,
+                      options_.exchangeClock};
+    seats.difficult = static_cast<Level>(recorded.seats[0].level);
+    first_ = MakePlayer(recorded.seats[0].type, recorded.seats[0].name, seats);
+    seats.difficult = static_cast<Level>(recorded.seats[1].level);
+    second_ = MakePlayer(recorded.seats[1].type, recorded.seats[1].name, seats);
+    first_->Restore(position.racks[0], position.scores[0]);
+    second_->Restore(position.racks[1], position.scores[1]);
+    currentIndex_ = position.current;
+    current_ = currentIndex_ == 1 ? first_.get() : second_.get();
+    firstMove_ = position.firstMove;
+    passCount_ = position.passCount;
+    gameOver_ = false;
+    {
+        std::lock_guard lock(recordMutex_);
+        record_ = std::move(restored.record);
+    }
+
+    screen.ReleaseExchange();
+    screen.SetGameShown(true);
+    screen.SetTurnFlag(currentIndex_ == 2);
+    screen.SetCaptions(Caption(*first_), Caption(*second_));
+    screen.ClearRackTiles();
+    screen.ClearExchangeTiles();
+    screen.ClearSelection();
+    screen.RestoreCursor();
+    return true;
+}
+
+void Game::NoteTurn(const BoardGrid& before, const std::vector<TilePlacement>& move,
+                    const std::vector<int>& drawn) {
+    const LetterSet& letters = settings_.Letters();
+    RecordTurn turn;
+    turn.seat = currentIndex_;
+    turn.rack = rackBefore_;
+    if (!move.empty()) {
+        turn.kind = TurnKind::Move;
+        for (const TilePlacement& placement : move) {
+            RecordPlacement p;
+            p.row = placement.row;
+            p.column = placement.column;
+            p.letter = CellLetter(placement.cellValue);
+            p.joker = placement.cellValue >= CellStateStride;
+            // A letter on a square whose joker it takes back: settled there for the computer,
+            // laid over it (swapped) by a human.
+            const int cell =
+                before.Cell(static_cast<unsigned>(p.row), static_cast<unsigned>(p.column));
+            p.takesJoker =
+                !p.joker && cell != EmptyCell &&
+                (StateOf(cell) == CellState::SettledJoker || StateOf(cell) == CellState::Swapped);
+            turn.placements.push_back(p);
+        }
+        turn.words = MoveWords(before, turn.placements, letters);
+    } else if (!current_->ExchangeList().empty()) {
+        turn.kind = TurnKind::Exchange;
+        turn.given = current_->ExchangeList();
+    }
+    turn.score = current_->Score() - scoreBefore_;
+    turn.totals[0] = first_->Score();
+    turn.totals[1] = second_->Score();
+    turn.drawn = drawn;
+    std::lock_guard lock(recordMutex_);
+    record_.turns.push_back(std::move(turn));
+}
+
+SeatContext Game::AtLevel(const SeatContext& seats, int index) const {
+    SeatContext seat = seats;
+    seat.difficult = static_cast<Level>(SeatLevel(index));
+    return seat;
+}
+
+std::vector<int> Game::Unseen() {
+    // The player at the device: the one human, or with two humans the one to play next; with
+    // two computers the first.
+    int side = currentIndex_;
+    const bool firstComputer = SeatType(1) == SeatKind::Computer;
+    const bool secondComputer = SeatType(2) == SeatKind::Computer;
+    if (firstComputer || secondComputer) side = !firstComputer ? 1 : !secondComputer ? 2 : 1;
+    Player* other = side == 1 ? second_.get() : first_.get();
+    std::vector<int> counts(static_cast<std::size_t>(settings_.Letters().TileKinds()), 0);
+    const auto add = [&counts](int code) {
+        if (code >= 0 && code < static_cast<int>(counts.size())) ++counts[code];
+    };
+    if (bag_) {
+        for (const int code : bag_->Tiles())
+            add(code);
+    }
+    if (other) {
+        for (const int code : other->Rack())
+            add(code);
+    }
+    return counts;
+}
+
+int Game::SeatLevel(int index) const {
+    const int level = options_.seatLevels[index - 1];
+    return level > 0 ? level : static_cast<int>(settings_.Difficult());
+}
+
+void Game::SaveRecord() {
+    Screen().ShowRecord(Record(), Unseen());
+    const std::string folder = settings_.InstallFolder();
+    if (!options_.keepRecord || folder.empty()) return;
+    std::string text;
+    {
+        std::lock_guard lock(recordMutex_);
+        record_.finished = gameOver_;
+        text = FormatRecord(record_);
+    }
+    // Like settings.ini, a record that cannot be written costs the next start its game, not
+    // this game.
+    ReplaceFileContents(folder + kRecordFileName, text);
+}
+
+void Game::StartRecord(std::uint32_t seed) {
+    {
+        std::lock_guard lock(recordMutex_);
+        record_ = GameRecord{};
+        RecordSettings& recorded = record_.settings;
+        recorded.language = settings_.Language() == LanguageKind::Russian ? "russian" : "english";
+        recorded.table = settings_.Table();
+        recorded.bag = settings_.AmountLettersInPool();
+        recorded.hand = settings_.AmountLettersInHand();
+        for (int index = 1; index <= 2; ++index) {
+            recorded.seats[index - 1] = {SeatType(index) == SeatKind::Computer ? SeatKind::Computer
+                                                                          : SeatKind::Human,
+                                         SeatLevel(index), PlayerAt(index)->Name()};
+        }
+        record_.seed = seed;
+        record_.deal[0] = first_->Rack();
+        record_.deal[1] = second_->Rack();
+    }
+    SaveRecord();
+}
+
+}  // namespace Tessarix

@@ -1,0 +1,358 @@
+#include "game/RecordFile.h"
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "game/base/Cp1251.h"
+#include "game/base/FileReplace.h"
+
+namespace Tessarix {
+namespace {
+
+// Far beyond any real game's record; a bigger file is no record.
+constexpr std::size_t kLargestRecord = 4 * 1024 * 1024;
+constexpr int kLargestHand = 25;
+
+std::string LetterText(const LetterSet& letters, int code) {
+    if (code < 0) return ".";
+    return Cp1251ToUtf8(std::string(1, letters.ShownLetter(code)));
+}
+
+std::string TilesText(const LetterSet& letters, const std::vector<int>& tiles) {
+    if (tiles.empty()) return "-";
+    std::string text;
+    for (const int code : tiles)
+        text += LetterText(letters, code);
+    return text;
+}
+
+const char* KindName(TurnKind kind) {
+    switch (kind) {
+        case TurnKind::Move:
+            return "move";
+        case TurnKind::Exchange:
+            return "exchange";
+        case TurnKind::Pass:
+            break;
+    }
+    return "pass";
+}
+
+// A name keeps its one line: cut at a line feed, without carriage returns (which a reader
+// drops as well).
+std::string OneLine(std::string text) {
+    const std::size_t end = text.find('\n');
+    if (end != std::string::npos) text.resize(end);
+    std::erase(text, '\r');
+    return text;
+}
+
+// Reads one line's words, naming the line in every complaint.
+class LineReader {
+public:
+    LineReader(int number, std::string_view line) : number_(number), line_(line) {}
+
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw ERecord("line " + std::to_string(number_) + ": " + what);
+    }
+    bool AtEnd() {
+        SkipBlanks();
+        return line_.empty();
+    }
+    std::string_view Word() {
+        SkipBlanks();
+        const std::size_t end = line_.find(' ');
+        const std::string_view word = line_.substr(0, end);
+        line_.remove_prefix(end == std::string_view::npos ? line_.size() : end);
+        if (word.empty()) Fail("ends too early");
+        return word;
+    }
+    std::string_view Rest() {
+        SkipBlanks();
+        const std::string_view rest = line_;
+        line_ = {};
+        return rest;
+    }
+    std::string_view Peek() {
+        SkipBlanks();
+        return line_.substr(0, line_.find(' '));
+    }
+    void Expect(std::string_view keyword) {
+        if (Word() != keyword) Fail("\"" + std::string(keyword) + "\" expected");
+    }
+    int Number(std::string_view text, int low, int high) const {
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || value < low ||
+            value > high) {
+            Fail("\"" + std::string(text) + "\" is not a number from " + std::to_string(low) +
+                 " to " + std::to_string(high));
+        }
+        return value;
+    }
+    int Number(int low, int high) { return Number(Word(), low, high); }
+    void End() {
+        if (!AtEnd()) Fail("\"" + std::string(Peek()) + "\" is left over");
+    }
+    // Tile codes of UTF-8 letters; "*" a joker, "." an empty slot where allowed.
+    std::vector<int> Tiles(std::string_view utf8, const LetterSet& letters, bool emptySlots) const {
+        std::vector<int> tiles;
+        if (utf8 == "-") return tiles;
+        for (const char c : Utf8ToCp1251(utf8)) {
+            if (c == '.' && emptySlots) {
+                tiles.push_back(-1);
+                continue;
+            }
+            const int code = letters.LetterCode(c);
+            if (code < 0) Fail("\"" + std::string(utf8) + "\" holds a character that is no tile");
+            tiles.push_back(code);
+        }
+        return tiles;
+    }
+
+private:
+    void SkipBlanks() {
+        while (!line_.empty() && line_.front() == ' ')
+            line_.remove_prefix(1);
+    }
+
+    int number_;
+    std::string_view line_;
+};
+
+RecordPlacement ReadPlacement(LineReader& reader, std::string_view token,
+                              const LetterSet& letters) {
+    RecordPlacement placement;
+    const std::size_t comma = token.find(',');
+    const std::size_t equals = token.find('=');
+    if (comma == std::string_view::npos || equals == std::string_view::npos || equals < comma) {
+        reader.Fail("\"" + std::string(token) + "\" is no tile (ROW,COLUMN=LETTER)");
+    }
+    placement.row = reader.Number(token.substr(0, comma), 0, 255);
+    placement.column = reader.Number(token.substr(comma + 1, equals - comma - 1), 0, 255);
+    std::string_view letter = token.substr(equals + 1);
+    if (!letter.empty() && letter.back() == '*') {
+        placement.joker = true;
+        letter.remove_suffix(1);
+    } else if (!letter.empty() && letter.back() == '!') {
+        placement.takesJoker = true;
+        letter.remove_suffix(1);
+    }
+    const std::vector<int> codes = reader.Tiles(letter, letters, false);
+    if (codes.size() != 1 || codes.front() == letters.JokerCode()) {
+        reader.Fail("\"" + std::string(token) + "\" does not lay one letter");
+    }
+    placement.letter = codes.front();
+    return placement;
+}
+
+RecordTurn ReadTurn(LineReader& reader, int number, const GameRecord& record) {
+    const LetterSet& letters = record.Letters();
+    RecordTurn turn;
+    if (reader.Number(1, 1 << 20) != number)
+        reader.Fail("turn " + std::to_string(number) + " expected");
+    reader.Expect("seat");
+    turn.seat = reader.Number(1, 2);
+    const std::string_view kind = reader.Word();
+    if (kind == "move") {
+        turn.kind = TurnKind::Move;
+    } else if (kind == "exchange") {
+        turn.kind = TurnKind::Exchange;
+    } else if (kind != "pass") {
+        reader.Fail("\"" + std::string(kind) + "\" is no kind of turn");
+    }
+    reader.Expect("rack");
+    turn.rack = reader.Tiles(reader.Word(), letters, true);
+    if (static_cast<int>(turn.rack.size()) != record.settings.hand) {
+        reader.Fail("the rack does not have " + std::to_string(record.settings.hand) + " slots");
+    }
+    if (turn.kind == TurnKind::Move) {
+        reader.Expect("place");
+        while (!reader.AtEnd() && reader.Peek() != "words") {
+            turn.placements.push_back(ReadPlacement(reader, reader.Word(), letters));
+        }
+        if (turn.placements.empty()) reader.Fail("a move lays no tile");
+        reader.Expect("words");
+        while (!reader.AtEnd() && reader.Peek() != "score") {
+            const std::string_view token = reader.Word();
+            const std::size_t equals = token.rfind('=');
+            if (equals == std::string_view::npos)
+                reader.Fail("\"" + std::string(token) + "\" is no WORD=POINTS");
+            turn.words.push_back({Utf8ToCp1251(token.substr(0, equals)),
+                                  reader.Number(token.substr(equals + 1), 0, 1 << 20)});
+        }
+    } else if (turn.kind == TurnKind::Exchange) {
+        reader.Expect("give");
+        turn.given = reader.Tiles(reader.Word(), letters, false);
+        if (turn.given.empty()) reader.Fail("an exchange gives nothing back");
+    }
+    reader.Expect("score");
+    turn.score = reader.Number(0, 1 << 20);
+    reader.Expect("total");
+    turn.totals[0] = reader.Number(0, 1 << 24);
+    turn.totals[1] = reader.Number(0, 1 << 24);
+    reader.Expect("drew");
+    turn.drawn = reader.Tiles(reader.Word(), letters, false);
+    reader.End();
+    return turn;
+}
+
+}  // namespace
+
+std::string FormatRecord(const GameRecord& record) {
+    const RecordSettings& s = record.settings;
+    const LetterSet& letters = record.Letters();
+    std::ostringstream out;
+    out << kRecordVersionLine << '\n'
+        << "language " << s.language << '\n'
+        << "table " << OneLine(s.table) << '\n'
+        << "bag " << s.bag << '\n'
+        << "hand " << s.hand << '\n';
+    for (int seat = 0; seat < 2; ++seat) {
+        out << "seat " << seat + 1 << ' ' << NameOf(s.seats[seat].type) << ' ' << s.seats[seat].level << ' '
+            << Cp1251ToUtf8(OneLine(s.seats[seat].name)) << '\n';
+    }
+    out << "seed " << record.seed << '\n';
+    for (int seat = 0; seat < 2; ++seat) {
+        out << "deal " << seat + 1 << ' ' << TilesText(letters, record.deal[seat]) << '\n';
+    }
+    int number = 0;
+    for (const RecordTurn& turn : record.turns) {
+        out << "turn " << ++number << " seat " << turn.seat << ' ' << KindName(turn.kind)
+            << " rack " << TilesText(letters, turn.rack);
+        if (turn.kind == TurnKind::Move) {
+            out << " place";
+            for (const RecordPlacement& p : turn.placements) {
+                out << ' ' << p.row << ',' << p.column << '=' << LetterText(letters, p.letter)
+                    << (p.joker        ? "*"
+                        : p.takesJoker ? "!"
+                                       : "");
+            }
+            out << " words";
+            for (const RecordWord& word : turn.words)
+                out << ' ' << Cp1251ToUtf8(word.text) << '=' << word.points;
+        } else if (turn.kind == TurnKind::Exchange) {
+            out << " give " << TilesText(letters, turn.given);
+        }
+        out << " score " << turn.score << " total " << turn.totals[0] << ' ' << turn.totals[1]
+            << " drew " << TilesText(letters, turn.drawn) << '\n';
+    }
+    if (record.finished) out << "finished\n";
+    return out.str();
+}
+
+GameRecord ParseRecord(std::string_view text) {
+    GameRecord record;
+    RecordSettings& s = record.settings;
+    int number = 0;
+    bool versionSeen = false;
+    std::size_t headerLine = 0;  // the header lines after the version, in order
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        LineReader reader(++number, line);
+        if (!versionSeen) {
+            if (line != kRecordVersionLine) reader.Fail("not a game record of this version");
+            versionSeen = true;
+            continue;
+        }
+        if (line.empty() && text.empty()) break;  // the last line's end
+        if (record.finished) reader.Fail("a line after \"finished\"");
+        const std::string_view keyword = reader.Word();
+        static constexpr std::string_view kHeader[] = {"language", "table", "bag",  "hand", "seat",
+                                                       "seat",     "seed",  "deal", "deal"};
+        if (headerLine < std::size(kHeader)) {
+            if (keyword != kHeader[headerLine]) {
+                reader.Fail("\"" + std::string(kHeader[headerLine]) + "\" expected");
+            }
+            switch (headerLine++) {
+                case 0: {
+                    const std::string_view language = reader.Word();
+                    if (language != "english" && language != "russian") {
+                        reader.Fail("the language is neither english nor russian");
+                    }
+                    s.language = std::string(language);
+                    break;
+                }
+                case 1:
+                    s.table = std::string(reader.Rest());
+                    std::erase(s.table, '\r');
+                    if (s.table.empty() || s.table.find('/') != std::string::npos) {
+                        reader.Fail("the table is no file name");
+                    }
+                    break;
+                case 2:
+                    s.bag = reader.Number(0, LetterSet::kPoolSizes - 1);
+                    break;
+                case 3:
+                    s.hand = reader.Number(1, kLargestHand);
+                    break;
+                case 4:
+                case 5: {
+                    const int seat = static_cast<int>(headerLine) - 5;
+                    if (reader.Number(1, 2) != seat + 1) reader.Fail("the seats are out of order");
+                    const SeatSetting type = SeatSetting::Read(reader.Word());
+                    if (type == SeatKind::Unknown) reader.Fail("a seat is no human or computer");
+                    const int level = reader.Number(1, 3);
+                    std::string name = Utf8ToCp1251(reader.Rest());
+                    std::erase(name, '\r');
+                    s.seats[seat] = {type == SeatKind::Computer ? SeatKind::Computer : SeatKind::Human, level,
+                                     std::move(name)};
+                    continue;
+                }
+                case 6: {
+                    const std::string_view seed = reader.Word();
+                    const auto [end, error] =
+                        std::from_chars(seed.data(), seed.data() + seed.size(), record.seed);
+                    if (error != std::errc() || end != seed.data() + seed.size()) {
+                        reader.Fail("the seed is no 32-bit number");
+                    }
+                    break;
+                }
+                default: {
+                    const int seat = static_cast<int>(headerLine) - 8;
+                    if (reader.Number(1, 2) != seat + 1) reader.Fail("the deals are out of order");
+                    record.deal[seat] = reader.Tiles(reader.Word(), record.Letters(), false);
+                    if (static_cast<int>(record.deal[seat].size()) > s.hand) {
+                        reader.Fail("more tiles dealt than a rack holds");
+                    }
+                    break;
+                }
+            }
+            reader.End();
+            continue;
+        }
+        if (keyword == "finished") {
+            reader.End();
+            record.finished = true;
+            continue;
+        }
+        if (keyword != "turn") reader.Fail("\"turn\" or \"finished\" expected");
+        record.turns.push_back(ReadTurn(reader, static_cast<int>(record.turns.size()) + 1, record));
+    }
+    if (!versionSeen) throw ERecord("the record is empty");
+    if (headerLine < 9) throw ERecord("the record ends before its deal");
+    return record;
+}
+
+bool WriteRecordFile(const std::string& path, const GameRecord& record) {
+    return ReplaceFileContents(path, FormatRecord(record));
+}
+
+GameRecord ReadRecordFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw ERecord("cannot be read");
+    std::string text;
+    text.resize(kLargestRecord + 1);
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad()) throw ERecord("cannot be read");
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > kLargestRecord) throw ERecord("too large for a game record");
+    return ParseRecord(text);
+}
+
+}  // namespace Tessarix

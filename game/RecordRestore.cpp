@@ -1,0 +1,48 @@
+#include "game/RecordRestore.h"
+
+#include <cstdio>
+
+#include "dictionary/Dictionary.h"
+#include "dictionary/UserWords.h"
+#include "game/base/BoardTableFile.h"
+
+namespace Tessarix {
+
+RestoredGame::RestoredGame() = default;
+RestoredGame::~RestoredGame() = default;
+RestoredGame::RestoredGame(RestoredGame&&) noexcept = default;
+RestoredGame& RestoredGame::operator=(RestoredGame&&) noexcept = default;
+
+RestoredGame RestoreRecord(GameRecord record, const std::string& folder, int turn) {
+    RestoredGame restored;
+    restored.record = std::move(record);
+    const RecordSettings& settings = restored.record.settings;
+    BoardGrid table;
+    try {
+        table = ReadBoardTable(folder + settings.table);
+        restored.dictionary = std::make_unique<Dictionary>();
+        restored.dictionary->Load(folder + settings.language + ".dic");
+    } catch (const ERecord&) {
+        throw;
+    } catch (const Exception& e) {
+        throw ERecord(e.Message());
+    }
+    LoadUserWords(*restored.dictionary, folder + settings.language + ".cus");
+
+    RecordReplay replay(restored.record, std::move(table), *restored.dictionary);
+    replay.PlayTo(turn < 0 ? static_cast<int>(restored.record.turns.size()) : turn);
+    restored.position = replay.Position();
+    if (replay.AtEnd() && restored.record.finished && !restored.position.over) {
+        throw ERecord("the record ends before the game has ended");
+    }
+    restored.bag = replay.TakeBag();
+    return restored;
+}
+
+bool SetRecordAside(const std::string& path) {
+    if (std::rename(path.c_str(), (path + ".bad").c_str()) == 0) return true;
+    std::remove(path.c_str());
+    return false;
+}
+
+}  // namespace Tessarix

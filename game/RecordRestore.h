@@ -1,0 +1,41 @@
+#pragma once
+// A recorded game brought back from its file: the record replayed against the installation
+// folder's table file and dictionary (with the player's own words), up to a chosen turn. Used
+// when the program starts again after a game was left unfinished, and by tessarix-replay.
+
+#include <memory>
+#include <string>
+
+#include "game/GameRecord.h"
+#include "game/RecordReplay.h"
+
+namespace Tessarix {
+
+class Dictionary;
+
+// The file name of the last game's record in the installation folder.
+inline constexpr const char* kRecordFileName = "lastgame.rec";
+
+struct RestoredGame {
+    RestoredGame();
+    ~RestoredGame();
+    RestoredGame(RestoredGame&&) noexcept;
+    RestoredGame& operator=(RestoredGame&&) noexcept;
+
+    GameRecord record;
+    std::unique_ptr<Dictionary> dictionary;
+    ReplayPosition position;
+    std::unique_ptr<TileBag> bag;
+};
+
+// Replays `record` to `turn` (every turn when negative or beyond it) with the files of
+// `folder` (ending with "/"). Throws ERecord for anything that stops it, the table file and the
+// dictionary included.
+RestoredGame RestoreRecord(GameRecord record, const std::string& folder, int turn = -1);
+
+// Sets a record that cannot be restored aside as PATH.bad (replacing an older one), so that
+// the next start does not try it again; false when even that failed, and the file is then
+// removed.
+bool SetRecordAside(const std::string& path);
+
+}  // namespace Tessarix

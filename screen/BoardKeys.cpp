@@ -1,0 +1,99 @@
+#include "screen/BoardKeys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "game/TurnEditor.h"
+#include "game/base/Board.h"
+#include "gui/Window.h"
+#include "gui/WindowWidget.h"
+#include "screen/CommandHandler.h"
+#include "screen/DragObject.h"
+#include "screen/FieldTable.h"
+
+namespace Tessarix {
+
+BoardKeys::BoardKeys(GuiPrimitives::Window& mainWindow, ScreenParts& parts)
+    : main_(mainWindow), parts_(parts) {}
+
+bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !TakesKeysFrom(watched)) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return Press(key->key(), key->modifiers(), key->text());
+}
+
+bool BoardKeys::TakesKeysFrom(QObject* watched) const {
+    QWidget* main = main_.GetHandle();
+    auto* target = qobject_cast<QWidget*>(watched);
+    // The board view takes input only while a human turn waits for Done.
+    QWidget* board = parts_.board->GetHandle();
+    if (!main || !target || !board || !main->isVisible() || !main->isEnabled() ||
+        !board->isEnabled()) {
+        return false;
+    }
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
+    if (parts_.gameBoard->Rows() == 0) return false;
+    // A text field elsewhere keeps its keys.
+    if (QWidget* focus = QApplication::focusWidget()) {
+        if (focus != main && !main->isAncestorOf(focus) && !focus->isAncestorOf(main)) {
+            return false;
+        }
+    }
+    if (target != main && !main->isAncestorOf(target) && !target->isAncestorOf(main)) {
+        return false;
+    }
+    // The main window must be the window in front of its frame (no full-screen window over it).
+    if (QWidget* frame = main->parentWidget()) {
+        const QObjectList& children = frame->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            auto* window = qobject_cast<GuiPrimitives::WindowWidget*>(*it);
+            if (window && !window->isHidden()) return window == main;
+        }
+    }
+    return true;
+}
+
+bool BoardKeys::Press(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    TurnEditor& turn = *parts_.turn;
+    const Qt::KeyboardModifiers plain = modifiers & ~Qt::KeypadModifier;
+    if (plain != Qt::NoModifier && plain != Qt::ShiftModifier) return false;
+    switch (key) {
+        case Qt::Key_Left:
+            turn.MoveCursor(0, -1);
+            break;
+        case Qt::Key_Right:
+            turn.MoveCursor(0, 1);
+            break;
+        case Qt::Key_Up:
+            turn.MoveCursor(-1, 0);
+            break;
+        case Qt::Key_Down:
+            turn.MoveCursor(1, 0);
+            break;
+        case Qt::Key_Space:
+            turn.ToggleDirection();
+            break;
+        case Qt::Key_Backspace:
+            turn.TakeBackLastLaid();
+            break;
+        case Qt::Key_Escape:
+            parts_.board->CancelDrag();
+            turn.ReturnAllToRack();
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!done_) return false;
+            done_->Execute();
+            return true;
+        default:
+            if (text.size() != 1 || !text.at(0).isLetter()) return false;
+            turn.TypeLetter(text.at(0).toUpper().unicode());
+            break;
+    }
+    parts_.board->ShowCursor();
+    ShowTurnTiles(parts_);
+    return true;
+}
+
+}  // namespace Tessarix

@@ -1,0 +1,49 @@
+#pragma once
+// The keyboard on the game screen while a human turn waits for Done:
+//
+//   arrow keys   move the board's cursor          Space       typing across <-> down
+//   a letter     lays a rack tile of that letter   Backspace   takes back the tile laid last
+//                (or a joker standing for it) at   Escape      every tile of the turn back
+//                the cursor, which moves on                    to the rack
+//   Enter        Done
+//
+// What the keys do to the tiles is the turn's rules' (game/TurnEditor.h); this only reads keys
+// and shows the cursor, from the first key on. Keys reach it from the whole program (an
+// application event filter), and it takes them only while the game screen is the window in
+// front, takes input, no box is open and no text field has the focus.
+
+#include <QObject>
+#include <QString>
+
+#include "screen/ScreenParts.h"
+
+namespace GuiPrimitives {
+class Window;
+}
+
+namespace Tessarix {
+
+class CommandHandler;
+
+class BoardKeys : public QObject {
+public:
+    BoardKeys(GuiPrimitives::Window& mainWindow, ScreenParts& parts);
+
+    // The Done button's handler, which Enter runs.
+    void SetDone(CommandHandler* done) { done_ = done; }
+    // True when the key was used.
+    bool Press(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The game screen is in front, takes input and the key is not for a text field or a box.
+    bool TakesKeysFrom(QObject* watched) const;
+
+    GuiPrimitives::Window& main_;
+    ScreenParts& parts_;
+    CommandHandler* done_ = nullptr;
+};
+
+}  // namespace Tessarix

@@ -1,0 +1,127 @@
+#include "screen/ScoresheetWindow.h"
+
+#include <QPainter>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <utility>
+
+#include "gui/HelpLauncher.h"
+#include "gui/WideText.h"
+#include "settings/TextIds.h"
+#include "settings/TextTable.h"
+
+namespace Tessarix {
+
+using namespace GuiPrimitives;
+
+namespace {
+
+QString Escaped(const std::string& narrow) {
+    return Wide(narrow).toHtmlEscaped();
+}
+
+QString TextOf(int number) {
+    return Wide(TextTable::Instance().GetText(number)).toHtmlEscaped();
+}
+
+QString Cell(const QString& text, const char* align = "left") {
+    return QString("<td align=\"%1\">%2</td>").arg(align, text);
+}
+
+}  // namespace
+
+ScoresheetWindow::ScoresheetWindow(Window* mainWindow)
+    : FullScreenWindow(mainWindow, "TessarixScoresheet", "Vellora") {}
+
+void ScoresheetWindow::Create() {
+    CreateOnFrame();
+    QWidget* handle = GetHandle();
+    auto* layout = new QVBoxLayout(handle);
+    layout->setContentsMargins(4, 4, 4, 4);
+    list_ = new QTextBrowser(handle);
+    list_->setOpenLinks(false);
+    list_->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(list_);
+}
+
+void ScoresheetWindow::SetRecord(GameRecord record, std::vector<int> unseen) {
+    record_ = std::move(record);
+    unseen_ = std::move(unseen);
+    if (IsOpen()) Fill();
+}
+
+void ScoresheetWindow::OpenSheet(std::function<void()> afterClose) {
+    afterClose_ = std::move(afterClose);
+    Fill();
+    Open();
+}
+
+QString ScoresheetWindow::Text() const {
+    return list_ ? list_->toPlainText() : QString();
+}
+
+void ScoresheetWindow::Fill() {
+    if (!list_) return;
+    const RecordSettings& s = record_.settings;
+    const LetterSet& letters = record_.Letters();
+    QString html = "<h3>" + TextOf(Text::ScoresheetTitle) + "</h3>";
+    html += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">";
+    html +=
+        "<tr><th align=\"right\">#</th><th align=\"left\"></th><th align=\"left\"></th>"
+        "<th align=\"right\">+</th><th align=\"right\">" +
+        Escaped(s.seats[0].name) + "</th><th align=\"right\">" + Escaped(s.seats[1].name) +
+        "</th></tr>";
+    int number = 0;
+    for (const RecordTurn& turn : record_.turns) {
+        QString what;
+        switch (turn.kind) {
+            case TurnKind::Move:
+                for (const RecordWord& word : turn.words) {
+                    if (!what.isEmpty()) what += ", ";
+                    what += Escaped(word.text) + QString(" %1").arg(word.points);
+                }
+                break;
+            case TurnKind::Exchange:
+                what = TextOf(Text::ExchangedTiles) + QString::number(turn.given.size());
+                break;
+            case TurnKind::Pass:
+                what = TextOf(Text::Passed);
+                break;
+        }
+        ++number;
+        html += QString("<tr bgcolor=\"%1\">").arg(number % 2 ? "#ffffff" : "#eef4ea") +
+                Cell(QString::number(number), "right") +
+                Cell(Escaped(s.seats[turn.seat - 1].name)) + Cell(what) +
+                Cell(QString::number(turn.score), "right") +
+                Cell(QString::number(turn.totals[0]), "right") +
+                Cell(QString::number(turn.totals[1]), "right") + "</tr>";
+    }
+    html += "</table>";
+    html += "<h4>" + TextOf(Text::UnseenTiles) + "</h4><p>";
+    for (std::size_t code = 0; code < unseen_.size(); ++code) {
+        if (unseen_[code] <= 0) continue;
+        const std::string letter(1, letters.ShownLetter(static_cast<int>(code)));
+        html +=
+            "<b>" + Escaped(letter) + "</b>&nbsp;" + QString::number(unseen_[code]) + " &nbsp; ";
+    }
+    html += "</p>";
+    list_->setHtml(html);
+}
+
+void ScoresheetWindow::Paint(QPainter& painter, const QRect&) {
+    const QWidget* handle = GetHandle();
+    painter.fillRect(QRect(0, 0, handle->width(), handle->height()), Qt::white);
+}
+
+void ScoresheetWindow::HandleMessage(int code, WParam wParam, LParam) {
+    if (code == Message::Command && LowWord(wParam) == IdOk) {
+        Close();
+        if (const std::function<void()> after = std::exchange(afterClose_, {})) after();
+    } else if (code == Message::Help) {
+        HelpLauncher(HelpAnchor::MainContents);
+    }
+}
+
+}  // namespace Tessarix

@@ -1,0 +1,236 @@
+// The game record: written by the controller after every turn, replayed through the rules to
+// the same position at every turn, and read back only when it is whole.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "dictionary/Dictionary.h"
+#include "game/base/BoardTableFile.h"
+#include "game/base/Cp1251.h"
+#include "game/GameFixture.h"
+#include "game/RecordFile.h"
+#include "game/RecordRestore.h"
+#include "game/RecordTestSupport.h"
+
+namespace Tessarix {
+namespace {
+
+using TestSupport::FakeScreenLink;
+using TestSupport::kHangGuard;
+using TestSupport::LiveState;
+
+// The first seed from `from` on whose deal the first seat holds a joker.
+std::uint32_t SeedDealingAJoker(const LetterSet& letters, int bag, int hand, std::uint32_t from) {
+    for (std::uint32_t seed = from;; ++seed) {
+        TileBag tiles([seed] { return seed; });
+        tiles.Fill(letters.TileCounts(bag));
+        tiles.Shuffle();
+        const std::vector<int> rack = tiles.Draw(hand);
+        if (std::find(rack.begin(), rack.end(), letters.JokerCode()) != rack.end()) return seed;
+    }
+}
+
+class GameRecordTest : public TestSupport::GameFixture {
+protected:
+    static GameSettings TwoComputers(const std::string& language, int level) {
+        GameSettings s;
+        s.firstPlayer = SeatKind::Computer;
+        s.firstPlayerName = "North";
+        s.secondPlayer = SeatKind::Computer;
+        s.secondPlayerName = Utf8ToCp1251("Юг");
+        s.language = LanguageSetting::Read(language);
+        s.amountLettersInPool = 0;
+        s.table = "Classic.tbl";
+        s.difficult = static_cast<Level>(level);
+        s.amountLettersInHand = 7;
+        return s;
+    }
+
+    // The live state after every turn, taken on the game thread as the captions change.
+    void CaptureEveryTurn() {
+        link->onCaptions = [this] {
+            if (!game->PlayerAt(1) || !game->Bag()) return;
+            if (!setUp_) {
+                setUp_ = true;  // the captions of the set-up, before the deal
+                return;
+            }
+            states_.push_back(TestSupport::CaptureState(*game));
+        };
+    }
+
+    GameRecord WrittenRecord() const { return ReadRecordFile(dir.File(kRecordFileName)); }
+
+    // Replays the record turn by turn against the states the live game went through.
+    void ExpectReplayMatches(const GameRecord& record) {
+        Dictionary dictionary;
+        dictionary.Load(dir.File(record.settings.language + ".dic"));
+        RecordReplay replay(record, ReadBoardTable(dir.File(record.settings.table)), dictionary);
+        ASSERT_EQ(record.turns.size(), states_.size());
+        for (std::size_t turn = 0; turn < states_.size(); ++turn) {
+            ASSERT_NO_THROW(replay.Step());
+            // What the screen shows of the record so far: the bag's count and the last move.
+            GameRecord sofar = record;
+            sofar.turns.resize(turn + 1);
+            EXPECT_EQ(BagCount(sofar), static_cast<int>(states_[turn].bag.size()));
+            const auto laid = LastMove(sofar);
+            for (const RecordPlacement& p : laid) {
+                EXPECT_NE(states_[turn].board.Cell(static_cast<unsigned>(p.row),
+                                                   static_cast<unsigned>(p.column)),
+                          EmptyCell);
+            }
+            if (record.turns[turn].kind == TurnKind::Move) {
+                EXPECT_EQ(laid, record.turns[turn].placements);
+            }
+            TestSupport::ExpectSamePosition(replay.Position(), replay.Bag(), states_[turn],
+                                            static_cast<int>(turn + 1));
+        }
+        EXPECT_TRUE(replay.AtEnd());
+    }
+
+    void Unhook() {
+        game->StopGame();
+        link->onCaptions = nullptr;
+    }
+
+    bool setUp_ = false;
+    std::vector<LiveState> states_;
+};
+
+struct WholeGameCase {
+    const char* language;
+    int level;
+};
+
+void PrintTo(const WholeGameCase& c, std::ostream* out) {
+    *out << c.language << " level " << c.level;
+}
+
+class WholeComputerGame : public GameRecordTest,
+                          public ::testing::WithParamInterface<WholeGameCase> {};
+
+// Each game is written turn by turn, ends as finished, and its replay rebuilds the board, both
+// racks, the bag and the scores of the live game after every turn.
+TEST_P(WholeComputerGame, ReplaysToTheSamePositionAtEveryTurn) {
+    const WholeGameCase& c = GetParam();
+    CopyDataFile("Classic.tbl");
+    CopyDataFile(std::string(c.language) + ".dic");
+    Configure(TwoComputers(c.language, c.level));
+    CaptureEveryTurn();
+    game->StartGame();
+    ASSERT_TRUE(game->ThreadIdleEvent().WaitFor(kHangGuard));
+    Unhook();
+
+    const GameRecord record = WrittenRecord();
+    EXPECT_TRUE(record.finished);
+    EXPECT_EQ(record, game->Record());
+    EXPECT_EQ(record.seed, 1234567u);
+    EXPECT_EQ(record.settings.seats[1].name, Utf8ToCp1251("Юг"));
+    EXPECT_GT(record.turns.size(), 10u);
+    ExpectReplayMatches(record);
+    // The file reads back as it was written.
+    EXPECT_EQ(FormatRecord(ParseRecord(FormatRecord(record))), FormatRecord(record));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WholeComputerGame,
+                         ::testing::Values(WholeGameCase{"english", 3}, WholeGameCase{"english", 1},
+                                           WholeGameCase{"russian", 3},
+                                           WholeGameCase{"russian", 2}),
+                         [](const auto& info) {
+                             return std::string(info.param.language) +
+                                    std::to_string(info.param.level);
+                         });
+
+// Ann lays a joker; Bob takes it back by laying its letter on it and lays it again elsewhere.
+TEST_F(GameRecordTest, AHumanTakingBackAJokerReplaysExactly) {
+    const LetterSet& letters = LetterSet::English();
+    GameOptions options = TestSupport::SeededGameOptions();
+    const std::uint32_t seed = SeedDealingAJoker(letters, 0, 7, 1);
+    options.bagClock = [seed] { return seed; };
+    game.reset();
+    link.reset();
+    game = std::make_unique<Game>(board, *settings, texts, options);
+    link = std::make_unique<FakeScreenLink>(*game, *settings);
+    game->SetScreen(link.get());
+    Configure(TwoHumans());
+    WriteDictionary("english.dic", TestSupport::TwoLetterWords(letters.Alphabet()));
+
+    int shown = -1;  // the letter the joker shows: one that Bob holds
+    link->QueueHumanTurn([&](FakeScreenLink& screen) {
+        const std::vector<int> ann = game->PlayerAt(1)->Rack();
+        for (const int code : game->PlayerAt(2)->Rack()) {
+            if (code >= 0 && code < letters.JokerCode()) shown = code;
+        }
+        int other = -1;
+        for (const int code : ann) {
+            if (code >= 0 && code < letters.JokerCode()) other = code;
+        }
+        screen.Lay(3, 3, ToWide(letters.ShownLetter(shown)), true);
+        screen.Lay(3, 4, ToWide(letters.ShownLetter(other)), false);
+    });
+    link->QueueHumanTurn([&](FakeScreenLink& screen) {
+        screen.PutCell(3, 3, MakeCell(shown, CellState::Swapped));
+        screen.Lay(4, 3, u'A', true);
+    });
+    CaptureEveryTurn();
+    game->StartGame();
+    AwaitHuman();  // Ann's second turn
+
+    const GameRecord record = game->Record();
+    ASSERT_EQ(record.turns.size(), 2u);
+    const RecordTurn& taking = record.turns[1];
+    EXPECT_EQ(taking.kind, TurnKind::Move);
+    EXPECT_EQ(taking.placements,
+              (std::vector<RecordPlacement>{{3, 3, shown, false, true},
+                                            {4, 3, letters.LetterCode('A'), true, false}}));
+    EXPECT_EQ(taking.score, record.turns[1].totals[1]);
+    EXPECT_EQ(WrittenRecord(), record);
+    EXPECT_NE(FormatRecord(record).find("3,3=" + std::string(1, letters.ShownLetter(shown)) + "!"),
+              std::string::npos);
+    ExpectReplayMatches(record);
+    Unhook();
+}
+
+TEST(GameRecordFile, ReadsBackWhatItWrites) {
+    GameRecord record;
+    record.settings = {"russian",
+                       "Twin.tbl",
+                       2,
+                       5,
+                       {{SeatKind::Human, 1, Utf8ToCp1251("Аня")}, {SeatKind::Computer, 3, "2.computer"}}};
+    record.seed = 4000000000u;
+    const LetterSet& letters = LetterSet::Russian();
+    record.deal[0] = {0, 1, 2, 32, 31};
+    record.deal[1] = {5, 5, 6, 7, 8};
+    RecordTurn move;
+    move.seat = 1;
+    move.kind = TurnKind::Move;
+    move.rack = {32, 31, 2, 1, 0};
+    move.placements = {{7, 7, 31, false, false}, {7, 8, 3, true, false}, {6, 6, 4, false, true}};
+    move.words = {{Utf8ToCp1251("ЯГ"), 6}};
+    move.score = 6;
+    move.totals[0] = 6;
+    move.drawn = {9, 10};
+    RecordTurn exchange;
+    exchange.seat = 2;
+    exchange.kind = TurnKind::Exchange;
+    exchange.rack = {8, 7, -1, 6, 5};
+    exchange.given = {8, 6};
+    exchange.totals[0] = 6;
+    exchange.drawn = {};
+    record.turns = {move, exchange};
+    record.finished = true;
+    const std::string text = FormatRecord(record);
+    EXPECT_EQ(ParseRecord(text), record);
+    EXPECT_NE(text.find("turn 1 seat 1 move rack *ЯВБА place 7,7=Я 7,8=Г* 6,6=Д! words ЯГ=6 "
+                        "score 6 total 6 0 drew ЙК\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("turn 2 seat 2 exchange rack ИЗ.ЖЕ give ИЖ score 0 total 6 0 drew -\n"),
+              std::string::npos)
+        << text;
+    (void)letters;
+}
+
+}  // namespace
+}  // namespace Tessarix

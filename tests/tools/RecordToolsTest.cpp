@@ -1,0 +1,171 @@
+// tessarix-play and tessarix-replay on a folder with the shipped dictionaries: the same seed
+// plays the same games, the players swap seats, the written record replays to the final score,
+// and what does not replay is refused with the turn named.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/base/LetterSet.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class RecordTools : public ::testing::Test {
+protected:
+    RecordTools() {
+        for (const char* name : {"Classic.tbl", "english.dic", "russian.dic"}) {
+            std::filesystem::copy_file(std::filesystem::path(TESSARIX_SOURCE_DIR) / "data" / name,
+                                       folder_.Path() / name);
+        }
+    }
+
+    Result Run(const char* program, const std::string& arguments) {
+        const std::string command = std::string("'") + program + "' " + arguments + " >'" +
+                                    folder_.File("out") + "' 2>'" + folder_.File("err") + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder_.Read("out"),
+                folder_.Read("err")};
+    }
+
+    Result Play(const std::string& arguments) {
+        return Run(TESSARIX_PLAY,
+                   "--folder '" + folder_.Folder() + "' --table Classic.tbl " + arguments);
+    }
+
+    Result Replay(const std::string& arguments) {
+        return Run(TESSARIX_REPLAY, "--folder '" + folder_.Folder() + "' " + arguments);
+    }
+
+    std::string File(const std::string& name) const { return "'" + folder_.File(name) + "'"; }
+
+    TestSupport::TempDir folder_;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST_F(RecordTools, TheSameSeedPlaysTheSameGamesWithTheSeatsSwapped) {
+    const std::string arguments =
+        "--language english --seats computer:3,computer:1 --seed 42 --games 4 --bag 0 --record ";
+    const Result first = Play(arguments + File("one.rec"));
+    ASSERT_EQ(first.status, 0) << first.err;
+    const Result second = Play(arguments + File("two.rec"));
+    EXPECT_EQ(second.out, first.out);
+    EXPECT_EQ(folder_.Read("one.rec"), folder_.Read("two.rec"));
+
+    const std::vector<std::string> lines = Lines(first.out);
+    ASSERT_EQ(lines.size(), 5u) << first.out;
+    const std::regex game(R"(game (\d) (\d+) (\d+) (\d+))");
+    int wins[2] = {0, 0};
+    int draws = 0;
+    for (int n = 0; n < 4; ++n) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(lines[n], m, game)) << lines[n];
+        EXPECT_EQ(std::stoi(m[1]), n + 1);
+        const int a = std::stoi(m[2]);
+        const int b = std::stoi(m[3]);
+        (a > b ? wins[0] : b > a ? wins[1] : draws)++;
+        EXPECT_GT(std::stoi(m[4]), 0);
+    }
+    EXPECT_EQ(lines[4], "wins " + std::to_string(wins[0]) + " " + std::to_string(wins[1]) +
+                            " draws " + std::to_string(draws));
+
+    // The last game: B (level 1) started it; the replay's scores are in seat order.
+    const std::string record = folder_.Read("one.rec");
+    EXPECT_NE(record.find("seat 1 computer 1 B\nseat 2 computer 3 A\n"), std::string::npos);
+    EXPECT_NE(record.find("\nseed 45\n"), std::string::npos);
+    std::smatch last;
+    ASSERT_TRUE(std::regex_match(lines[3], last, game));
+    const Result replay = Replay(File("one.rec"));
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    EXPECT_NE(replay.out.find("score " + last[3].str() + " " + last[2].str() + "\n"),
+              std::string::npos)
+        << replay.out;
+    EXPECT_NE(replay.out.find("turn " + last[4].str() + " of " + last[4].str() + "\n"),
+              std::string::npos)
+        << replay.out;
+    // No record is left in the installation folder by these games.
+    EXPECT_FALSE(std::filesystem::exists(folder_.File("lastgame.rec")));
+}
+
+TEST_F(RecordTools, ReplayShowsTheDealAndAnyTurn) {
+    ASSERT_EQ(Play("--language russian --seats computer:2,computer:2 --seed 7 --bag 0 --hand 6 "
+                   "--record " +
+                   File("game.rec"))
+                  .status,
+              0);
+    const Result deal = Replay(File("game.rec") + " --turn 0");
+    ASSERT_EQ(deal.status, 0) << deal.err;
+    const std::vector<std::string> lines = Lines(deal.out);
+    ASSERT_EQ(lines.size(), 15u + 5u);
+    EXPECT_EQ(lines[0], ". . . . . . . . . . . . . . .");
+    const std::regex rack(R"(rack [AB] \S+)");
+    EXPECT_TRUE(std::regex_match(lines[15], rack));
+    EXPECT_EQ(lines[17], "bag " + std::to_string(80 - 12));
+    EXPECT_EQ(lines[18], "score 0 0");
+    EXPECT_EQ(lines[19].rfind("turn 0 of ", 0), 0u);
+
+    const Result one = Replay(File("game.rec") + " --turn 1");
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_NE(one.out, deal.out);
+    EXPECT_NE(one.out.find("turn 1 of "), std::string::npos);
+
+    const Result beyond = Replay(File("game.rec") + " --turn 999");
+    EXPECT_EQ(beyond.status, 2);
+    EXPECT_NE(beyond.err.find("turn 999"), std::string::npos) << beyond.err;
+}
+
+TEST_F(RecordTools, ARecordThatDoesNotReplayNamesItsTurn) {
+    ASSERT_EQ(Play("--language english --seats computer:2,computer:3 --seed 3 --record " +
+                   File("game.rec"))
+                  .status,
+              0);
+    std::string text = folder_.Read("game.rec");
+    const std::size_t turn = text.find("\nturn 3 ");
+    const std::size_t total = text.find(" total ", turn);
+    text.insert(total + 7, "1");
+    folder_.Write("game.rec", text);
+    const Result r = Replay(File("game.rec"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("turn 3: "), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+}
+
+TEST_F(RecordTools, BadArgumentsAreRefused) {
+    for (const std::string& arguments :
+         {std::string("--language english --seats human,computer:2"),
+          std::string("--language english --seats computer:4,computer:2"),
+          std::string("--language latin --seats computer:1,computer:2"),
+          std::string("--language english --seats computer:1,computer:2 --games 0"),
+          std::string("--seats computer:1,computer:2")}) {
+        const Result r = Play(arguments);
+        EXPECT_EQ(r.status, 2) << arguments;
+        EXPECT_NE(r.err.find("usage"), std::string::npos) << arguments;
+    }
+    const Result noDictionary = Run(TESSARIX_PLAY,
+                                    "--folder /nonexistent --table Classic.tbl "
+                                    "--language english --seats computer:1,computer:2");
+    EXPECT_EQ(noDictionary.status, 2);
+    EXPECT_FALSE(noDictionary.err.empty());
+    EXPECT_EQ(Replay(File("missing.rec")).status, 2);
+}
+
+}  // namespace

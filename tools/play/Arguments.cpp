@@ -1,0 +1,92 @@
+#include "play/Arguments.h"
+
+#include <charconv>
+
+namespace Play {
+
+const char* const kUsage =
+    "usage: tessarix-play --folder DIR --table FILE.tbl --language english|russian\n"
+    "                     --seats computer:LEVEL,computer:LEVEL [--seed N] [--bag 0|1|2]\n"
+    "                     [--hand N] [--record OUT] [--games N]\n"
+    "  plays whole games of the computer against itself; prints \"game N SCORE_A SCORE_B TURNS\"\n"
+    "  for each game (A and B the players as listed, who swap seats every other game) and\n"
+    "  \"wins A B draws D\" at the end; writes the last game's record to OUT\n";
+
+namespace {
+
+long long Number(const std::string& option, const std::string& text, long long low,
+                 long long high) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+        throw ArgumentError(option + " is a number from " + std::to_string(low) + " to " +
+                            std::to_string(high) + ", not \"" + text + "\"");
+    }
+    return value;
+}
+
+int SeatLevel(const std::string& seat) {
+    const std::string prefix = "computer:";
+    if (seat.rfind(prefix, 0) != 0) {
+        throw ArgumentError("a seat is computer:LEVEL, not \"" + seat + "\"");
+    }
+    return static_cast<int>(Number("a computer's level", seat.substr(prefix.size()), 1, 3));
+}
+
+}  // namespace
+
+Arguments ParseArguments(const std::vector<std::string>& arguments) {
+    Arguments parsed;
+    bool seen[4] = {};
+    auto value = [&](std::size_t& i) -> const std::string& {
+        if (i + 1 >= arguments.size()) throw ArgumentError(arguments[i] + " needs a value");
+        return arguments[++i];
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (option == "--folder") {
+            parsed.folder = value(i);
+            seen[0] = true;
+        } else if (option == "--table") {
+            parsed.table = value(i);
+            if (parsed.table.find('/') != std::string::npos) {
+                throw ArgumentError("--table is a file name in the folder");
+            }
+            seen[1] = true;
+        } else if (option == "--language") {
+            parsed.language = value(i);
+            if (parsed.language != "english" && parsed.language != "russian") {
+                throw ArgumentError("--language is english or russian, not \"" + parsed.language +
+                                    "\"");
+            }
+            seen[2] = true;
+        } else if (option == "--seats") {
+            const std::string& seats = value(i);
+            const std::size_t comma = seats.find(',');
+            if (comma == std::string::npos) throw ArgumentError("--seats names two seats: A,B");
+            parsed.levels[0] = SeatLevel(seats.substr(0, comma));
+            parsed.levels[1] = SeatLevel(seats.substr(comma + 1));
+            seen[3] = true;
+        } else if (option == "--seed") {
+            parsed.seed = static_cast<std::uint32_t>(Number(option, value(i), 0, 0xffffffffLL));
+        } else if (option == "--bag") {
+            parsed.bag = static_cast<int>(Number(option, value(i), 0, 2));
+        } else if (option == "--hand") {
+            parsed.hand = static_cast<int>(Number(option, value(i), 1, 25));
+        } else if (option == "--record") {
+            parsed.record = value(i);
+        } else if (option == "--games") {
+            parsed.games = static_cast<int>(Number(option, value(i), 1, 1000000));
+        } else {
+            throw ArgumentError("unknown argument \"" + option + "\"");
+        }
+    }
+    const char* names[] = {"--folder", "--table", "--language", "--seats"};
+    for (int i = 0; i < 4; ++i) {
+        if (!seen[i]) throw ArgumentError(std::string(names[i]) + " is missing");
+    }
+    if (!parsed.folder.empty() && parsed.folder.back() != '/') parsed.folder += '/';
+    return parsed;
+}
+
+}  // namespace Play

@@ -1,0 +1,38 @@
+#pragma once
+// The command line of tessarix-play:
+//
+//   tessarix-play --folder DIR --table FILE.tbl --language english|russian
+//                 --seats computer:LEVEL,computer:LEVEL [--seed N] [--bag 0|1|2] [--hand N]
+//                 [--record OUT] [--games N]
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Play {
+
+struct Arguments {
+    std::string folder;  // the installation folder, ending with "/"
+    std::string table;   // a table file's name in the folder
+    std::string language;
+    int levels[2] = {2, 2};  // of the first and the second player listed
+    std::optional<std::uint32_t> seed;
+    int bag = 1;
+    int hand = 7;
+    std::string record;  // where the last game's record goes; empty for nowhere
+    int games = 1;
+};
+
+class ArgumentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws ArgumentError with what is wrong.
+Arguments ParseArguments(const std::vector<std::string>& arguments);
+
+extern const char* const kUsage;
+
+}  // namespace Play

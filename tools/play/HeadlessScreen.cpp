@@ -1,0 +1,23 @@
+#include "play/HeadlessScreen.h"
+
+#include "game/Game.h"
+
+namespace Tessarix {
+
+std::string HeadlessScreen::Message() const {
+    std::lock_guard lock(mutex_);
+    return message_;
+}
+
+void HeadlessScreen::ShowResults() {
+    game_.ResultsClosed();
+}
+
+ScreenLink::Answer HeadlessScreen::ShowMessageBox(const std::string& text, const std::string&,
+                                                  Buttons) {
+    std::lock_guard lock(mutex_);
+    if (message_.empty()) message_ = text.empty() ? "a message without text" : text;
+    return Answer::Ok;
+}
+
+}  // namespace Tessarix
