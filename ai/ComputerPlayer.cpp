@@ -49,8 +49,12 @@ void ComputerPlayer::TakeTurn(bool firstMove) {
     best_ = BestMove{};
     counts_ = CountLetters(rack_, letters_);
 
-    if (options_.difficult == 4) {
-        TakeExpertTurn(firstMove);
+    if (options_.difficult == 4 || options_.difficult == kTopScoreLevel) {
+        if (options_.difficult == 4) {
+            TakeExpertTurn(firstMove);
+        } else {
+            TakeTopScoreTurn(firstMove);
+        }
         if (options_.pause.count() > 0 && !signals_.stopRequested.load()) {
             std::this_thread::sleep_for(options_.pause);
         }
@@ -125,6 +129,29 @@ void ComputerPlayer::TakeExpertTurn(bool firstMove) {
     const std::vector<ExpertOption> ranked = search.Rank(counts_, firstMove, 1);
     if (signals_.stopRequested.load() || ranked.empty()) return;
     ApplyExpertOption(ranked.front());
+}
+
+void ComputerPlayer::TakeTopScoreTurn(bool firstMove) {
+    if (!index_ || index_->Revision() != dictionary_.Revision()) {
+        index_ = WordIndex::For(dictionary_, letters_);
+    }
+    struct Top : PlacementSink {
+        ExpertOption best;
+        void Take(const Placement& p) override {
+            if (p.score <= best.score) return;
+            best.kind = ExpertOption::Kind::Move;
+            best.placement = p;
+            best.score = p.score;
+        }
+    } top;
+    PlacementGenerator(board_.Snapshot(), *index_)
+        .Generate(counts_, firstMove, top, &signals_.stopRequested);
+    if (signals_.stopRequested.load()) return;
+    if (top.best.kind == ExpertOption::Kind::Move) {
+        ApplyExpertOption(top.best);
+    } else {
+        exchange_ = ChooseExchange(rack_, letters_.JokerCode(), options_.clock());
+    }
 }
 
 void ComputerPlayer::ApplyExpertOption(const ExpertOption& option) {

@@ -28,6 +28,10 @@ class LeaveValues;
 class WordIndex;
 struct ExpertOption;
 
+// A level no settings sheet offers: always the highest-scoring placement, nothing else valued
+// (a random exchange when none fits). For measuring the other levels against.
+inline constexpr int kTopScoreLevel = 9;
+
 // The options of one computer seat, fixed when the game starts.
 struct ComputerOptions {
     int difficult = 2;                          // 1 easy, 2 normal, 3 hard, 4 expert
@@ -53,6 +57,7 @@ public:
 private:
     void ApplyBestMove(const BoardGrid& board);
     void TakeExpertTurn(bool firstMove);
+    void TakeTopScoreTurn(bool firstMove);
     void ApplyExpertOption(const ExpertOption& option);
 
     TurnSignals& signals_;
