@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "ai/ExchangeChoice.h"
+#include "ai/ExpertSearch.h"
 #include "ai/MoveSearch.h"
 #include "ai/WordIndex.h"
 
@@ -33,7 +34,8 @@ ComputerPlayer::ComputerPlayer(std::string name, Board& board, Dictionary& dicti
     : Player(std::move(name), board, dictionary, letters, handSize),
       signals_(signals),
       options_(std::move(options)),
-      handSize_(handSize) {}
+      handSize_(handSize),
+      index_(options_.index) {}
 
 ComputerPlayer::~ComputerPlayer() = default;
 
@@ -47,6 +49,17 @@ void ComputerPlayer::TakeTurn(bool firstMove) {
     best_ = BestMove{};
     counts_ = CountLetters(rack_, letters_);
 
+    if (options_.difficult == 4 || options_.difficult == kTopScoreLevel) {
+        if (options_.difficult == 4) {
+            TakeExpertTurn(firstMove);
+        } else {
+            TakeTopScoreTurn(firstMove);
+        }
+        if (options_.pause.count() > 0 && !signals_.stopRequested.load()) {
+            std::this_thread::sleep_for(options_.pause);
+        }
+        return;
+    }
     const BoardGrid board = board_.Snapshot();
     if (!firstMove) swaps_ = PrepareJokerSwaps(board, rack_, counts_, letters_);
     if (!index_ || index_->Revision() != dictionary_.Revision()) {
@@ -99,6 +112,70 @@ void ComputerPlayer::ApplyBestMove(const BoardGrid& board) {
         }
         TakeFromRack(joker);
         move_.push_back({code + CellStateStride, row, column});
+    }
+}
+
+void ComputerPlayer::TakeExpertTurn(bool firstMove) {
+    if (!index_ || index_->Revision() != dictionary_.Revision()) {
+        index_ = WordIndex::For(dictionary_, letters_);
+    }
+    const BoardGrid board = board_.Snapshot();
+    ExpertSettings settings;
+    settings.handSize = handSize_;
+    settings.pool = options_.pool;
+    settings.leaves = options_.leaves.get();
+    settings.stop = &signals_.stopRequested;
+    ExpertSearch search(board, index_, settings);
+    const std::vector<ExpertOption> ranked = search.Rank(counts_, firstMove, 1);
+    if (signals_.stopRequested.load() || ranked.empty()) return;
+    ApplyExpertOption(ranked.front());
+}
+
+void ComputerPlayer::TakeTopScoreTurn(bool firstMove) {
+    if (!index_ || index_->Revision() != dictionary_.Revision()) {
+        index_ = WordIndex::For(dictionary_, letters_);
+    }
+    struct Top : PlacementSink {
+        ExpertOption best;
+        void Take(const Placement& p) override {
+            if (p.score <= best.score) return;
+            best.kind = ExpertOption::Kind::Move;
+            best.placement = p;
+            best.score = p.score;
+        }
+    } top;
+    PlacementGenerator(board_.Snapshot(), *index_)
+        .Generate(counts_, firstMove, top, &signals_.stopRequested);
+    if (signals_.stopRequested.load()) return;
+    if (top.best.kind == ExpertOption::Kind::Move) {
+        ApplyExpertOption(top.best);
+    } else {
+        exchange_ = ChooseExchange(rack_, letters_.JokerCode(), options_.clock());
+    }
+}
+
+void ComputerPlayer::ApplyExpertOption(const ExpertOption& option) {
+    if (option.kind == ExpertOption::Kind::Exchange) {
+        for (int code = 0; code < static_cast<int>(option.given.size()); ++code) {
+            for (int n = 0; n < option.given[code]; ++n) {
+                TakeFromRack(code);
+                exchange_.push_back(code);
+            }
+        }
+        return;
+    }
+    if (option.kind != ExpertOption::Kind::Move) return;
+    const Placement& p = option.placement;
+    best_ = {p.row, p.column, option.score, p.direction, p.Word()};
+    score_ += option.score;
+    // A joker's letter laid on a board joker takes it back: the rack gives the letter, and
+    // the joker laid next never enters the rack.
+    bool takenBack = false;
+    for (const TilePlacement& tile : TilesOf(option, board_.Snapshot(), letters_)) {
+        const bool joker = tile.cellValue >= CellStateStride;
+        if (!joker || !takenBack) TakeFromRack(joker ? letters_.JokerCode() : tile.cellValue);
+        takenBack = !joker && board_.IsJoker(tile.row, tile.column);
+        move_.push_back(tile);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The computer's seat: its turn searches the dictionary for the best placement by the level of
-// the settings, lays it, or exchanges tiles at random when nothing fits.
+// the settings, lays it, or exchanges tiles at random when nothing fits. The expert level
+// (ExpertSearch) chooses among every placement, exchange and pass by equity instead, and takes
+// back board jokers itself.
 //
 // A turn, on the game thread: signal MoveReady, show the busy cursor, count the rack, take the
 // board's jokers whose letters the rack holds (not on the empty board), search, then either lay
@@ -22,14 +24,23 @@
 
 namespace Tessarix {
 
+class LeaveValues;
 class WordIndex;
+struct ExpertOption;
+
+// A level no settings sheet offers: always the highest-scoring placement, nothing else valued
+// (a random exchange when none fits). For measuring the other levels against.
+inline constexpr int kTopScoreLevel = 9;
 
 // The options of one computer seat, fixed when the game starts.
 struct ComputerOptions {
-    int difficult = 2;                     // 1 easy, 2 normal, 3 hard
-    std::chrono::milliseconds pause{100};  // after every move, exchange or pass
-    SecondsClock clock = SystemSeconds;    // seeds the exchange draw
-    CursorControl* cursor = nullptr;       // busy cursor during the turn, when set
+    int difficult = 2;                          // 1 easy, 2 normal, 3 hard, 4 expert
+    int pool = 1;                               // the game's bag size, for the expert
+    std::shared_ptr<const LeaveValues> leaves;  // the expert's; none: leaves are worth 0
+    std::shared_ptr<const WordIndex> index;     // built ahead of the first turn, when given
+    std::chrono::milliseconds pause{100};       // after every move, exchange or pass
+    SecondsClock clock = SystemSeconds;         // seeds the exchange draw
+    CursorControl* cursor = nullptr;            // busy cursor during the turn, when set
 };
 
 class ComputerPlayer : public Player {
@@ -45,6 +56,9 @@ public:
 
 private:
     void ApplyBestMove(const BoardGrid& board);
+    void TakeExpertTurn(bool firstMove);
+    void TakeTopScoreTurn(bool firstMove);
+    void ApplyExpertOption(const ExpertOption& option);
 
     TurnSignals& signals_;
     ComputerOptions options_;

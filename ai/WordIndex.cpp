@@ -1,9 +1,14 @@
 #include "ai/WordIndex.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
+#include <fstream>
+#include <functional>
 #include <mutex>
 #include <string_view>
+
+#include "game/base/FileReplace.h"
 
 namespace Tessarix {
 
@@ -25,17 +30,114 @@ struct Pending {
 
 }  // namespace
 
+namespace {
+
+std::mutex sharedMutex;
+std::weak_ptr<const WordIndex> sharedIndex;
+
+// The cache file: this header, then the nodes, then the twin list, in this machine's byte order.
+struct CacheHeader {
+    char magic[8];
+    std::uint64_t key;
+    std::uint64_t nodes;
+    std::uint64_t twins;
+};
+constexpr char kMagic[8] = {'T', 'X', 'I', 'N', 'D', 'E', 'X', '1'};
+
+}  // namespace
+
 std::shared_ptr<const WordIndex> WordIndex::For(const Dictionary& dictionary,
                                                 const LetterSet& letters) {
-    static std::mutex mutex;
-    static std::weak_ptr<const WordIndex> last;
-    std::lock_guard lock(mutex);
-    std::shared_ptr<const WordIndex> index = last.lock();
+    std::lock_guard lock(sharedMutex);
+    std::shared_ptr<const WordIndex> index = sharedIndex.lock();
     if (!index || index->Revision() != dictionary.Revision() || &index->Letters() != &letters) {
         index = std::make_shared<const WordIndex>(dictionary, letters);
-        last = index;
+        sharedIndex = index;
     }
     return index;
+}
+
+std::shared_ptr<const WordIndex> WordIndex::Cached(const Dictionary& dictionary,
+                                                   const LetterSet& letters,
+                                                   const std::string& cachePath) {
+    std::lock_guard lock(sharedMutex);
+    std::shared_ptr<const WordIndex> index = sharedIndex.lock();
+    if (index && index->Revision() == dictionary.Revision() && &index->Letters() == &letters) {
+        return index;
+    }
+    const std::uint64_t key = ContentKey(dictionary, letters);
+    index = Read(dictionary, letters, cachePath, key);
+    if (!index) {
+        index = std::make_shared<const WordIndex>(dictionary, letters);
+        index->Write(cachePath, key);
+    }
+    sharedIndex = index;
+    return index;
+}
+
+std::uint64_t WordIndex::ContentKey(const Dictionary& dictionary, const LetterSet& letters) {
+    std::uint64_t key = std::hash<std::string_view>{}(letters.Alphabet());
+    for (int length = Dictionary::kShortestWord; length <= Dictionary::kLongestWord; ++length) {
+        const std::string_view words = dictionary.Bucket(length).substr(
+            0, static_cast<std::size_t>(dictionary.WordCount(length)) * length);
+        key = key * 1099511628211ull ^ std::hash<std::string_view>{}(words);
+        key = key * 1099511628211ull ^ words.size();
+    }
+    return key;
+}
+
+WordIndex::WordIndex(const Dictionary& dictionary, const LetterSet& letters,
+                     std::vector<Node> nodes, std::vector<std::uint32_t> twins)
+    : revision_(dictionary.Revision()),
+      letters_(letters),
+      nodes_(std::move(nodes)),
+      twins_(std::move(twins)) {}
+
+std::shared_ptr<const WordIndex> WordIndex::Read(const Dictionary& dictionary,
+                                                 const LetterSet& letters, const std::string& path,
+                                                 std::uint64_t key) {
+    std::ifstream in(path, std::ios::binary);
+    CacheHeader header{};
+    if (!in || !in.read(reinterpret_cast<char*>(&header), sizeof header)) return nullptr;
+    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.key != key ||
+        header.nodes == 0 || header.nodes > (1u << 28) || header.twins > (1u << 28)) {
+        return nullptr;
+    }
+    std::vector<Node> nodes(header.nodes);
+    std::vector<std::uint32_t> twins(header.twins);
+    if (!in.read(reinterpret_cast<char*>(nodes.data()),
+                 static_cast<std::streamsize>(nodes.size() * sizeof(Node))) ||
+        !in.read(reinterpret_cast<char*>(twins.data()),
+                 static_cast<std::streamsize>(twins.size() * sizeof(std::uint32_t))) ||
+        in.peek() != std::ifstream::traits_type::eof()) {
+        return nullptr;
+    }
+    // A damaged file must not send the search outside the nodes or the twin list.
+    for (const Node& n : nodes) {
+        if (n.childMask != 0 && (n.firstChild >= nodes.size() ||
+                                 nodes.size() - n.firstChild < CountBits(n.childMask))) {
+            return nullptr;
+        }
+        if ((n.word & kTwins) != 0) {
+            const std::uint32_t place = n.word & ~kTwins;
+            if (place >= twins.size() || twins.size() - place - 1 < twins[place]) return nullptr;
+        }
+    }
+    return std::shared_ptr<const WordIndex>(
+        new WordIndex(dictionary, letters, std::move(nodes), std::move(twins)));
+}
+
+void WordIndex::Write(const std::string& path, std::uint64_t key) const {
+    CacheHeader header{};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.key = key;
+    header.nodes = nodes_.size();
+    header.twins = twins_.size();
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.append(reinterpret_cast<const char*>(nodes_.data()), nodes_.size() * sizeof(Node));
+    bytes.append(reinterpret_cast<const char*>(twins_.data()),
+                 twins_.size() * sizeof(std::uint32_t));
+    ReplaceFileContents(path, bytes);
 }
 
 WordIndex::WordIndex(const Dictionary& dictionary, const LetterSet& letters)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "dictionary/Dictionary.h"
@@ -55,6 +56,15 @@ public:
     // the dictionary's revision stays the same.
     static std::shared_ptr<const WordIndex> For(const Dictionary& dictionary,
                                                 const LetterSet& letters);
+    // The same, kept in a cache file between runs: read from it when it was made from the same
+    // words, otherwise built and written there (a cache that cannot be written only costs the
+    // build next time). Shared as For shares it.
+    static std::shared_ptr<const WordIndex> Cached(const Dictionary& dictionary,
+                                                   const LetterSet& letters,
+                                                   const std::string& cachePath);
+    // What a cache file must have been made from: the counted words of every length and the
+    // alphabet.
+    static std::uint64_t ContentKey(const Dictionary& dictionary, const LetterSet& letters);
 
     WordIndex(const Dictionary& dictionary, const LetterSet& letters);
 
@@ -98,6 +108,13 @@ public:
     }
 
 private:
+    WordIndex(const Dictionary& dictionary, const LetterSet& letters, std::vector<Node> nodes,
+              std::vector<std::uint32_t> twins);
+    static std::shared_ptr<const WordIndex> Read(const Dictionary& dictionary,
+                                                 const LetterSet& letters, const std::string& path,
+                                                 std::uint64_t key);
+    void Write(const std::string& path, std::uint64_t key) const;
+
     std::uint64_t revision_ = 0;
     const LetterSet& letters_;
     std::vector<Node> nodes_;

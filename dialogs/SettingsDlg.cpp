@@ -271,10 +271,10 @@ void SettingsDlg::InitDictionary() {
 void SettingsDlg::InitOther() {
     QWidget* page = pages_[3].widget;
     difficulty_ = MakeCombo(page, kDifficulty);
-    for (const int text : {Text::Easy, Text::Normal, Text::Hard})
+    for (const int text : {Text::Easy, Text::Normal, Text::Hard, Text::Expert})
         difficulty_->addItem(TextOf(text));
     const int level = static_cast<int>(copy_.difficult);
-    difficulty_->setCurrentIndex(level >= 1 && level <= 3 ? level - 1 : -1);
+    difficulty_->setCurrentIndex(level >= 1 && level <= 4 ? level - 1 : -1);
 
     tableFiles_ = Settings::Instance().ListTableFiles();
     // Gone while the program ran: the failure report that ends it says what is missing.

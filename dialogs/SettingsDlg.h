@@ -6,7 +6,7 @@
 //   page 0 "Players"     1. [human|computer] [name]     2. [human|computer] [name]
 //   page 1 "Chips"       Chips in pool [not many|many|plenty]   Chips in hand [5|6|7]
 //   page 2 "Dictionary"  Dictionary [english|russian]   [x] Add new word to My dictionary
-//   page 3 "Other"       Table [table files]            Difficulty [easy|normal|hard]
+//   page 3 "Other"       Table [table files]            Difficulty [easy|normal|hard|expert]
 //
 // The sheet keeps its own copy of the ten game settings, taken from the active settings once,
 // when it is constructed. An opening builds every page's controls from that copy when the page

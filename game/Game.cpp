@@ -250,7 +250,8 @@ bool Game::PrepareGame() {
                             signals_,
                             screen,
                             options_.computerPause,
-                            options_.exchangeClock};
+                            options_.exchangeClock,
+                            settings_.AmountLettersInPool()};
     first_ = MakePlayer(settings_.FirstPlayer(), settings_.FirstPlayerName(), AtLevel(seats, 1));
     second_ = MakePlayer(settings_.SecondPlayer(), settings_.SecondPlayerName(), AtLevel(seats, 2));
 

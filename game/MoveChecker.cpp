@@ -4,7 +4,7 @@
 
 #include "dictionary/Dictionary.h"
 #include "game/base/Exceptions.h"
-#include "game/base/PremiumFactors.h"
+#include "game/base/WordPoints.h"
 #include "settings/TextTable.h"
 
 namespace Tessarix {
@@ -189,22 +189,17 @@ std::string MoveChecker::WordText(const BoardGrid& grid, const std::vector<Squar
 // A joker counts the full value of the letter it shows. Premiums count only under fresh squares,
 // and under each word that holds the square.
 int MoveChecker::WordScore(const BoardGrid& grid, const std::vector<Square>& word) const {
-    int letterSum = 0;
-    int factor = 1;
-    bool hasFresh = false;
+    WordPoints points;
     for (const Square& square : word) {
         const int cell = grid.Cell(square.row, square.column);
         const int value = letters_.SquareValue(cell);
-        if (!IsFreshState(StateOf(cell))) {
-            letterSum += value;
-            continue;
+        if (IsFreshState(StateOf(cell))) {
+            points.AddNewTile(value, grid.Premium(square.row, square.column));
+        } else {
+            points.AddBoardTile(value);
         }
-        hasFresh = true;
-        const int premium = grid.Premium(square.row, square.column);
-        letterSum += value * LetterFactor(premium);
-        factor *= WordFactor(premium);
     }
-    return hasFresh ? letterSum * factor : 0;
+    return points.Points();
 }
 
 std::string MoveChecker::WordMessage(const std::string& word, int ending) const {

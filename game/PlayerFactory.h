@@ -1,6 +1,10 @@
 #pragma once
 // Chooses the kind of a seat: SeatKind::Computer gives the computer, anything else (an unknown
-// or empty value included) a human.
+// or empty value included) a human. A computer seat gets the dictionary's word index here, at
+// the start of the game, rather than in its first turn, read from the cache beside the dictionary
+// (english.dic.index) when that was made from the same words, otherwise built and cached there; an
+// expert also gets the leave values beside the dictionary (english.dic: english.leaves), or none
+// when that file cannot be read.
 
 #include <chrono>
 #include <memory>
@@ -29,6 +33,7 @@ struct SeatContext {
     ScreenLink& screen;
     std::chrono::milliseconds computerPause;
     SecondsClock exchangeClock;
+    int pool = 1;  // the bag size
 };
 
 std::unique_ptr<Player> MakePlayer(const SeatSetting& seat, const std::string& name,

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "ai/ComputerPlayer.h"
 #include "game/base/Cp1251.h"
 #include "game/base/FileReplace.h"
 
@@ -297,7 +298,10 @@ GameRecord ParseRecord(std::string_view text) {
                     if (reader.Number(1, 2) != seat + 1) reader.Fail("the seats are out of order");
                     const SeatSetting type = SeatSetting::Read(reader.Word());
                     if (type == SeatKind::Unknown) reader.Fail("a seat is no human or computer");
-                    const int level = reader.Number(1, 3);
+                    const int level = reader.Number(1, kTopScoreLevel);
+                    if (level > 4 && level != kTopScoreLevel) {
+                        reader.Fail("a computer's level is 1 to 4, or 9 for the highest score");
+                    }
                     std::string name = Utf8ToCp1251(reader.Rest());
                     std::erase(name, '\r');
                     s.seats[seat] = {type == SeatKind::Computer ? SeatKind::Computer : SeatKind::Human, level,

@@ -19,7 +19,8 @@
 //   turn 4 seat 2 move rack ... place 7,9=E! 8,9=N ... (E laid on the board joker takes it back)
 //   finished
 //
-// A seat's line gives its kind, its computer's level (1 to 3) and its name, the rest of the line.
+// A seat's line gives its kind, its computer's level (1 to 4, or 9: the measuring seat that
+// always takes the highest score) and its name, the rest of the line.
 // Readers refuse anything else with the line named.
 
 #include <string>

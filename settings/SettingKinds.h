@@ -20,9 +20,9 @@ namespace Tessarix {
 enum class SeatKind { Human, Computer, Unknown };
 enum class LanguageKind { English, Russian, Unknown };
 
-// The computer's level. Any other number is kept as read: below 1 plays as easy, above 3 as
+// The computer's level. Any other number is kept as read: below 1 plays as easy, above 4 as
 // normal.
-enum class Level : int { Easy = 1, Normal = 2, Hard = 3 };
+enum class Level : int { Easy = 1, Normal = 2, Hard = 3, Expert = 4 };
 
 // The words of settings.ini; every other text reads as Unknown.
 constexpr std::string_view NameOf(SeatKind kind) {

@@ -67,5 +67,6 @@ constexpr int UnseenTiles = 50082;
 constexpr int CantSaveFile = 50083;
 constexpr int EditsKept = 50084;
 constexpr int HelpMissing = 50085;
+constexpr int Expert = 50086;
 
 }  // namespace Tessarix::Text

@@ -84,6 +84,7 @@ constexpr Row kTexts[] = {
     {50084, "\nYour changes are still here: press OK to try again.",
      "\nВаши изменения сохранились здесь: нажмите OK, чтобы попробовать ещё раз."},
     {50085, "Can't find the help file ", "Не найден файл справки "},
+    {50086, "expert", "эксперт"},
 };
 
 }  // namespace

@@ -108,6 +108,24 @@ TEST_F(AnalyzeTool, ReadsRussianPositions) {
     EXPECT_EQ(r.out, "move 2 1 across КОТ 5\nplace 2 3 Т\n");
 }
 
+// The leave values beside the dictionary: a Q kept costs 8 points, an S kept is worth 3.
+TEST_F(AnalyzeTool, TheExpertRanksMovesAndExchangesByEquity) {
+    folder_.Write("english.leaves", "vowels AEIOU\npool 1\ntile Q -8 0\ntile S 3 0\n");
+    const Result ranked = Run(kCat, "--rack SQ --level 4 --all 4");
+    EXPECT_EQ(ranked.status, 0) << ranked.err;
+    EXPECT_EQ(ranked.out,
+              "exchange Q equity 3.0\n"
+              "exchange QS equity 0.0\n"
+              "move 2 0 across SCAT 6 equity -2.0\n"
+              "place 2 0 S\n"
+              "move 2 1 across CATS 6 equity -2.0\n"
+              "place 2 4 S\n");
+    EXPECT_EQ(Run(kCat, "--rack SQ --level 4").out, "exchange Q\n");
+    // Without the file every leave is worth nothing: the points decide.
+    std::filesystem::remove(folder_.File("english.leaves"));
+    EXPECT_EQ(Run(kCat, "--rack SQ --level 4").out, "move 2 0 across SCAT 6\nplace 2 0 S\n");
+}
+
 TEST_F(AnalyzeTool, RefusesBadInputWithAMessage) {
     struct Case {
         std::string position;
@@ -115,7 +133,10 @@ TEST_F(AnalyzeTool, RefusesBadInputWithAMessage) {
         const char* says;
     } cases[] = {
         {kCat, "", "--rack is missing"},
-        {kCat, "--rack S --level 4", "--level is 1, 2 or 3"},
+        {kCat, "--rack S --level 5", "--level is 1, 2, 3 or 4"},
+        {kCat, "--rack S --all 3", "--all needs --level 4"},
+        {kCat, "--rack S --level 4 --all 0", "--all is a number"},
+        {kCat, "--rack S --level 4 --pool 3", "--pool is 0, 1 or 2"},
         {kCat, "--rack S --colour blue", "unknown argument"},
         {kCat, "--rack S7", "no tile of the game"},
         {". . . . .\n", "--rack S", "1 rows, the board has 5"},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -56,22 +57,22 @@ TEST(WordIndexCache, IsReadBackForTheSameWordsAndRebuiltOtherwise) {
     ExpectSameTree(*grown, WordIndex(second, LetterSet::English()));
     EXPECT_GT(std::filesystem::file_size(cache), size);
 
-    // A damaged file with the right header is never trusted: links beyond the nodes, or cut.
+    // A file with the right header but damaged is never trusted: a child link beyond the
+    // nodes, or the file cut short.
     const std::string bytes = folder.Read("english.dic.index");
-    for (const std::size_t at : {std::size_t{32 + 4}, bytes.size() - 3}) {
+    for (const bool cut : {false, true}) {
         std::string damaged = bytes;
-        if (at + 3 >= bytes.size()) {
-            damaged.resize(at);
+        if (cut) {
+            damaged.resize(bytes.size() - 3);
         } else {
-            damaged[at] = '\x7F';
-            damaged[at + 1] = '\x7F';
-            damaged[at + 2] = '\x7F';
+            damaged.replace(32 + 4, 4, "\x7F\x7F\x7F\x7F");
         }
         folder.Write("english.dic.index", damaged);
         Dictionary third = Testing::MakeDictionary(words);
         third.AddWord("TAX");
         ExpectSameTree(*WordIndex::Cached(third, LetterSet::English(), cache),
                        WordIndex(third, LetterSet::English()));
+        EXPECT_EQ(folder.Read("english.dic.index"), bytes) << "rewritten whole";
     }
 }
 

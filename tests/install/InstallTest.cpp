@@ -98,7 +98,7 @@ TEST_F(InstallTest, TheListNamesEveryFileInstalledAndTheReadmeNamesThem) {
           "share/applications/tessarix.desktop", "share/icons/hicolor/scalable/apps/tessarix.svg",
           "share/metainfo/com.quenvale.tessarix.metainfo.xml",
           "share/Quenvale/Tessarix/Classic.tbl", "share/Quenvale/Tessarix/english.dic",
-          "share/Quenvale/Tessarix/english.dic.copyright",
+          "share/Quenvale/Tessarix/english.dic.copyright", "share/Quenvale/Tessarix/english.leaves",
           "share/Quenvale/Tessarix/tessarixEngl.htm"}) {
         EXPECT_EQ(Listed().count(file), 1u) << file;
     }

@@ -26,7 +26,7 @@ struct Result {
 class RecordTools : public ::testing::Test {
 protected:
     RecordTools() {
-        for (const char* name : {"Classic.tbl", "english.dic", "russian.dic"}) {
+        for (const char* name : {"Classic.tbl", "english.dic", "russian.dic", "english.leaves"}) {
             std::filesystem::copy_file(std::filesystem::path(TESSARIX_SOURCE_DIR) / "data" / name,
                                        folder_.Path() / name);
         }
@@ -106,6 +106,18 @@ TEST_F(RecordTools, TheSameSeedPlaysTheSameGamesWithTheSeatsSwapped) {
     EXPECT_FALSE(std::filesystem::exists(folder_.File("lastgame.rec")));
 }
 
+TEST_F(RecordTools, TheExpertAndTheTopSeatPlayWholeGamesThatReplay) {
+    const Result r = Play("--language english --seats computer:4,computer:top --seed 5 --games 2 "
+                          "--bag 0 --record " +
+                          File("expert.rec"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(Lines(r.out).size(), 3u) << r.out;
+    const std::string record = folder_.Read("expert.rec");
+    EXPECT_NE(record.find("seat 2 computer 4 A\n"), std::string::npos) << record;
+    const Result replay = Replay(File("expert.rec"));
+    EXPECT_EQ(replay.status, 0) << replay.err;
+}
+
 TEST_F(RecordTools, ReplayShowsTheDealAndAnyTurn) {
     ASSERT_EQ(Play("--language russian --seats computer:2,computer:2 --seed 7 --bag 0 --hand 6 "
                    "--record " +
@@ -152,7 +164,8 @@ TEST_F(RecordTools, ARecordThatDoesNotReplayNamesItsTurn) {
 TEST_F(RecordTools, BadArgumentsAreRefused) {
     for (const std::string& arguments :
          {std::string("--language english --seats human,computer:2"),
-          std::string("--language english --seats computer:4,computer:2"),
+          std::string("--language english --seats computer:5,computer:2"),
+          std::string("--language english --seats computer:best,computer:2"),
           std::string("--language latin --seats computer:1,computer:2"),
           std::string("--language english --seats computer:1,computer:2 --games 0"),
           std::string("--seats computer:1,computer:2")}) {

@@ -4,11 +4,11 @@ namespace Analyze {
 
 const char* const kUsage =
     "usage: tessarix-analyze --folder DIR --table FILE.tbl --language english|russian\n"
-    "                        --position FILE [--rack LETTERS] [--level 1|2|3] [--first]\n"
-    "                        [--check] [--interface english|russian]\n"
+    "                        --position FILE [--rack LETTERS] [--level 1|2|3|4] [--all N]\n"
+    "                        [--pool 0|1|2] [--first] [--check] [--interface english|russian]\n"
     "  prints the move the computer would play with the rack (\"*\" a joker), or with --check\n"
     "  judges the tiles of this turn marked in the position (X+ a tile, x+ a joker, X! a letter\n"
-    "  laid on a board joker)\n";
+    "  laid on a board joker); --all N (level 4) lists the N best moves by equity\n";
 
 Arguments ParseArguments(const std::vector<std::string>& arguments) {
     Arguments parsed;
@@ -43,10 +43,24 @@ Arguments ParseArguments(const std::vector<std::string>& arguments) {
             rackGiven = true;
         } else if (option == "--level") {
             const std::string& level = value(i);
-            if (level != "1" && level != "2" && level != "3") {
-                throw ArgumentError("--level is 1, 2 or 3, not \"" + level + "\"");
+            if (level != "1" && level != "2" && level != "3" && level != "4") {
+                throw ArgumentError("--level is 1, 2, 3 or 4, not \"" + level + "\"");
             }
             parsed.level = level[0] - '0';
+        } else if (option == "--all") {
+            const std::string& count = value(i);
+            if (count.empty() || count.size() > 4 ||
+                count.find_first_not_of("0123456789") != std::string::npos ||
+                std::stoi(count) < 1) {
+                throw ArgumentError("--all is a number from 1 to 9999, not \"" + count + "\"");
+            }
+            parsed.all = std::stoi(count);
+        } else if (option == "--pool") {
+            const std::string& pool = value(i);
+            if (pool != "0" && pool != "1" && pool != "2") {
+                throw ArgumentError("--pool is 0, 1 or 2, not \"" + pool + "\"");
+            }
+            parsed.pool = pool[0] - '0';
         } else if (option == "--first") {
             parsed.first = true;
         } else if (option == "--check") {
@@ -61,6 +75,7 @@ Arguments ParseArguments(const std::vector<std::string>& arguments) {
     for (int i = 0; i < 4; ++i) {
         if (!seen[i]) throw ArgumentError(std::string(names[i]) + " is missing");
     }
+    if (parsed.all > 0 && parsed.level != 4) throw ArgumentError("--all needs --level 4");
     if (!parsed.check && !rackGiven) throw ArgumentError("--rack is missing (or give --check)");
     if (!parsed.folder.empty() && parsed.folder.back() != '/') parsed.folder += '/';
     return parsed;

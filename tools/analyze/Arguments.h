@@ -2,8 +2,11 @@
 // The command line of tessarix-analyze:
 //
 //   tessarix-analyze --folder DIR --table FILE.tbl --language english|russian --position FILE
-//                    [--rack LETTERS] [--level 1|2|3] [--first] [--check]
-//                    [--interface english|russian]
+//                    [--rack LETTERS] [--level 1|2|3|4] [--all N] [--pool 0|1|2] [--first]
+//                    [--check] [--interface english|russian]
+//
+// --all N (level 4 only): the N best moves by equity; --pool: the game's bag size, from which
+// the expert reckons the tiles still in the bag (default 1).
 
 #include <optional>
 #include <stdexcept>
@@ -19,6 +22,8 @@ struct Arguments {
     std::string position;  // the position file
     std::string rack;      // UTF-8 letters, "*" a joker
     int level = 2;
+    int all = 0;  // 0: the move chosen only
+    int pool = 1;
     bool first = false;
     bool check = false;
     std::string interface = "english";

@@ -5,6 +5,8 @@
 //   move 7 5 across QUIZ 42     then one line per tile laid:
 //   place 7 6 U                 ("*" after the letter when a joker is laid)
 //   exchange QX*                or: pass
+// With --level 4 --all N, the N best moves by equity, each such block with "equity E" after the
+// score (or after the exchanged letters, or after pass).
 // With --check:
 //   score 18                    or: error check MESSAGE, or: error word WORD
 // A bad argument or file: a message on standard error and exit status 2.
@@ -17,15 +19,17 @@
 #include <vector>
 
 #include "ai/ComputerPlayer.h"
+#include "ai/ExpertSearch.h"
+#include "ai/LeaveValues.h"
 #include "analyze/Arguments.h"
 #include "analyze/PositionFile.h"
 #include "dictionary/Dictionary.h"
 #include "dictionary/UserWords.h"
+#include "game/MoveChecker.h"
 #include "game/base/Board.h"
 #include "game/base/BoardTableFile.h"
 #include "game/base/Cp1251.h"
 #include "game/base/Exceptions.h"
-#include "game/MoveChecker.h"
 #include "settings/TextTable.h"
 
 namespace {
@@ -56,6 +60,56 @@ std::string Letter(const LetterSet& letters, int code) {
     return Cp1251ToUtf8(std::string(1, letters.ShownLetter(code)));
 }
 
+// The expert's leave values beside the dictionary, when there are any.
+std::shared_ptr<const LeaveValues> Leaves(const Analyze::Arguments& arguments,
+                                          const LetterSet& letters) {
+    const std::string path = arguments.folder + arguments.language + ".leaves";
+    if (!std::filesystem::exists(path)) return nullptr;
+    return std::make_shared<const LeaveValues>(LeaveValues::Read(path, letters));
+}
+
+std::string Equity(double equity) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", equity);
+    return text;
+}
+
+void PrintExpertMoves(const Analyze::Arguments& arguments, const BoardGrid& grid,
+                      Dictionary& dictionary, const LetterSet& letters) {
+    const LetterCounts rack = CountLetters(Analyze::ReadRack(arguments.rack, letters), letters);
+    const std::shared_ptr<const LeaveValues> leaves = Leaves(arguments, letters);
+    ExpertSettings settings;
+    settings.handSize = std::max(7, static_cast<int>(arguments.rack.size()));
+    settings.pool = arguments.pool;
+    settings.leaves = leaves.get();
+    ExpertSearch search(grid, WordIndex::For(dictionary, letters), settings);
+    for (const ExpertOption& option : search.Rank(rack, arguments.first, arguments.all)) {
+        if (option.kind == ExpertOption::Kind::Pass) {
+            std::cout << "pass equity " << Equity(option.equity) << '\n';
+            continue;
+        }
+        if (option.kind == ExpertOption::Kind::Exchange) {
+            std::cout << "exchange ";
+            for (int code = 0; code < static_cast<int>(option.given.size()); ++code) {
+                for (int n = 0; n < option.given[code]; ++n)
+                    std::cout << Letter(letters, code);
+            }
+            std::cout << " equity " << Equity(option.equity) << '\n';
+            continue;
+        }
+        const Placement& p = option.placement;
+        std::cout << "move " << p.row << ' ' << p.column << ' '
+                  << (p.direction == Direction::Across ? "across" : "down") << ' '
+                  << Cp1251ToUtf8(p.Word()) << ' ' << option.score << " equity "
+                  << Equity(option.equity) << '\n';
+        for (const TilePlacement& tile : TilesOf(option, grid, letters)) {
+            std::cout << "place " << tile.row << ' ' << tile.column << ' '
+                      << Letter(letters, CellLetter(tile.cellValue))
+                      << (tile.cellValue >= CellStateStride ? "*" : "") << '\n';
+        }
+    }
+}
+
 void PrintComputerMove(const Analyze::Arguments& arguments, Board& board, Dictionary& dictionary,
                        const LetterSet& letters) {
     const std::vector<int> rack = Analyze::ReadRack(arguments.rack, letters);
@@ -63,8 +117,13 @@ void PrintComputerMove(const Analyze::Arguments& arguments, Board& board, Dictio
     ComputerOptions options;
     options.difficult = arguments.level;
     options.pause = std::chrono::milliseconds(0);
-    ComputerPlayer computer("computer", board, dictionary, letters, static_cast<int>(rack.size()),
-                            signals, options);
+    options.pool = arguments.pool;
+    if (arguments.level == 4) options.leaves = Leaves(arguments, letters);
+    // The hand size is the rack's, but never below the usual seven, so that a short rack at the
+    // end of a game does not read as a smaller game.
+    const int handSize = arguments.level == 4 ? std::max(7, static_cast<int>(rack.size()))
+                                              : static_cast<int>(rack.size());
+    ComputerPlayer computer("computer", board, dictionary, letters, handSize, signals, options);
     computer.Rack() = rack;
     computer.TakeTurn(arguments.first);
 
@@ -124,6 +183,8 @@ int Run(const Analyze::Arguments& arguments) {
     board.Assign(grid);
     if (arguments.check) {
         PrintCheck(arguments, board, dictionary, letters);
+    } else if (arguments.all > 0) {
+        PrintExpertMoves(arguments, grid, dictionary, letters);
     } else {
         PrintComputerMove(arguments, board, dictionary, letters);
     }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "ai/ComputerPlayer.h"
+
 namespace Play {
 
 const char* const kUsage =
@@ -10,7 +12,8 @@ const char* const kUsage =
     "                     [--hand N] [--record OUT] [--games N]\n"
     "  plays whole games of the computer against itself; prints \"game N SCORE_A SCORE_B TURNS\"\n"
     "  for each game (A and B the players as listed, who swap seats every other game) and\n"
-    "  \"wins A B draws D\" at the end; writes the last game's record to OUT\n";
+    "  \"wins A B draws D\" at the end; writes the last game's record to OUT. LEVEL is 1 to 4,\n"
+    "  or top: always the highest score, for measuring the levels against\n";
 
 namespace {
 
@@ -30,7 +33,9 @@ int SeatLevel(const std::string& seat) {
     if (seat.rfind(prefix, 0) != 0) {
         throw ArgumentError("a seat is computer:LEVEL, not \"" + seat + "\"");
     }
-    return static_cast<int>(Number("a computer's level", seat.substr(prefix.size()), 1, 3));
+    // "top" (always the highest score) is for measuring the levels against.
+    if (seat.substr(prefix.size()) == "top") return Tessarix::kTopScoreLevel;
+    return static_cast<int>(Number("a computer's level", seat.substr(prefix.size()), 1, 4));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 //   tessarix-play --folder DIR --table FILE.tbl --language english|russian
 //                 --seats computer:LEVEL,computer:LEVEL [--seed N] [--bag 0|1|2] [--hand N]
 //                 [--record OUT] [--games N]
+//
+// LEVEL is 1 to 4, or top (kTopScoreLevel: always the highest score, never offered to players).
 
 #include <cstdint>
 #include <optional>

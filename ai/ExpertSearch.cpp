@@ -1,0 +1,370 @@
+#include "ai/ExpertSearch.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "game/base/WordPoints.h"
+
+namespace Tessarix {
+namespace {
+
+// How many of the highest-scoring moves the end of the game weighs against the replies.
+constexpr int kEndGameCandidates = 12;
+
+bool Better(const ExpertOption& a, const ExpertOption& b) {
+    if (a.equity != b.equity) return a.equity > b.equity;
+    if (a.score != b.score) return a.score > b.score;
+    if (a.kind != b.kind) return a.kind < b.kind;
+    const Placement& p = a.placement;
+    const Placement& q = b.placement;
+    if (p.row != q.row) return p.row < q.row;
+    if (p.column != q.column) return p.column < q.column;
+    if (p.direction != q.direction) return p.direction > q.direction;
+    if (p.length != q.length) return p.length < q.length;
+    const int order = std::char_traits<char>::compare(p.word, q.word, p.length);
+    if (order != 0) return order < 0;
+    if (p.jokers != q.jokers) return p.jokers < q.jokers;
+    return a.given < b.given;
+}
+
+// The points of a move on the whole board as the game counts them: every word holding a square
+// of this move (a taken-back joker's square included), each once.
+int ScoreOnBoard(const BoardGrid& board, const Placement& placement, const JokerSwapList& swaps,
+                 const LetterSet& letters) {
+    BoardGrid laid = board;
+    for (int i = 0; i < placement.length; ++i) {
+        if (!((placement.fresh >> i) & 1u)) continue;
+        const bool joker = ((placement.jokers >> i) & 1u) != 0;
+        laid.SetCell(placement.Row(i), placement.Column(i),
+                     MakeCell(letters.LetterCode(placement.word[i]),
+                              joker ? CellState::FreshJoker : CellState::Fresh));
+    }
+    for (const JokerSwap& swap : swaps) {
+        laid.SetCell(swap.row, swap.column,
+                     MakeCell(CellLetter(board.Cell(swap.row, swap.column)), CellState::Swapped));
+    }
+    // Only the rows and columns holding a square of this move can hold a word that scores.
+    const unsigned rows = laid.Rows();
+    const unsigned columns = laid.Columns();
+    std::vector<bool> line[2] = {std::vector<bool>(rows, false), std::vector<bool>(columns, false)};
+    for (int i = 0; i < placement.length; ++i) {
+        if (!((placement.fresh >> i) & 1u)) continue;
+        line[0][static_cast<unsigned>(placement.Row(i))] = true;
+        line[1][static_cast<unsigned>(placement.Column(i))] = true;
+    }
+    for (const JokerSwap& swap : swaps) {
+        line[0][static_cast<unsigned>(swap.row)] = true;
+        line[1][static_cast<unsigned>(swap.column)] = true;
+    }
+    int total = 0;
+    for (int d = 0; d < 2; ++d) {
+        const unsigned outer = d == 0 ? rows : columns;
+        const unsigned inner = d == 0 ? columns : rows;
+        for (unsigned o = 0; o < outer; ++o) {
+            if (!line[d][o]) continue;
+            unsigned i = 0;
+            while (i < inner) {
+                WordPoints word;
+                unsigned j = i;
+                for (; j < inner; ++j) {
+                    const unsigned r = d == 0 ? o : j;
+                    const unsigned c = d == 0 ? j : o;
+                    const int cell = laid.Cell(r, c);
+                    if (cell == EmptyCell) break;
+                    if (IsFreshState(StateOf(cell))) {
+                        word.AddNewTile(letters.SquareValue(cell), laid.Premium(r, c));
+                    } else {
+                        word.AddBoardTile(letters.SquareValue(cell));
+                    }
+                }
+                if (j - i >= 2) total += word.Points();
+                i = std::max(j, i + 1);
+            }
+        }
+    }
+    return total;
+}
+
+// Hands each placement to a function with the tiles it leaves on the rack.
+class LeaveSink : public PlacementSink {
+public:
+    using Handler = std::function<void(const Placement&, const LetterCounts& kept)>;
+    LeaveSink(const LetterCounts& rack, const LetterSet& letters, Handler take)
+        : rack_(rack), kept_(rack), letters_(letters), take_(std::move(take)) {}
+    void Take(const Placement& p) override {
+        kept_ = rack_;
+        for (int i = 0; i < p.length; ++i) {
+            if (!((p.fresh >> i) & 1u)) continue;
+            --kept_[((p.jokers >> i) & 1u) ? letters_.JokerCode() : letters_.LetterCode(p.word[i])];
+        }
+        take_(p, kept_);
+    }
+
+private:
+    const LetterCounts& rack_;
+    LetterCounts kept_;
+    const LetterSet& letters_;
+    Handler take_;
+};
+
+// Keeps the best options seen.
+class Best {
+public:
+    explicit Best(std::size_t keep) : keep_(keep) {}
+    void Offer(ExpertOption option) {
+        if (options_.size() == keep_ && !Better(option, options_.front())) return;
+        options_.push_back(std::move(option));
+        std::push_heap(options_.begin(), options_.end(), Better);
+        if (options_.size() > keep_) {
+            std::pop_heap(options_.begin(), options_.end(), Better);
+            options_.pop_back();
+        }
+    }
+    std::vector<ExpertOption> Sorted() {
+        std::sort(options_.begin(), options_.end(), Better);
+        return std::move(options_);
+    }
+
+private:
+    std::size_t keep_;
+    std::vector<ExpertOption> options_;
+};
+
+}  // namespace
+
+std::vector<TilePlacement> TilesOf(const ExpertOption& option, const BoardGrid& board,
+                                   const LetterSet& letters) {
+    std::vector<TilePlacement> tiles;
+    const Placement& p = option.placement;
+    int freed = static_cast<int>(option.swaps.size());
+    std::vector<int> swapAt(static_cast<std::size_t>(p.length), -1);
+    for (int i = p.length - 1; i >= 0 && freed > 0; --i) {
+        if ((p.jokers >> i) & 1u) swapAt[static_cast<std::size_t>(i)] = --freed;
+    }
+    for (int i = 0; i < p.length; ++i) {
+        if (!((p.fresh >> i) & 1u)) continue;
+        const int code = letters.LetterCode(p.word[i]);
+        if (!((p.jokers >> i) & 1u)) {
+            tiles.push_back({code, p.Row(i), p.Column(i)});
+            continue;
+        }
+        const int swap = swapAt[static_cast<std::size_t>(i)];
+        if (swap >= 0) {
+            const JokerSwap& s = option.swaps[static_cast<std::size_t>(swap)];
+            tiles.push_back({CellLetter(board.Cell(s.row, s.column)), s.row, s.column});
+        }
+        tiles.push_back({code + CellStateStride, p.Row(i), p.Column(i)});
+    }
+    return tiles;
+}
+
+ExpertSearch::ExpertSearch(const BoardGrid& board, std::shared_ptr<const WordIndex> index,
+                           ExpertSettings settings)
+    : board_(board), index_(std::move(index)), letters_(index_->Letters()), settings_(settings) {}
+
+LetterCounts ExpertSearch::Unseen(const LetterCounts& rack) const {
+    const std::vector<int>& all = letters_.TileCounts(std::clamp(settings_.pool, 0, 2));
+    LetterCounts unseen(all.begin(), all.end());
+    unseen.resize(static_cast<std::size_t>(letters_.TileKinds()), 0);
+    for (unsigned r = 0; r < board_.Rows(); ++r) {
+        for (unsigned c = 0; c < board_.Columns(); ++c) {
+            const int cell = board_.Cell(r, c);
+            if (cell == EmptyCell) continue;
+            const int code = board_.IsJoker(r, c) ? letters_.JokerCode() : CellLetter(cell);
+            if (code <= letters_.JokerCode()) --unseen[code];
+        }
+    }
+    for (int code = 0; code < letters_.TileKinds() && code < static_cast<int>(rack.size()); ++code)
+        unseen[code] -= rack[code];
+    for (int& n : unseen)
+        n = std::max(n, 0);
+    return unseen;
+}
+
+bool ExpertSearch::BagEmpty(const LetterCounts& rack) const {
+    const LetterCounts unseen = Unseen(rack);
+    int total = 0;
+    for (int n : unseen)
+        total += n;
+    return total <= settings_.handSize;
+}
+
+int ExpertSearch::BestScore(const BoardGrid& board, const WordIndex& index,
+                            const LetterCounts& rack, const std::atomic<bool>* stop) {
+    struct Top : PlacementSink {
+        int best = 0;
+        void Take(const Placement& p) override { best = std::max(best, p.score); }
+    } top;
+    PlacementGenerator(board, index).Generate(rack, false, top, stop);
+    return top.best;
+}
+
+std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool firstMove,
+                                             int count) {
+    LetterCounts rack = rackIn;
+    rack.resize(static_cast<std::size_t>(letters_.TileKinds()), 0);
+    const int joker = letters_.JokerCode();
+    const bool bagEmpty = BagEmpty(rack);
+    const LetterCounts unseen = Unseen(rack);
+    int bag = -settings_.handSize;
+    for (int n : unseen)
+        bag += n;
+    const std::size_t keep =
+        static_cast<std::size_t>(std::max(count, bagEmpty ? kEndGameCandidates : 1));
+    // At the end of the game the highest scores go to the reply test, the moves that go out
+    // among them.
+    Best best(keep);
+    Best goingOut(keep);
+    auto offer = [&](const Placement& p, const LetterCounts& kept, JokerSwapList swaps, int score) {
+        ExpertOption option;
+        option.kind = ExpertOption::Kind::Move;
+        option.placement = p;
+        option.swaps = std::move(swaps);
+        option.score = score;
+        if (bagEmpty) {
+            option.equity = score;
+            const bool out = std::all_of(kept.begin(), kept.end(), [](int n) { return n == 0; });
+            (out ? goingOut : best).Offer(std::move(option));
+            return;
+        }
+        option.equity =
+            score +
+            (settings_.leaves != nullptr ? settings_.leaves->Value(kept, settings_.pool) : 0);
+        best.Offer(std::move(option));
+    };
+
+    PlacementGenerator generator(board_, *index_);
+    LeaveSink plain(rack, letters_, [&](const Placement& p, const LetterCounts& kept) {
+        offer(p, kept, {}, p.score);
+    });
+    generator.Generate(rack, firstMove, plain, settings_.stop);
+
+    // Taking back board jokers: each rack letter that a board joker shows may stand in for a
+    // joker, laid on that joker's square; a placement needing more jokers than the rack holds, or
+    // one that keeps the rack's own joker, takes them back.
+    if (!firstMove) {
+        std::vector<int> slots;
+        for (int code = 0; code < static_cast<int>(rack.size()); ++code) {
+            for (int n = 0; n < rack[code]; ++n)
+                slots.push_back(code);
+        }
+        LetterCounts swapped = rack;
+        const JokerSwapList swaps = PrepareJokerSwaps(board_, slots, swapped, letters_);
+        if (!swaps.empty()) {
+            LeaveSink taking(swapped, letters_, [&](const Placement& p, const LetterCounts& left) {
+                const int jokers = __builtin_popcount(p.jokers);
+                const int most = std::min<int>(jokers, static_cast<int>(swaps.size()));
+                // The swaps that add the most, each alone, first.
+                std::vector<std::pair<int, int>> gain;
+                for (std::size_t s = 0; s < swaps.size(); ++s) {
+                    gain.emplace_back(-ScoreOnBoard(board_, p, {swaps[s]}, letters_),
+                                      static_cast<int>(s));
+                }
+                std::sort(gain.begin(), gain.end());
+                for (int k = std::max(1, jokers - rack[joker]); k <= most; ++k) {
+                    JokerSwapList chosen;
+                    LetterCounts kept = left;
+                    // A swap not used gives its letter back instead of a joker.
+                    for (int i = 0; i < static_cast<int>(gain.size()); ++i) {
+                        const JokerSwap& swap = swaps[static_cast<std::size_t>(gain[i].second)];
+                        if (i < k) {
+                            chosen.push_back(swap);
+                            continue;
+                        }
+                        ++kept[CellLetter(board_.Cell(swap.row, swap.column))];
+                        --kept[joker];
+                    }
+                    if (kept[joker] < 0) continue;
+                    offer(p, kept, chosen,
+                          k == 1 ? -gain[0].first : ScoreOnBoard(board_, p, chosen, letters_));
+                }
+            });
+            generator.Generate(swapped, false, taking, settings_.stop);
+        }
+    }
+
+    if (settings_.stop != nullptr && settings_.stop->load()) return {};
+    std::vector<ExpertOption> options;
+    if (bagEmpty) {
+        std::vector<ExpertOption> out = goingOut.Sorted();
+        options = best.Sorted();
+        options.insert(options.begin(), out.begin(), out.end());
+        EndGame(rack, out.size(), options);
+    } else {
+        options = best.Sorted();
+        if (bag > 0) AddExchanges(rack, bag, options);
+    }
+    if (options.empty()) {
+        ExpertOption pass;
+        pass.kind = ExpertOption::Kind::Pass;
+        pass.equity = settings_.leaves != nullptr && !bagEmpty
+                          ? settings_.leaves->Value(rack, settings_.pool)
+                          : 0;
+        options.push_back(pass);
+    }
+    if (!bagEmpty) std::stable_sort(options.begin(), options.end(), Better);
+    if (static_cast<int>(options.size()) > count) options.resize(static_cast<std::size_t>(count));
+    return options;
+}
+
+void ExpertSearch::AddExchanges(const LetterCounts& rack, int bag,
+                                std::vector<ExpertOption>& options) const {
+    LetterCounts kept(rack.size(), 0);
+    std::vector<ExpertOption> exchanges;
+    std::function<void(std::size_t)> choose = [&](std::size_t code) {
+        if (code == rack.size()) {
+            ExpertOption option;
+            option.kind = ExpertOption::Kind::Exchange;
+            option.given = rack;
+            int given = 0;
+            for (std::size_t c = 0; c < rack.size(); ++c) {
+                option.given[c] -= kept[c];
+                given += option.given[c];
+            }
+            // Tiles given back come back with the draw when the bag holds fewer.
+            if (given == 0 || given > bag) return;
+            option.equity =
+                settings_.leaves != nullptr ? settings_.leaves->Value(kept, settings_.pool) : 0;
+            exchanges.push_back(std::move(option));
+            return;
+        }
+        for (int n = 0; n <= rack[code]; ++n) {
+            kept[code] = n;
+            choose(code + 1);
+        }
+        kept[code] = 0;
+    };
+    choose(0);
+    options.insert(options.end(), exchanges.begin(), exchanges.end());
+}
+
+// The bag is empty: the opponent holds every unseen tile. Each candidate counts its points less
+// the best reply it leaves; the moves that go out come first.
+void ExpertSearch::EndGame(const LetterCounts& rack, std::size_t goingOut,
+                           std::vector<ExpertOption>& options) const {
+    const LetterCounts opponent = Unseen(rack);
+    for (ExpertOption& option : options) {
+        if (settings_.stop != nullptr && settings_.stop->load()) return;
+        BoardGrid after = board_;
+        const Placement& p = option.placement;
+        for (int i = 0; i < p.length; ++i) {
+            if (!((p.fresh >> i) & 1u)) continue;
+            const bool isJoker = ((p.jokers >> i) & 1u) != 0;
+            after.SetCell(p.Row(i), p.Column(i),
+                          MakeCell(letters_.LetterCode(p.word[i]),
+                                   isJoker ? CellState::SettledJoker : CellState::Settled));
+        }
+        for (const JokerSwap& swap : option.swaps)
+            after.SetCell(swap.row, swap.column, CellLetter(board_.Cell(swap.row, swap.column)));
+        option.equity = option.score - BestScore(after, *index_, opponent, settings_.stop);
+    }
+    ExpertOption pass;
+    pass.kind = ExpertOption::Kind::Pass;
+    pass.equity = -BestScore(board_, *index_, opponent, settings_.stop);
+    options.push_back(pass);
+    const auto out = options.begin() + static_cast<std::ptrdiff_t>(goingOut);
+    std::stable_sort(options.begin(), out, Better);
+    std::stable_sort(out, options.end(), Better);
+}
+
+}  // namespace Tessarix
