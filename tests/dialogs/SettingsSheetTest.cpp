@@ -136,6 +136,30 @@ TEST_F(SettingsSheetTest, ConfirmAfterCancelKeepsTheLastConfirmedValues) {
     EXPECT_EQ(game.calls, (std::vector<std::string>{"StartGame", "StopGame", "StartGame"}));
 }
 
+// The expert is the fourth level, named in the interface language, and stored as 4.
+TEST_F(SettingsSheetTest, TheExpertLevelIsOfferedShownAndChosen) {
+    const struct {
+        const char* language;
+        const char* name;
+    } cases[] = {{"english", "expert"}, {"russian", "эксперт"}};
+    for (const auto& c : cases) {
+        Start(c.language, {{"Difficult", "4"}});
+        OpenAndVisitAll();
+        ASSERT_EQ(Sheet().Difficulty()->count(), 4) << c.language;
+        EXPECT_EQ(Sheet().Difficulty()->itemText(3), QString::fromUtf8(c.name));
+        EXPECT_EQ(Sheet().Difficulty()->currentIndex(), 3);
+        Sheet().Difficulty()->setCurrentIndex(0);
+        QTest::mouseClick(Sheet().PlayButton(3), Qt::LeftButton);
+        EXPECT_EQ(Pending().difficult, Level::Easy);
+        OpenAndVisitAll();
+        Sheet().Difficulty()->setCurrentIndex(3);
+        QTest::mouseClick(Sheet().PlayButton(3), Qt::LeftButton);
+        EXPECT_EQ(Pending().difficult, Level::Expert) << c.language;
+        ui.reset();
+        Settings::DestroyInstance();
+    }
+}
+
 TEST_F(SettingsSheetTest, PagesNotVisitedKeepTheirCopies) {
     CopyTable("Twin.tbl");
     // A table that is gone: page 3 shows the first table, and its copy keeps it from then on.
