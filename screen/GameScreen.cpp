@@ -56,6 +56,7 @@ void GameScreen::CreateDoneAndWinner(CommandHandler* done) {
     doneButton_.Create(main_.GetHandle());
     doneButton_.SetClickHandler(done);
     keys_.SetDone(done);
+    keys_.SetExchangeButton(&exchangeButton_);
     AddToMain(doneButton_);
     winner_.Create();
     AddToMain(winner_);
