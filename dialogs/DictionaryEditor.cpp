@@ -15,9 +15,9 @@
 #include "dialogs/SaveFailure.h"
 #include "dictionary/UserWords.h"
 #include "gui/HelpLauncher.h"
-#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
 #include "gui/WideText.h"
+#include "resources/PictureNumbers.h"
 #include "settings/Settings.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
@@ -76,8 +76,9 @@ void DictionaryEditor::Create() {
     Notify::ReportClicks(add_, kAdd);
     Notify::ReportClicks(edit_, kEdit);
     Notify::ReportClicks(delete_, kDelete);
+    // Enter presses the button that has the focus.
     for (QPushButton* button : {add_.data(), edit_.data(), delete_.data()})
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
     PlaceControls();
 }
 
@@ -93,6 +94,8 @@ void DictionaryEditor::Open() {
     PlaceControls();  // the texts of this interface language may need other widths
     ShowWords();
     FullScreenWindow::Open(true);
+    // The keyboard starts on the list; Tab goes on to the buttons and the language.
+    words_->setFocus();
     GetHandle()->update();
 }
 

@@ -71,8 +71,9 @@ void EntryBox::Create() {
     edit_->setMaxLength(editLimit_);
     ok_ = new QPushButton("OK", handle);
     cancel_ = new QPushButton(handle);
+    // Enter presses the button that has the focus.
     for (QPushButton* button : {ok_.data(), cancel_.data()})
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
     Notify::ReportClicks(ok_, kOkButton);
     Notify::ReportClicks(cancel_, kCancelButton);
     Notify::ReportChanges(edit_, kEdit);
