@@ -1,8 +1,10 @@
 #include "dialogs/DictionaryEditor.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -15,9 +17,9 @@
 #include "dialogs/SaveFailure.h"
 #include "dictionary/UserWords.h"
 #include "gui/HelpLauncher.h"
-#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
 #include "gui/WideText.h"
+#include "resources/PictureNumbers.h"
 #include "settings/Settings.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
@@ -55,6 +57,47 @@ QRect Scaled(float scale, int x, int y, int width, int height) {
                  static_cast<int>(width * scale), static_cast<int>(height * scale));
 }
 
+// The list's keys: Insert is Add, Enter Edit and Delete Delete, for a player without a pointer.
+class ListKeys : public QObject {
+public:
+    ListKeys(QObject* parent, QPushButton* add, QPushButton* edit, QPushButton* remove)
+        : QObject(parent), add_(add), edit_(edit), remove_(remove) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        QPushButton* button = nullptr;
+        switch (key->key()) {
+            case Qt::Key_Insert:
+                button = add_;
+                break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                button = edit_;
+                break;
+            case Qt::Key_Delete:
+                button = remove_;
+                break;
+            default:
+                return false;
+        }
+        // The word the keys moved to is the one meant, chosen or not.
+        auto* list = qobject_cast<QListWidget*>(watched);
+        if (button != add_ && list && list->selectedItems().isEmpty() && list->currentItem()) {
+            list->currentItem()->setSelected(true);
+        }
+        if (button) button->click();
+        return true;
+    }
+
+private:
+    QPointer<QPushButton> add_;
+    QPointer<QPushButton> edit_;
+    QPointer<QPushButton> remove_;
+};
+
 }  // namespace
 
 DictionaryEditor::DictionaryEditor(Window* mainWindow)
@@ -76,8 +119,10 @@ void DictionaryEditor::Create() {
     Notify::ReportClicks(add_, kAdd);
     Notify::ReportClicks(edit_, kEdit);
     Notify::ReportClicks(delete_, kDelete);
+    // Enter presses the button that has the focus.
+    words_->installEventFilter(new ListKeys(words_, add_, edit_, delete_));
     for (QPushButton* button : {add_.data(), edit_.data(), delete_.data()})
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
     PlaceControls();
 }
 
@@ -93,6 +138,8 @@ void DictionaryEditor::Open() {
     PlaceControls();  // the texts of this interface language may need other widths
     ShowWords();
     FullScreenWindow::Open(true);
+    // The keyboard starts on the list; Tab goes on to the buttons and the language.
+    words_->setFocus();
     GetHandle()->update();
 }
 

@@ -16,7 +16,9 @@
 // editor, which rewrites both files, each through a file beside it renamed over the old one. A
 // file that cannot be written is named with the reason, and the editor stays open with its words.
 // The list box always shows the list of the language chosen in the combo box, in the list's
-// order, so row i of the box is word i of the list.
+// order, so row i of the box is word i of the list. Without a pointer: the list has the focus
+// on opening, Insert adds, Enter edits and Delete deletes the chosen word, Tab goes on to the
+// buttons and the language, and Enter or Escape is OK.
 
 #include <QComboBox>
 #include <QListWidget>

@@ -30,22 +30,27 @@ QString TextOf(int number) {
     return Wide(TextTable::Instance().GetText(number));
 }
 
-// Escape in the edit field is Cancel, as on a dialog.
-class EscapeIsCancel : public QObject {
+// Escape in the edit field is Cancel and Enter OK, as on a dialog; both keys end there, so
+// that they do not go on to a window beneath the box.
+class BoxKeys : public QObject {
 public:
-    EscapeIsCancel(QObject* parent, QPushButton* cancel) : QObject(parent), cancel_(cancel) {}
+    BoxKeys(QObject* parent, QPushButton* ok, QPushButton* cancel)
+        : QObject(parent), ok_(ok), cancel_(cancel) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && cancel_) {
-            cancel_->click();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QPushButton* button = key == Qt::Key_Escape                           ? cancel_.data()
+                              : key == Qt::Key_Return || key == Qt::Key_Enter ? ok_.data()
+                                                                              : nullptr;
+        if (!button) return QObject::eventFilter(watched, event);
+        button->click();
+        return true;
     }
 
 private:
+    QPointer<QPushButton> ok_;
     QPointer<QPushButton> cancel_;
 };
 
@@ -71,13 +76,13 @@ void EntryBox::Create() {
     edit_->setMaxLength(editLimit_);
     ok_ = new QPushButton("OK", handle);
     cancel_ = new QPushButton(handle);
+    // Enter presses the button that has the focus.
     for (QPushButton* button : {ok_.data(), cancel_.data()})
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
     Notify::ReportClicks(ok_, kOkButton);
     Notify::ReportClicks(cancel_, kCancelButton);
     Notify::ReportChanges(edit_, kEdit);
-    QObject::connect(edit_, &QLineEdit::returnPressed, ok_, [ok = ok_.data()] { ok->click(); });
-    edit_->installEventFilter(new EscapeIsCancel(edit_, cancel_));
+    edit_->installEventFilter(new BoxKeys(edit_, ok_, cancel_));
     handle->hide();
     handle->setEnabled(false);
     PlaceControls();

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -12,19 +13,19 @@
 
 #include "dialogs/ControlCommands.h"
 #include "dialogs/DialogLook.h"
+#include "dialogs/GameControl.h"
 #include "dialogs/SoftKeyboard.h"
 #include "dialogs/TickBox.h"
 #include "game/base/Exceptions.h"
 #include "gui/DeviceFrame.h"
 #include "gui/HelpLauncher.h"
-#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
 #include "gui/TitleStrip.h"
 #include "gui/WideText.h"
 #include "gui/WindowWidget.h"
+#include "resources/PictureNumbers.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
-#include "dialogs/GameControl.h"
 
 namespace Tessarix {
 
@@ -101,6 +102,25 @@ void Place(QWidget* control, const QRect& rect) {
     if (control) control->setGeometry(rect);
 }
 
+// Escape that no field of the sheet took is Cancel (Enter, left to the frame, is its OK).
+class EscapeCancelsSheet : public QObject {
+public:
+    EscapeCancelsSheet(QObject* parent, SettingsDlg& sheet) : QObject(parent), sheet_(sheet) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && sheet_.IsOpen()) {
+            sheet_.Cancel();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    SettingsDlg& sheet_;
+};
+
 }  // namespace
 
 SettingsDlg::SettingsDlg(Window* mainWindow, GameControl& game)
@@ -114,6 +134,8 @@ SettingsDlg::~SettingsDlg() = default;
 void SettingsDlg::Create() {
     picture_.Add(kPicture);
     CreateOnFrame();
+    if (QWidget* handle = GetHandle())
+        handle->installEventFilter(new EscapeCancelsSheet(handle, *this));
 }
 
 void SettingsDlg::Open() {
@@ -177,8 +199,9 @@ void SettingsDlg::InitPage(int page) {
     QWidget* widget = pages_[page].widget;
     auto* play = new QPushButton(TextOf(Text::Play), widget);
     auto* cancel = new QPushButton(TextOf(Text::Cancel), widget);
+    // Enter presses the button that has the focus.
     for (QPushButton* button : {play, cancel})
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
     Notify::ReportClicks(play, kPlayButton);
     Notify::ReportClicks(cancel, kCancelButton);
     pages_[page].play = play;

@@ -26,6 +26,12 @@ const QStringList& LetterRows(const std::string& language) {
     return language == "english" ? english : russian;
 }
 
+// What a Latin keyboard prints at the places of the Russian rows' keys, row for row.
+const QStringList& LatinPlaces() {
+    static const QStringList places = {"QWERTYUIOP[]", "ASDFGHJKL;'", "ZXCVBNM,."};
+    return places;
+}
+
 void SendKey(QWidget* target, int key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(target, &press);
@@ -227,6 +233,20 @@ void SoftKeyboard::paintEvent(QPaintEvent*) {
 
 void SoftKeyboard::resizeEvent(QResizeEvent*) {
     PlaceKeys();
+}
+
+QChar SoftKeyboard::RussianAtLatinKey(QChar typed) {
+    // The same keys with Shift held.
+    static const QString shifted = "{}:\"<>";
+    static const QString unshifted = "[];',.";
+    if (const qsizetype at = shifted.indexOf(typed); at >= 0) typed = unshifted.at(at);
+    typed = typed.toUpper();
+    const QStringList& russian = LetterRows("russian");
+    for (qsizetype row = 0; row < LatinPlaces().size(); ++row) {
+        const qsizetype at = LatinPlaces().at(row).indexOf(typed);
+        if (at >= 0 && at < russian.at(row).size()) return russian.at(row).at(at);
+    }
+    return {};
 }
 
 SoftKeyboard* SoftKeyboard::OfFrame() {

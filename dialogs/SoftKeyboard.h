@@ -46,6 +46,11 @@ public:
     static void Lower();
     static SoftKeyboard* OfFrame();
 
+    // The Russian letter printed on this keyboard at the place of a Latin keyboard's key, from
+    // the character that key types (either case, shifted or not); a null QChar for other keys.
+    // A player whose system layout is Latin types Russian words this way.
+    static QChar RussianAtLatinKey(QChar typed);
+
     static constexpr const char* kBackspace = "\u232B";
     static constexpr const char* kShift = "\u21E7";
 

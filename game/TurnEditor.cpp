@@ -479,11 +479,41 @@ bool TurnEditor::NextEmpty(int& row, int& column) const {
     }
 }
 
-TurnEditor::Outcome TurnEditor::TypeLetter(char16_t letter) {
+TurnEditor::Outcome TurnEditor::TypeToExchange(char16_t letter) {
+    if (IsCarrying() || jokerWaiting_) return Outcome::Nothing;
+    const TileToken token = letter == kJokerLetter ? kJoker : TileToken{letter, 0};
+    if (!token.IsJoker() && !IsGameLetter(letter)) return Outcome::Nothing;
+    // The board's tiles first, so that a letter laid there can be exchanged too.
+    const bool onBoard = !laid_.empty();
+    ClearSelection();
+    ReturnTurnTilesToRack();
+    const int slot = RackSlotOf(token);
+    if (slot < 0) return onBoard ? Outcome::Moved : Outcome::Nothing;
+    AddTile(TileSpot::Exchange, TakeTileAt(TileSpot::Rack, slot));
+    return Outcome::Moved;
+}
+
+TurnEditor::Outcome TurnEditor::TakeBackLastExchanged() {
+    const int count = Count(TileSpot::Exchange);
+    if (count == 0 || IsCarrying() || jokerWaiting_) return Outcome::Nothing;
+    ClearSelection();
+    AddTile(TileSpot::Rack, TakeTileAt(TileSpot::Exchange, count - 1));
+    return Outcome::Moved;
+}
+
+char16_t TurnEditor::SquareLetter(int row, int column) const {
+    if (!IsSquare(row, column)) return 0;
+    const int value = CellAt(row, column);
+    return value == EmptyCell ? 0 : ShownLetter(value);
+}
+
+bool TurnEditor::IsGameLetter(char16_t letter) const {
     const int code = letters_().LetterCode(ToNarrow(letter));
-    if (code < 0 || code >= letters_().JokerCode() || IsCarrying() || jokerWaiting_) {
-        return Outcome::Nothing;
-    }
+    return code >= 0 && code < letters_().JokerCode();
+}
+
+TurnEditor::Outcome TurnEditor::TypeLetter(char16_t letter) {
+    if (!IsGameLetter(letter) || IsCarrying() || jokerWaiting_) return Outcome::Nothing;
     const Cursor cursor = KeyCursor();
     int row = cursor.row;
     int column = cursor.column;

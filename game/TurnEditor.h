@@ -133,12 +133,23 @@ public:
     // cursor moves on past the squares that hold tiles. Nothing for what is no letter of the game
     // or not in the rack, nor while a tile is dragged or a joker waits for its letter.
     Outcome TypeLetter(char16_t letter);
+    // The letter shown on a square of the board, 0 for an empty square or none.
+    char16_t SquareLetter(int row, int column) const;
+    // A letter of the running game's alphabet (not the joker).
+    bool IsGameLetter(char16_t letter) const;
     // The tile laid last that is still on the board goes back to the rack (a swap is undone),
     // and the cursor goes to its square.
     Outcome TakeBackLastLaid();
     // Every tile of the turn back where it was when the turn began: the board's and the
     // exchange list's tiles and the hand's go to the rack, swaps are undone.
     void ReturnAllToRack();
+
+    // The exchange list typed: a rack tile of that letter ("*" for a joker) goes to the end of
+    // the exchange list, and the tiles laid on the board go back to the rack. Nothing while a
+    // tile is dragged or a joker waits for its letter, or when the rack lacks the tile.
+    Outcome TypeToExchange(char16_t letter);
+    // The exchange list's last tile goes to the end of the rack.
+    Outcome TakeBackLastExchanged();
 
     // Every tile of the exchange list, in order, goes to the end of the rack.
     void ReturnExchangeToRack();

@@ -166,6 +166,15 @@ void DeviceFrame::keyPressEvent(QKeyEvent* event) {
         RequestHelp();
         return;
     }
+    // A full-screen window's only way out is the title strip's OK: Enter and Escape press it
+    // when no field of the window took them.
+    const bool closingKey = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
+                            event->key() == Qt::Key_Enter;
+    if (closingKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && doneOwner_ &&
+        !title_->OkButton()->isHidden()) {
+        title_->OkButton()->click();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -16,7 +16,8 @@
 // the menu bar while open. Every layout publishes the screen metrics (CurrentMetrics) and, after
 // a resize, sends the screen change (SettingChange, ScreenChanged) to the root window, which
 // lays out every child again. Closing the frame sends Destroy to the root. F1 and the help button
-// ask for help (Help) from the window that has the focus, else the topmost open window.
+// ask for help (Help) from the window that has the focus, else the topmost open window. Enter
+// and Escape that no field took press the title strip's OK while a full-screen window shows it.
 //
 // One frame per program; it makes itself the current one.
 

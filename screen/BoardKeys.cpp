@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "dialogs/SoftKeyboard.h"
 #include "game/TurnEditor.h"
 #include "game/base/Board.h"
 #include "gui/Window.h"
@@ -11,6 +12,8 @@
 #include "screen/CommandHandler.h"
 #include "screen/DragObject.h"
 #include "screen/FieldTable.h"
+#include "screen/Recycle.h"
+#include "screen/RecyclePanel.h"
 
 namespace Tessarix {
 
@@ -58,6 +61,8 @@ bool BoardKeys::Press(int key, Qt::KeyboardModifiers modifiers, const QString& t
     TurnEditor& turn = *parts_.turn;
     const Qt::KeyboardModifiers plain = modifiers & ~Qt::KeypadModifier;
     if (plain != Qt::NoModifier && plain != Qt::ShiftModifier) return false;
+    // While the exchange panel shows, letters go to it and the board's cursor rests.
+    const bool exchanging = parts_.exchange->IsVisibleFlag();
     switch (key) {
         case Qt::Key_Left:
             turn.MoveCursor(0, -1);
@@ -75,25 +80,56 @@ bool BoardKeys::Press(int key, Qt::KeyboardModifiers modifiers, const QString& t
             turn.ToggleDirection();
             break;
         case Qt::Key_Backspace:
-            turn.TakeBackLastLaid();
+            if (exchanging) {
+                turn.TakeBackLastExchanged();
+            } else {
+                turn.TakeBackLastLaid();
+            }
             break;
         case Qt::Key_Escape:
             parts_.board->CancelDrag();
             turn.ReturnAllToRack();
+            if (exchanging && exchangeButton_) exchangeButton_->Toggle();
             break;
+        case Qt::Key_F2:
+            if (!exchangeButton_) return false;
+            exchangeButton_->Toggle();
+            ShowTurnTiles(parts_);
+            return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (!done_) return false;
             done_->Execute();
             return true;
-        default:
-            if (text.size() != 1 || !text.at(0).isLetter()) return false;
-            turn.TypeLetter(text.at(0).toUpper().unicode());
+        default: {
+            const char16_t letter = LetterOf(text);
+            if (letter == 0) return false;
+            if (exchanging) {
+                turn.TypeToExchange(letter);
+            } else if (letter != kJokerLetter) {
+                turn.TypeLetter(letter);
+            }
             break;
+        }
+    }
+    if (exchanging) {
+        ShowTurnTiles(parts_);
+        return true;
     }
     parts_.board->ShowCursor();
     ShowTurnTiles(parts_);
     return true;
+}
+
+char16_t BoardKeys::LetterOf(const QString& text) const {
+    if (text.size() != 1) return 0;
+    if (text.at(0).unicode() == kJokerLetter) return kJokerLetter;
+    const QChar typed = text.at(0).toUpper();
+    const TurnEditor& turn = *parts_.turn;
+    if (turn.IsGameLetter(typed.unicode())) return typed.unicode();
+    const QChar russian = SoftKeyboard::RussianAtLatinKey(typed);
+    if (!russian.isNull() && turn.IsGameLetter(russian.unicode())) return russian.unicode();
+    return 0;
 }
 
 }  // namespace Tessarix

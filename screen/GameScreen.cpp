@@ -5,12 +5,36 @@
 
 #include "dialogs/GameControl.h"
 #include "gui/Application.h"
+#include "gui/WideText.h"
+#include "screen/ScreenAccessible.h"
 #include "screen/TileHooks.h"
 #include "settings/Settings.h"
+#include "settings/TextIds.h"
+#include "settings/TextTable.h"
 
 namespace Tessarix {
 
 using namespace GuiPrimitives;
+
+namespace {
+
+QString TextOf(int number) {
+    return Wide(TextTable::Instance().GetText(number));
+}
+
+// The status bar read out: "Anna : 124 (to move), Computer : 98, bag: 45".
+QString StatusDescription(const StaBar& bar) {
+    QStringList parts{bar.LeftCaption(), bar.RightCaption()};
+    if (bar.GameShown()) {
+        parts[bar.TurnFlag() ? 1 : 0] += " (" + TextOf(Text::ToMove) + ")";
+        if (bar.BagCount() >= 0) {
+            parts << TextOf(Text::BagLabel) + ": " + QString::number(bar.BagCount());
+        }
+    }
+    return parts.join(", ");
+}
+
+}  // namespace
 
 GameScreen::GameScreen(Window& mainWindow, Application& application, GameControl& game)
     : main_(mainWindow),
@@ -49,6 +73,11 @@ void GameScreen::CreateTopWindows() {
     AddToMain(exchangeButton_);
     statusBar_.Create(main_.GetHandle());
     AddToMain(statusBar_);
+    DescribeForScreenReaders(exchangeButton_.GetHandle(), QAccessible::Button,
+                             [] { return TextOf(Text::ExchangeName); });
+    DescribeForScreenReaders(
+        statusBar_.GetHandle(), QAccessible::StatusBar, [] { return TextOf(Text::StatusName); },
+        [this] { return StatusDescription(statusBar_); });
     SetRoutes();
 }
 
@@ -56,7 +85,10 @@ void GameScreen::CreateDoneAndWinner(CommandHandler* done) {
     doneButton_.Create(main_.GetHandle());
     doneButton_.SetClickHandler(done);
     keys_.SetDone(done);
+    keys_.SetExchangeButton(&exchangeButton_);
     AddToMain(doneButton_);
+    DescribeForScreenReaders(doneButton_.GetHandle(), QAccessible::Button,
+                             [] { return TextOf(Text::DoneName); });
     winner_.Create();
     AddToMain(winner_);
 }
@@ -68,6 +100,13 @@ void GameScreen::CreateTileWindows() {
     AddToMain(exchangePanel_);
     boardView_.Create(main_.GetHandle());
     AddToMain(boardView_);
+    DescribeForScreenReaders(rack_.GetHandle(), QAccessible::List, [this] {
+        return TilesDescription(Text::RackName, turn_.Tiles(TileSpot::Rack));
+    });
+    DescribeForScreenReaders(exchangePanel_.GetHandle(), QAccessible::List, [this] {
+        return TilesDescription(Text::ExchangeName, turn_.Tiles(TileSpot::Exchange));
+    });
+    MakeBoardAccessible(boardView_.GetHandle(), boardView_, parts_);
     jokerBox_.Create();
     jokerBox_.SetDropHandler([this] { ReturnUnclaimedTile(); });
     AddToMain(jokerBox_);

@@ -13,7 +13,10 @@ Recycle::Recycle(Window* mainWindow, RecyclePanel& panel)
       panel_(panel) {}
 
 void Recycle::HandleMessage(int code, WParam, LParam) {
-    if (code != Message::LButtonDown) return;
+    if (code == Message::LButtonDown) Toggle();
+}
+
+void Recycle::Toggle() {
     panel_.SetVisible(!panel_.IsVisibleFlag());
     SetPressed(!IsPressed());
 }

@@ -13,6 +13,8 @@ class Recycle : public PictureButton {
 public:
     Recycle(GuiPrimitives::Window* mainWindow, RecyclePanel& panel);
 
+    // Shows or hides the exchange panel, as a tap does.
+    void Toggle();
     void HandleMessage(int code, GuiPrimitives::WParam wParam,
                        GuiPrimitives::LParam lParam) override;
 

@@ -68,5 +68,22 @@ constexpr int CantSaveFile = 50083;
 constexpr int EditsKept = 50084;
 constexpr int HelpMissing = 50085;
 constexpr int Expert = 50086;
+// What a screen reader is told about the game screen.
+constexpr int SquareAt = 50100;
+constexpr int DoubleLetterName = 50101;
+constexpr int TripleLetterName = 50102;
+constexpr int DoubleWordName = 50103;
+constexpr int TripleWordName = 50104;
+constexpr int StartSquareName = 50105;
+constexpr int EmptySquare = 50106;
+constexpr int JokerName = 50107;
+constexpr int LaidThisTurn = 50108;
+constexpr int RackName = 50109;
+constexpr int ExchangeName = 50110;
+constexpr int BoardName = 50111;
+constexpr int DoneName = 50112;
+constexpr int StatusName = 50113;
+constexpr int CursorName = 50114;
+constexpr int ToMove = 50115;
 
 }  // namespace Tessarix::Text

@@ -9,6 +9,7 @@
 
 #include "gui/GradientBar.h"
 #include "shell/CommandIds.h"
+#include "shell/MenuBarKeys.h"
 
 namespace Tessarix {
 namespace {
@@ -43,11 +44,13 @@ MenuBarView::MenuBarView(const MenuResource& resource, CommandSink onCommand, Op
             button->setText(text);
             const int command = entry.command;
             connect(button, &QToolButton::clicked, this, [this, command] { onCommand_(command); });
+            buttonMenus_.push_back(nullptr);
         } else {
             // The menus open upwards, from the bar at the bottom of the screen.
             button->setText(text + QStringLiteral(" \u25B4"));
             QMenu* menu = BuildMenu(entry.dropDown, text);
             menus_.push_back(menu);
+            buttonMenus_.push_back(menu);
             connect(button, &QToolButton::clicked, this,
                     [this, menu, button] { OpenUpwards(menu, button); });
         }
@@ -56,6 +59,11 @@ MenuBarView::MenuBarView(const MenuResource& resource, CommandSink onCommand, Op
     }
     layout->addStretch(1);
     ApplySizes();
+    new MenuBarKeys(*this);
+}
+
+void MenuBarView::OpenMenu(int index) {
+    if (QMenu* menu = MenuAt(index)) OpenUpwards(menu, Button(index));
 }
 
 QMenu* MenuBarView::BuildMenu(const std::vector<MenuItem>& items, const QString& title) {
@@ -121,6 +129,7 @@ void MenuBarView::ApplySizes() {
         QString(
             "QToolButton { color: #1b2f55; font-size: %1px; padding: 0 %2px; border: none; }"
             "QToolButton:hover { background: rgba(47,109,196,40); }"
+            "QToolButton:focus { background: #2f6dc4; color: white; }"
             "QToolButton:pressed { background: #2f6dc4; color: white; }")
             .arg(font)
             .arg(h * 28 / 100);

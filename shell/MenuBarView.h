@@ -2,7 +2,8 @@
 // The widget of one language menu bar, in the device frame's menu bar area at the bottom: a
 // button per entry of the menu resource. A drop-down button opens its menu upwards; a menu item
 // or a plain button reports its command. Items carry their command identifier in
-// QAction::data(), which is how the language items are found and checked.
+// QAction::data(), which is how the language items are found and checked. The keyboard reaches
+// the bar through MenuBarKeys (F10, Alt).
 
 #include <QWidget>
 
@@ -29,6 +30,10 @@ public:
     const std::vector<QMenu*>& Menus() const { return menus_; }
     QToolButton* Button(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
     int ButtonCount() const { return static_cast<int>(buttons_.size()); }
+    // The drop-down menu of the button `index`, or null for a plain button.
+    QMenu* MenuAt(int index) const { return buttonMenus_.at(static_cast<std::size_t>(index)); }
+    // Opens the drop-down menu of the button `index` upwards.
+    void OpenMenu(int index);
     // Checks the item of `command` wherever it stands and unchecks the other language item.
     void CheckLanguageItem(int command);
 
@@ -45,6 +50,7 @@ private:
     OpeningSink onOpening_;
     std::vector<QToolButton*> buttons_;
     std::vector<QMenu*> menus_;
+    std::vector<QMenu*> buttonMenus_;
     std::vector<QMenu*> allMenus_;
 };
 

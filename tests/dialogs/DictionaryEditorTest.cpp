@@ -172,6 +172,47 @@ TEST_F(DictionaryEditorTest, AddEditCancelDeleteAndLanguageSwitchReachTheFiles) 
     EXPECT_EQ(BoxTexts(), std::vector<QString>{"Incorrect letter"});
 }
 
+TEST_F(DictionaryEditorTest, TheListsKeysAddEditAndDeleteAndEscapeSaves) {
+    StartWithLists("ZAX\nQOPH\n", "");
+    QApplication::setActiveWindow(&ui->Frame());
+    Editor().Open();
+    QListWidget* list = Editor().WordList();
+    ASSERT_TRUE(list->hasFocus());
+    const auto key = [](Qt::Key pressed) { QTest::keyClick(QApplication::focusWidget(), pressed); };
+
+    key(Qt::Key_Insert);
+    ASSERT_TRUE(WordBox().IsOpen());
+    QTest::keyClicks(WordBox().Box().Edit(), "yak");
+    key(Qt::Key_Return);
+    EXPECT_FALSE(WordBox().IsOpen());
+    EXPECT_EQ(Shown(), QStringList({"QOPH", "YAK", "ZAX"}));
+
+    list->setFocus();
+    list->setCurrentRow(-1);
+    key(Qt::Key_Down);  // the first word
+    key(Qt::Key_Return);
+    ASSERT_TRUE(WordBox().IsOpen());
+    EXPECT_EQ(WordBox().Box().Edit()->text(), "QOPH");
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(WordBox().IsOpen());
+    EXPECT_EQ(Shown(), QStringList({"QOPH", "YAK", "ZAX"}));
+
+    list->setFocus();
+    Select("ZAX");
+    key(Qt::Key_Delete);
+    EXPECT_EQ(Shown(), QStringList({"QOPH", "YAK"}));
+    // Tab goes on to the buttons, where Enter presses the one with the focus.
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Editor().AddButton());
+    key(Qt::Key_Return);
+    EXPECT_TRUE(WordBox().IsOpen());
+    key(Qt::Key_Escape);
+
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(Editor().IsOpen());
+    EXPECT_EQ(install.Read("english.cus"), "QOPH\nYAK\n");
+}
+
 TEST_F(DictionaryEditorTest, DeletingTheLastWordsLeavesEmptyFiles) {
     StartWithLists("ZAX\n", "");
     Editor().Open();

@@ -113,6 +113,25 @@ TEST_F(JokerBoxTest, TheKeyboardShowsTheGameAlphabetAndTypesIntoTheBox) {
     EXPECT_FALSE(ui->Frame().KeyboardRaised());
 }
 
+TEST_F(JokerBoxTest, TabGoesFromTheFieldToOkAndCancelWhereEnterPressesThem) {
+    StartBox("english", "english");
+    QApplication::setActiveWindow(&ui->Frame());
+    for (const bool ok : {true, false}) {
+        box->OpenFor(2, 2, u'*');
+        Type(box->Box().Edit(), "k");
+        ASSERT_TRUE(box->Box().Edit()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(box->Box().OkButton()->hasFocus());
+        if (!ok) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_TRUE(box->Box().CancelButton()->hasFocus());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(box->IsOpen()) << ok;
+    }
+    EXPECT_EQ(answers, (std::vector<QString>{"K", "cancelled"}));
+}
+
 TEST_F(JokerBoxTest, HelpOpensTheJokerDescription) {
     StartBox("english", "english");
     box->OpenFor(0, 0, u'*');

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -16,11 +18,12 @@
 #include "ai/LetterCounts.h"
 #include "ai/MoveSearch.h"
 #include "dialogs/SoftKeyboard.h"
+#include "game/Game.h"
+#include "game/MoveChecker.h"
+#include "game/TurnEditor.h"
 #include "game/base/Board.h"
 #include "game/base/Cp1251.h"
 #include "game/base/Exceptions.h"
-#include "game/Game.h"
-#include "game/MoveChecker.h"
 #include "gui/DeviceFrame.h"
 #include "gui/TitleStrip.h"
 #include "settings/TextTable.h"
@@ -218,7 +221,11 @@ Turn StylusPlayer::PlayTurn(const LetterSet& letters, const Dictionary& dictiona
     }
     if (turn.kind == Turn::Kind::Failed) return turn;
     if (beforeDone) beforeDone(turn);
-    Tap(Screen(ui_).DoneButton().GetHandle(), QPoint(30, 30));
+    if (keysOnly_) {
+        Key(Qt::Key_Return);
+    } else {
+        Tap(Screen(ui_).DoneButton().GetHandle(), QPoint(30, 30));
+    }
     return turn;
 }
 
@@ -255,6 +262,12 @@ Turn StylusPlayer::LayMove(const LetterSet& letters, const Dictionary& dictionar
 
     QWidget* rackWidget = screen.Rack().GetHandle();
     QWidget* boardWidget = screen.BoardView().GetHandle();
+    if (keysOnly_ && !placements.empty() &&
+        !MoveCursorTo(placements.front().row, placements.front().column,
+                      best.direction == Direction::Down)) {
+        turn.failure = "the cursor did not reach its square";
+        return turn;
+    }
     for (const Placement& placement : placements) {
         // The slots move up as tiles leave the rack: look again for every tile.
         const std::vector<TileToken> tiles = screen.Rack().Tiles();
@@ -270,6 +283,13 @@ Turn StylusPlayer::LayMove(const LetterSet& letters, const Dictionary& dictionar
         if (slot < 0) {
             turn.failure = "the rack holds no tile for " + std::string(1, placement.letter);
             return turn;
+        }
+        if (keysOnly_) {
+            // The cursor goes on past the word's tiles already on the board by itself, and a
+            // letter the rack lacks takes the joker.
+            TypeLetter(letter);
+            turn.jokersLaid += joker;
+            continue;
         }
         Drag(rackWidget, screen.Rack().SlotRect(slot).center(), boardWidget,
              Square(ui_, placement.row, placement.column));
@@ -324,7 +344,11 @@ bool StylusPlayer::AnswerJoker(char16_t letter) {
 Turn StylusPlayer::Exchange() {
     GameScreen& screen = Screen(ui_);
     Turn turn;
-    Tap(screen.ExchangeButton().GetHandle(), QPoint(25, 30));
+    if (keysOnly_) {
+        Key(Qt::Key_F2);
+    } else {
+        Tap(screen.ExchangeButton().GetHandle(), QPoint(25, 30));
+    }
     QWidget* panel = screen.ExchangePanel().GetHandle();
     if (!panel->isVisible()) {
         turn.failure = "the exchange panel did not open";
@@ -332,8 +356,12 @@ Turn StylusPlayer::Exchange() {
     }
     const int count = screen.Rack().Count();
     for (int i = 0; i < count; ++i) {
-        Drag(screen.Rack().GetHandle(), screen.Rack().SlotRect(0).center(), panel,
-             screen.ExchangePanel().SlotRect(0).center());
+        if (keysOnly_) {
+            TypeLetter(screen.Rack().Tiles().front().letter);
+        } else {
+            Drag(screen.Rack().GetHandle(), screen.Rack().SlotRect(0).center(), panel,
+                 screen.ExchangePanel().SlotRect(0).center());
+        }
     }
     if (screen.Rack().Count() != 0 || screen.ExchangePanel().Count() != count) {
         turn.failure = "the tiles did not go onto the exchange panel";
@@ -343,8 +371,52 @@ Turn StylusPlayer::Exchange() {
     return turn;
 }
 
+void StylusPlayer::Key(int key, const QString& text, Qt::KeyboardModifiers modifiers) {
+    // An open menu has the keyboard, as it grabs it.
+    QPointer<QWidget> target = QApplication::activePopupWidget();
+    if (!target) target = ui_.Frame().focusWidget();
+    if (!target) target = &ui_.Frame();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    // The key may have closed the window it went to.
+    if (!target) return;
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void StylusPlayer::TypeLetter(char16_t letter) {
+    QString typed(QChar{letter});
+    // A Russian letter: the Latin key at its place.
+    if (letter >= 0x400) {
+        for (const QChar latin : QString("QWERTYUIOP[]ASDFGHJKL;'ZXCVBNM,.")) {
+            if (SoftKeyboard::RussianAtLatinKey(latin) == QChar(letter)) typed = latin.toLower();
+        }
+    }
+    Key(Qt::Key_unknown, typed);
+}
+
+bool StylusPlayer::MoveCursorTo(int row, int column, bool down) {
+    TurnEditor& turn = Screen(ui_).Turn();
+    for (int keys = 0; keys < 100; ++keys) {
+        const TurnEditor::Cursor at = turn.KeyCursor();
+        if (at.column != column) {
+            Key(at.column < column ? Qt::Key_Right : Qt::Key_Left);
+        } else if (at.row != row) {
+            Key(at.row < row ? Qt::Key_Down : Qt::Key_Up);
+        } else {
+            break;
+        }
+    }
+    if (turn.KeyCursor().down != down) Key(Qt::Key_Space);
+    return turn.KeyCursor() == TurnEditor::Cursor{row, column, down};
+}
+
 bool StylusPlayer::CloseResults() {
-    QTest::mouseClick(ui_.Frame().Title()->OkButton(), Qt::LeftButton);
+    if (keysOnly_) {
+        Key(Qt::Key_Return);
+    } else {
+        QTest::mouseClick(ui_.Frame().Title()->OkButton(), Qt::LeftButton);
+    }
     return !Screen(ui_).Winner().IsOpen() &&
            Game::Instance().GameEndedEvent().WaitFor(std::chrono::milliseconds(kHangGuardMs));
 }

@@ -69,6 +69,15 @@ public:
     Turn PlayTurn(const Tessarix::LetterSet& letters, const Tessarix::Dictionary& dictionary,
                   int handSize, const std::function<void(const Turn&)>& beforeDone = {});
 
+    // From now on the player uses the keys alone: the board's cursor is moved with the arrows
+    // and the tiles are typed at it, the exchange panel opens with F2 and takes typed tiles,
+    // Enter is Done and the winner board's OK. Russian letters are typed on a Latin layout: the
+    // key at the place of the letter on the on-screen keyboard.
+    void UseKeysOnly() { keysOnly_ = true; }
+    // A key as the system gives it: to the open menu, else the widget with the focus, else the
+    // frame.
+    void Key(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {});
+
     // The winner board's OK (the title strip's); true when the board closed.
     bool CloseResults();
     // Ctrl+Q, as a player ends the program.
@@ -82,11 +91,15 @@ private:
                  int handSize);
     Turn Exchange();
     bool AnswerJoker(char16_t letter);
+    // The board's cursor moved to the square with the arrow keys, typing across or down.
+    bool MoveCursorTo(int row, int column, bool down);
+    void TypeLetter(char16_t letter);
 
     class BoxWatch;
     Tessarix::UserInterface& ui_;
     std::unique_ptr<BoxWatch> boxes_;
     bool exchangedLastTurn_ = false;
+    bool keysOnly_ = false;
 };
 
 }  // namespace TestSupport

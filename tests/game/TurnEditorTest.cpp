@@ -40,6 +40,8 @@ struct Act {
         Space,            // across <-> down
         Backspace,
         Escape,
+        TypeExchange,       // a letter key while the exchange panel shows
+        BackspaceExchange,  // Backspace then
     };
     Kind kind;
     int a = 0;
@@ -77,6 +79,10 @@ Act Arrow(int rows, int columns) {
 constexpr Act kSpace{Act::Space};
 constexpr Act kBackspace{Act::Backspace};
 constexpr Act kEscape{Act::Escape};
+Act TypeExchange(char letter) {
+    return {Act::TypeExchange, 0, 0, letter};
+}
+constexpr Act kBackspaceExchange{Act::BackspaceExchange};
 
 struct Position {
     std::vector<std::string> board;
@@ -173,6 +179,12 @@ protected:
                 break;
             case Act::Escape:
                 turn.ReturnAllToRack();
+                break;
+            case Act::TypeExchange:
+                turn.TypeToExchange(ToWide(act.letter));
+                break;
+            case Act::BackspaceExchange:
+                turn.TakeBackLastExchanged();
                 break;
         }
     }
@@ -538,69 +550,85 @@ INSTANTIATE_TEST_SUITE_P(
 // The keyboard: the cursor starts in the middle of the board.
 INSTANTIATE_TEST_SUITE_P(
     Keys, TurnEditorTest,
-    ::testing::Values(Case{"ArrowsMoveTheCursorOverHolesAndStopAtTheEdge",
-                           {{". . .", ". . .", ". . ."}, "", ""},
-                           {Arrow(0, 1), Arrow(0, 1), Arrow(-1, 0), Arrow(-1, 0)},
-                           {{". . .", ". . .", ". . ."}, "", ""},
-                           "",
-                           "",
-                           "0 2 across"},
-                      Case{"TypedLettersAreLaidAcrossPastTilesAndTheLastOneIsSelected",
-                           {{". . . . .", ". . C . .", ". . . . ."}, "TAX", ""},
-                           {Arrow(0, -1), Type('A'), Type('T')},
-                           {{". . . . .", ". A+ C T+ .", ". . . . ."}, "X", ""},
-                           "board 1 3",
-                           "",
-                           "1 4 across"},
-                      Case{"SpaceTurnsTypingDown",
-                           {{". . .", ". . .", ". . ."}, "AT", ""},
-                           {kSpace, Arrow(-1, 0), Type('A'), Type('T')},
-                           {{". A+ .", ". T+ .", ". . ."}, "", ""},
-                           "board 1 1",
-                           "",
-                           "2 1 down"},
-                      Case{"ALetterTheRackLacksUsesAJokerWithoutTheBox",
-                           {{". . .", ". . .", ". . ."}, "A*", ""},
-                           {Type('Q'), Type('B')},
-                           {{". . .", ". q+ .", ". . ."}, "A", ""},
-                           "board 1 1",
-                           "",
-                           "1 2 across"},
-                      Case{"TheLetterOfASettledJokerTypedOnItTakesTheJokerBack",
-                           {{". . .", ". e .", ". . ."}, "SE", "D"},
-                           {Type('E')},
-                           {{". . .", ". E! .", ". . ."}, "S*D", ""},
-                           "rack 1",
-                           "",
-                           "1 2 across"},
-                      Case{"ANoLetterOrALetterNotInTheRackLaysNothing",
-                           {{". . .", ". . .", ". . ."}, "AB", ""},
-                           {Type('*'), Type('Z'), Type('7')},
-                           {{". . .", ". . .", ". . ."}, "AB", ""},
-                           "",
-                           "",
-                           "1 1 across"},
-                      Case{"BackspaceTakesBackTheLastTileLaidAndUndoesASwap",
-                           {{". . .", ". e .", ". . ."}, "EAT", ""},
-                           {Arrow(0, -1), Type('A'), Type('E'), Arrow(0, 1), Type('T'), kBackspace,
-                            kBackspace, kBackspace},
-                           {{". . .", ". e .", ". . ."}, "TEA", ""},
-                           "",
-                           "",
-                           "1 0 across"},
-                      Case{"BackspaceTakesBackTilesLaidWithTheStylusToo",
-                           {{". . ."}, "DOG", ""},
-                           {PressRack(0), Drop(0, 0), PressRack(0), Drop(0, 2), kBackspace},
-                           {{"D+ . ."}, "GO", ""},
-                           "",
-                           "",
-                           "0 2 across"},
-                      Case{"EscapeReturnsEveryTileOfTheTurn",
-                           {{". . .", ". e .", ". . ."}, "E*S", "D"},
-                           {Type('E'), Arrow(1, 0), PressRack(0), Drop(2, 0), Choose('K'),
-                            PressRack(0), kEscape},
-                           {{". . .", ". e .", ". . ."}, "EDS*", ""},
-                           ""}),
+    ::testing::Values(
+        Case{"ArrowsMoveTheCursorOverHolesAndStopAtTheEdge",
+             {{". . .", ". . .", ". . ."}, "", ""},
+             {Arrow(0, 1), Arrow(0, 1), Arrow(-1, 0), Arrow(-1, 0)},
+             {{". . .", ". . .", ". . ."}, "", ""},
+             "",
+             "",
+             "0 2 across"},
+        Case{"TypedLettersAreLaidAcrossPastTilesAndTheLastOneIsSelected",
+             {{". . . . .", ". . C . .", ". . . . ."}, "TAX", ""},
+             {Arrow(0, -1), Type('A'), Type('T')},
+             {{". . . . .", ". A+ C T+ .", ". . . . ."}, "X", ""},
+             "board 1 3",
+             "",
+             "1 4 across"},
+        Case{"SpaceTurnsTypingDown",
+             {{". . .", ". . .", ". . ."}, "AT", ""},
+             {kSpace, Arrow(-1, 0), Type('A'), Type('T')},
+             {{". A+ .", ". T+ .", ". . ."}, "", ""},
+             "board 1 1",
+             "",
+             "2 1 down"},
+        Case{"ALetterTheRackLacksUsesAJokerWithoutTheBox",
+             {{". . .", ". . .", ". . ."}, "A*", ""},
+             {Type('Q'), Type('B')},
+             {{". . .", ". q+ .", ". . ."}, "A", ""},
+             "board 1 1",
+             "",
+             "1 2 across"},
+        Case{"TheLetterOfASettledJokerTypedOnItTakesTheJokerBack",
+             {{". . .", ". e .", ". . ."}, "SE", "D"},
+             {Type('E')},
+             {{". . .", ". E! .", ". . ."}, "S*D", ""},
+             "rack 1",
+             "",
+             "1 2 across"},
+        Case{"ANoLetterOrALetterNotInTheRackLaysNothing",
+             {{". . .", ". . .", ". . ."}, "AB", ""},
+             {Type('*'), Type('Z'), Type('7')},
+             {{". . .", ". . .", ". . ."}, "AB", ""},
+             "",
+             "",
+             "1 1 across"},
+        Case{"BackspaceTakesBackTheLastTileLaidAndUndoesASwap",
+             {{". . .", ". e .", ". . ."}, "EAT", ""},
+             {Arrow(0, -1), Type('A'), Type('E'), Arrow(0, 1), Type('T'), kBackspace, kBackspace,
+              kBackspace},
+             {{". . .", ". e .", ". . ."}, "TEA", ""},
+             "",
+             "",
+             "1 0 across"},
+        Case{"BackspaceTakesBackTilesLaidWithTheStylusToo",
+             {{". . ."}, "DOG", ""},
+             {PressRack(0), Drop(0, 0), PressRack(0), Drop(0, 2), kBackspace},
+             {{"D+ . ."}, "GO", ""},
+             "",
+             "",
+             "0 2 across"},
+        Case{"EscapeReturnsEveryTileOfTheTurn",
+             {{". . .", ". e .", ". . ."}, "E*S", "D"},
+             {Type('E'), Arrow(1, 0), PressRack(0), Drop(2, 0), Choose('K'), PressRack(0), kEscape},
+             {{". . .", ". e .", ". . ."}, "EDS*", ""},
+             ""},
+        Case{"TypedToTheExchangeListTilesLeaveTheRackInOrder",
+             {{". . ."}, "DO*G", ""},
+             {TypeExchange('G'), TypeExchange('*'), TypeExchange('X'), TypeExchange('7')},
+             {{". . ."}, "DO", "G*"},
+             ""},
+        Case{"TypedToTheExchangeListTheBoardsTilesComeBackFirstAndCanGoToo",
+             {{". . .", ". e .", ". . ."}, "DOE", ""},
+             {Arrow(0, -1), Type('D'), Type('E'), TypeExchange('D')},
+             {{". . .", ". e .", ". . ."}, "OE", "D"},
+             ""},
+        Case{"BackspaceOnTheExchangeListTakesBackItsLastTile",
+             {{". . ."}, "DOG", ""},
+             {TypeExchange('O'), TypeExchange('G'), kBackspaceExchange, kBackspaceExchange,
+              kBackspaceExchange},
+             {{". . ."}, "DGO", ""},
+             ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "ScreenFixture.h"
+#include "dialogs/SoftKeyboard.h"
 #include "game/TurnEditor.h"
 
 namespace Tessarix {
@@ -91,6 +92,46 @@ TEST_F(KeyboardTest, EnterIsDone) {
     EXPECT_EQ(Rack(), "OGS");
 }
 
+TEST_F(KeyboardTest, F2OpensTheExchangePanelWhereLettersGoAndEnterExchanges) {
+    Typed("d");
+    ASSERT_EQ(Board()[2], ". . D+ . .");
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(PanelWidget()->isVisible());
+    EXPECT_TRUE(Screen().ExchangeButton().IsPressed());
+    // The first letter takes the tile laid on the board back, and may be that very tile.
+    Typed("d");
+    Typed("s");
+    Typed("x");  // not in the rack
+    EXPECT_EQ(Board()[2], ". . . . .");
+    EXPECT_EQ(ExchangePanel(), "DS");
+    EXPECT_EQ(Rack(), "OG");
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(ExchangePanel(), "D");
+    EXPECT_EQ(Rack(), "OGS");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(game.calls.back(), "MoveReady");
+    EXPECT_EQ(Screen().ExchangePanel().ExchangeList(), u"D");
+}
+
+TEST_F(KeyboardTest, EscapeClosesTheExchangePanelWithItsTilesBackInTheRack) {
+    SetRack("DO*");
+    Key(Qt::Key_F2);
+    Typed("*");
+    Typed("o");
+    EXPECT_EQ(ExchangePanel(), "*O");
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(PanelWidget()->isVisible());
+    EXPECT_FALSE(Screen().ExchangeButton().IsPressed());
+    EXPECT_EQ(ExchangePanel(), "");
+    EXPECT_EQ(Rack(), "D*O");
+    // F2 twice shows and hides it; letters are laid on the board again.
+    Key(Qt::Key_F2);
+    Key(Qt::Key_F2);
+    EXPECT_FALSE(PanelWidget()->isVisible());
+    Typed("o");
+    EXPECT_EQ(Board()[2], ". . O+ . .");
+}
+
 TEST_F(KeyboardTest, KeysAreLeftToATextFieldAndToModifiedCombinations) {
     QLineEdit field(&ui->Frame());
     field.show();
@@ -153,11 +194,39 @@ TEST_F(RussianKeyboardTest, RussianLettersFromTheSystemLayoutAreLaid) {
     Typed(QString::fromUtf8("д"));
     Typed(QString::fromUtf8("О"));
     Typed(QString::fromUtf8("м"));
-    // A Latin letter is no letter of the Russian game.
+    // The rack is empty: nothing more is laid.
     Typed("d");
     EXPECT_EQ(TestSupport::BoardRows(control->GameBoard().Snapshot(), LetterSet::Russian())[1],
               "Д+ О+ М+");
     EXPECT_EQ(Rack(), "");
+}
+
+TEST_F(RussianKeyboardTest, ALatinLayoutTypesTheRussianLetterPrintedOnTheSameKey) {
+    Key(Qt::Key_Left);
+    Typed("l");  // Д
+    Typed("J");  // О
+    Typed("v");  // М
+    EXPECT_EQ(TestSupport::BoardRows(control->GameBoard().Snapshot(), LetterSet::Russian())[1],
+              "Д+ О+ М+");
+    EXPECT_EQ(Rack(), "");
+}
+
+TEST(RussianAtLatinKey, FollowsTheOnScreenKeyboardRowForRow) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"q", "Й"}, {"P", "З"}, {"[", "Х"}, {"{", "Х"}, {"]", "Ъ"},  {"}", "Ъ"},
+        {"a", "Ф"}, {";", "Ж"}, {":", "Ж"}, {"'", "Э"}, {"\"", "Э"}, {"z", "Я"},
+        {"m", "Ь"}, {",", "Б"}, {"<", "Б"}, {".", "Ю"}, {">", "Ю"}};
+    for (const auto& [latin, russian] : cases) {
+        EXPECT_EQ(SoftKeyboard::RussianAtLatinKey(QChar(latin[0])), QString::fromUtf8(russian))
+            << latin;
+    }
+    for (const char other : {'1', '/', '`', ' ', '-'})
+        EXPECT_TRUE(SoftKeyboard::RussianAtLatinKey(QChar(other)).isNull()) << other;
+    // Every Russian key is reached from one Latin key.
+    QString reached;
+    for (const char latin : std::string("QWERTYUIOP[]ASDFGHJKL;'ZXCVBNM,."))
+        reached += SoftKeyboard::RussianAtLatinKey(QChar(latin));
+    EXPECT_EQ(reached, QString::fromUtf8("ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮ"));
 }
 
 }  // namespace

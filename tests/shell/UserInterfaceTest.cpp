@@ -1,9 +1,10 @@
 // The main window, the two menu bars and their commands, driven as a player would.
 
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -468,6 +469,133 @@ TEST_F(UserInterfaceTest, TheWinnerBoardOpensTheScoresheetAndComesBackAfterIt) {
     QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
     EXPECT_FALSE(winner.IsOpen());
     EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "ResultsClosed"), 1);
+}
+
+class MenuKeysTest : public UserInterfaceTest {
+protected:
+    void SetUp() override {
+        UserInterfaceTest::SetUp();
+        Start();
+        QApplication::setActiveWindow(&ui->Frame());
+        view = VisibleBar().View();
+        gameMenu = view->Menus().at(0);
+        options = view->Menus().at(1);
+        about = view->Button(2);
+    }
+    QWidget* Main() { return ui->Main().GetHandle(); }
+    // Alt pressed and released, with `between` typed while it is held.
+    void Alt(const QString& between = {}) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QApplication::sendEvent(Main(), &down);
+        if (!between.isEmpty()) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::AltModifier, between);
+            QApplication::sendEvent(Main(), &key);
+        }
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(Main(), &up);
+    }
+    // The key as the frame's widget with the keyboard focus gets it (the frame when none has
+    // it).
+    void Key(Qt::Key key) {
+        QWidget* focus = ui->Frame().focusWidget();
+        QTest::keyClick(focus ? focus : &ui->Frame(), key);
+    }
+    static int Active(QMenu* menu) {
+        return menu->activeAction() ? menu->activeAction()->data().toInt() : -1;
+    }
+
+    MenuBarView* view = nullptr;
+    QMenu* gameMenu = nullptr;
+    QMenu* options = nullptr;
+    QToolButton* about = nullptr;
+};
+
+TEST_F(MenuKeysTest, F10OpensTheFirstMenuAndLeftAndRightWalkTheBarRound) {
+    QTest::keyClick(Main(), Qt::Key_F10);
+    ASSERT_TRUE(gameMenu->isVisible());
+    EXPECT_EQ(Active(gameMenu), Command::NewGame);
+
+    QTest::keyClick(gameMenu, Qt::Key_Right);
+    EXPECT_FALSE(gameMenu->isVisible());
+    ASSERT_TRUE(options->isVisible());
+    EXPECT_EQ(Active(options), Command::Dictionary);
+    // The plain entry takes the focus; Right goes round to the first menu, Left back.
+    QTest::keyClick(options, Qt::Key_Right);
+    EXPECT_FALSE(options->isVisible());
+    EXPECT_TRUE(about->hasFocus());
+    QTest::keyClick(about, Qt::Key_Right);
+    EXPECT_TRUE(gameMenu->isVisible());
+    EXPECT_FALSE(about->hasFocus());
+    QTest::keyClick(gameMenu, Qt::Key_Left);
+    EXPECT_FALSE(gameMenu->isVisible());
+    EXPECT_TRUE(about->hasFocus());
+
+    QTest::keyClick(about, Qt::Key_Escape);
+    EXPECT_FALSE(about->hasFocus());
+    EXPECT_FALSE(ui->About().IsOpen());
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(MenuKeysTest, AltAloneOpensTheMenusAndAltWithAKeyDoesNot) {
+    Alt("x");
+    EXPECT_FALSE(gameMenu->isVisible());
+    Alt();
+    ASSERT_TRUE(gameMenu->isVisible());
+    QTest::keyClick(gameMenu, Qt::Key_Escape);
+    EXPECT_FALSE(gameMenu->isVisible());
+    EXPECT_TRUE(game.calls.empty());
+}
+
+TEST_F(MenuKeysTest, EveryEntryIsChosenWithEnterAndAFullScreenWindowClosesWithEscape) {
+    QTest::keyClick(Main(), Qt::Key_F10);
+    QTest::keyClick(gameMenu, Qt::Key_Left);
+    QTest::keyClick(about, Qt::Key_Return);
+    ASSERT_TRUE(ui->About().IsOpen());
+    // The bar is covered: F10 opens nothing.
+    Key(Qt::Key_F10);
+    EXPECT_FALSE(gameMenu->isVisible());
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(ui->About().IsOpen());
+
+    QTest::keyClick(Main(), Qt::Key_F10);
+    QTest::keyClick(gameMenu, Qt::Key_Down);
+    EXPECT_EQ(Active(gameMenu), Command::Scoresheet);
+    QTest::keyClick(gameMenu, Qt::Key_Return);
+    ASSERT_TRUE(ui->Scoresheet().IsOpen());
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(ui->Scoresheet().IsOpen());
+
+    QTest::keyClick(Main(), Qt::Key_F10);
+    QTest::keyClick(gameMenu, Qt::Key_Right);
+    QTest::keyClick(options, Qt::Key_Return);
+    ASSERT_TRUE(ui->Editor().IsOpen());
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(ui->Editor().IsOpen());
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(MenuKeysTest, TheSettingsSheetCancelsWithEscapeAndPlaysWithEnter) {
+    const auto openSheet = [this] {
+        QTest::keyClick(Main(), Qt::Key_F10);
+        QTest::keyClick(gameMenu, Qt::Key_Return);
+    };
+    openSheet();
+    ASSERT_TRUE(ui->SettingsSheet().IsOpen());
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(ui->SettingsSheet().IsOpen());
+    EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "StartGame"), 0);
+
+    // Enter on a button presses that button.
+    openSheet();
+    ui->SettingsSheet().CancelButton(0)->setFocus();
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(ui->SettingsSheet().IsOpen());
+    EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "StartGame"), 0);
+
+    openSheet();
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(ui->SettingsSheet().IsOpen());
+    EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "StartGame"), 1);
 }
 
 }  // namespace
