@@ -12,19 +12,20 @@
 
 #include "dialogs/ControlCommands.h"
 #include "dialogs/DialogLook.h"
+#include "dialogs/GameControl.h"
 #include "dialogs/SoftKeyboard.h"
 #include "dialogs/TickBox.h"
 #include "game/base/Exceptions.h"
 #include "gui/DeviceFrame.h"
 #include "gui/HelpLauncher.h"
-#include "resources/PictureNumbers.h"
+#include "gui/MessageBoxes.h"
 #include "gui/ScreenMetrics.h"
 #include "gui/TitleStrip.h"
 #include "gui/WideText.h"
 #include "gui/WindowWidget.h"
+#include "resources/PictureNumbers.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
-#include "dialogs/GameControl.h"
 
 namespace Tessarix {
 
@@ -391,6 +392,13 @@ void SettingsDlg::HandleMessage(int code, WParam wParam, LParam) {
 
 void SettingsDlg::Finish() {
     if (!IsOpen()) return;
+    // Play ends the game being played: a slip must not throw it away. Cancel keeps the sheet
+    // open with the choices made.
+    if (applyOnClose_ && game_.IsRunning() &&
+        MessageBoxes::Show(GetHandle(), TextOf(Text::EndGameQuestion), TextOf(Text::NewGameCaption),
+                           BoxOkCancel | BoxIconWarning) != AnswerOk) {
+        return;
+    }
     const bool apply = applyOnClose_;
     applyOnClose_ = false;
     if (apply) Apply();

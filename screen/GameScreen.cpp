@@ -1,6 +1,7 @@
 #include "screen/GameScreen.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QWidget>
 
 #include "dialogs/GameControl.h"
@@ -15,8 +16,10 @@ using namespace GuiPrimitives;
 GameScreen::GameScreen(Window& mainWindow, Application& application, GameControl& game)
     : main_(mainWindow),
       application_(application),
+      game_(game),
       turn_(game.GameBoard(), []() -> const LetterSet& { return Settings::Instance().Letters(); }),
-      parts_{&turn_, &selection_, &drag_, &rack_, &exchangePanel_, &boardView_, &game.GameBoard()},
+      parts_{&turn_,      &selection_,       &drag_, &rack_, &exchangePanel_,
+             &boardView_, &game.GameBoard(), {}},
       selection_(parts_),
       drag_(&mainWindow, turn_),
       exchangePanel_(&mainWindow, parts_),
@@ -29,6 +32,7 @@ GameScreen::GameScreen(Window& mainWindow, Application& application, GameControl
       jokerBox_(&boardView_),
       keys_(mainWindow, parts_) {
     boardView_.SetJokerBox(&jokerBox_);
+    parts_.turnShown = [this] { ShowTurnInfo(); };
 }
 
 GameScreen::~GameScreen() {
@@ -99,6 +103,8 @@ void GameScreen::FillHooks(TileHooks& hooks) {
     hooks.clearSelection = [this] { ClearSelection(); };
     hooks.returnUnclaimedTile = [this] { ReturnUnclaimedTile(); };
     hooks.handOverMove = [this] { HandOverMove(); };
+    hooks.turnIsEmpty = [this] { return turn_.IsEmptyTurn(); };
+    hooks.shuffleRack = [this] { ShuffleRack(); };
 }
 
 void GameScreen::CancelDrag() {
@@ -116,6 +122,8 @@ void GameScreen::ReturnUnclaimedTile() {
 
 void GameScreen::HandOverMove() {
     EnableInput(false);
+    // The game judges the move now; the preview of it is over.
+    statusBar_.SetMovePreview({});
 }
 
 void GameScreen::EnableInput(bool enabled) {
@@ -124,6 +132,19 @@ void GameScreen::EnableInput(bool enabled) {
     } else {
         main_.DisableInput();
     }
+    ShowTurnInfo();
+}
+
+void GameScreen::ShuffleRack() {
+    turn_.ShuffleRack(QRandomGenerator::global()->generate());
+    ShowTurnTiles(parts_);
+}
+
+void GameScreen::ShowTurnInfo() {
+    // The checker reads a copy of a board of at most a few hundred squares and looks up the few
+    // words through the new tiles: quick enough to run on every tile moved.
+    statusBar_.SetMovePreview(game_.IsAwaitingMove() ? game_.PreviewMove() : MovePreview{});
+    exchangeButton_.Invalidate();
 }
 
 }  // namespace Tessarix

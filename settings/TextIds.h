@@ -66,5 +66,11 @@ constexpr int Passed = 50081;
 constexpr int UnseenTiles = 50082;
 constexpr int CantSaveFile = 50083;
 constexpr int EditsKept = 50084;
+constexpr int PassQuestion = 50090;
+constexpr int PassCaption = 50091;
+constexpr int EndGameQuestion = 50092;
+constexpr int NewGameCaption = 50093;
+constexpr int MoveScoreLabel = 50094;
+constexpr int NotAMoveYet = 50095;
 
 }  // namespace Tessarix::Text

@@ -83,6 +83,14 @@ constexpr Row kTexts[] = {
     {50083, "Can't save the file ", "Не удалось сохранить файл "},
     {50084, "\nYour changes are still here: press OK to try again.",
      "\nВаши изменения сохранились здесь: нажмите OK, чтобы попробовать ещё раз."},
+    {50090, "Pass this turn?\nNo tile is laid and none is put for exchange.",
+     "Пропустить ход?\nНи одна фишка не выложена и не отложена для обмена."},
+    {50091, "Pass", "Пропуск хода"},
+    {50092, "The game in progress will be finished.\nStart a new game?",
+     "Текущая игра будет завершена.\nНачать новую игру?"},
+    {50093, "New game", "Новая игра"},
+    {50094, "move:", "ход:"},
+    {50095, "not a move yet", "ход пока неверен"},
 };
 
 }  // namespace
@@ -116,6 +124,8 @@ void TextTable::SetLanguage(const std::string& language) {
     SetLanguage(LanguageSetting::Read(language));
 }
 
-std::string TextTable::Language() const { return isEnglish_ ? "english" : "russian"; }
+std::string TextTable::Language() const {
+    return isEnglish_ ? "english" : "russian";
+}
 
 }  // namespace Tessarix

@@ -1,9 +1,9 @@
 // The main window, the two menu bars and their commands, driven as a player would.
 
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -127,14 +127,16 @@ TEST_F(UserInterfaceTest, TheMenusCarryTheirTextsInBothLanguages) {
         }
         return texts.join("|");
     };
-    EXPECT_EQ(
-        labels(ui->Menus().English()),
-        "Game \u25B4|Options \u25B4|About|New game|Scoresheet||Exit|Dictionary|Language|English|"
-        "Russian");
+    EXPECT_EQ(labels(ui->Menus().English()),
+              "Game \u25B4|Options \u25B4|About|New game|Scoresheet|Shuffle "
+              "rack||Exit|Dictionary|Language|"
+              "English|"
+              "Russian");
     ui->Menus().Russian().Show();
     EXPECT_EQ(
         labels(ui->Menus().Russian()),
-        "Игра \u25B4|Настройки \u25B4|О программе|Новая игра|Протокол игры||Выход|Словарь|Язык|"
+        "Игра \u25B4|Настройки \u25B4|О программе|Новая игра|Протокол игры|Перемешать фишки||Выход|"
+        "Словарь|Язык|"
         "English|"
         "Русский");
 }
