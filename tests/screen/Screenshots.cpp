@@ -3,9 +3,9 @@
 // with fresh tiles, a selected tile and the exchange panel (the last move framed, the bag's count
 // and the premium labels on every game screen), the same screen at 720 x 960, the scoresheet,
 // and the winner board at the end of the game. Also the guards against slips: the score of the
-// tiles laid in the status bar (and "not a move yet" for one tile), the count on the exchange
-// button with the panel hidden, and the boxes that Done with nothing laid and Play during a game
-// ask (drawn as the real box would be).
+// tiles laid in the status bar (and "not a move yet" for one tile far from the words), the count on
+// the exchange button with the panel hidden, and the boxes that Done with nothing laid and Play
+// during a game ask (drawn as the real box would be).
 //
 //   screen_screenshots OUTPUT_FOLDER
 
@@ -56,6 +56,34 @@ bool FreeSquareBesideWord(const Board& board, int& row, int& column) {
                 row = static_cast<int>(r);
                 column = static_cast<int>(c);
                 return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Tries each rack tile on each empty square beside a tile until the status bar shows a score.
+bool LayScoringTile(GameScreen& screen, const Board& board) {
+    QWidget* boardWidget = screen.BoardView().GetHandle();
+    QWidget* rack = screen.Rack().GetHandle();
+    const int cell = screen.BoardView().CellSize();
+    const BoardGrid grid = board.Snapshot();
+    for (unsigned r = 0; r < grid.Rows(); ++r) {
+        for (unsigned c = 0; c < grid.Columns(); ++c) {
+            const bool beside = (c > 0 && grid.Cell(r, c - 1) != EmptyCell) ||
+                                (r > 0 && grid.Cell(r - 1, c) != EmptyCell) ||
+                                (c + 1 < grid.Columns() && grid.Cell(r, c + 1) != EmptyCell) ||
+                                (r + 1 < grid.Rows() && grid.Cell(r + 1, c) != EmptyCell);
+            if (grid.Cell(r, c) != EmptyCell || !beside) continue;
+            const QPoint square(static_cast<int>(c) * cell + cell / 2,
+                                static_cast<int>(r) * cell + cell / 2);
+            for (int slot = 0; slot < screen.Rack().Count(); ++slot) {
+                if (screen.Rack().Tiles()[static_cast<std::size_t>(slot)].IsJoker()) continue;
+                Drag(rack, screen.Rack().SlotRect(slot).center(), boardWidget, square);
+                if (screen.StatusBar().ShownPreview().state == MovePreview::State::Valid) {
+                    return true;
+                }
+                Drag(boardWidget, square, rack, screen.Rack().SlotRect(slot).center());
             }
         }
     }
@@ -138,6 +166,13 @@ void PlayOneGame(const std::string& language, const QString& out,
              QPoint(cell / 2, 14 * cell + cell / 2));
         TestSupport::SaveScreenshot(ui->Frame(), name + "-notmove.png");
         Drag(boardWidget, QPoint(cell / 2, 14 * cell + cell / 2), rack, QPoint(5, 5));
+        // One rack tile that makes a word beside the words there: its score in the status bar.
+        if (LayScoringTile(screen, board)) {
+            TestSupport::SaveScreenshot(ui->Frame(), name + "-score.png");
+            ui->Hooks().EndTileMove();
+            screen.Turn().ReturnAllToRack();
+            screen.BoardView().Relayout();
+        }
         Drag(rack, screen.Rack().SlotRect(0).center(), boardWidget, square);
         Drag(rack, screen.Rack().SlotRect(0).center(), boardWidget, square + QPoint(cell, 0));
     }
