@@ -83,6 +83,7 @@ void TurnEditor::ClearTiles(TileSpot list) {
     if (!IsList(list)) return;
     {
         std::lock_guard lock(listMutex_);
+        if (list == TileSpot::Rack) redealt_ = true;
         List(list).clear();
     }
     if (selectedAt_.spot == list) ClearSelection();
@@ -300,6 +301,22 @@ void TurnEditor::ShuffleRack(std::uint32_t seed) {
         std::shuffle(rack_.begin(), rack_.end(), random);
     }
     if (HasSelection() && selectedAt_.spot == TileSpot::Rack) ClearSelection();
+}
+
+void TurnEditor::FollowRackOrder(const std::vector<TileToken>& order) {
+    std::lock_guard lock(listMutex_);
+    if (!redealt_) return;
+    redealt_ = false;
+    std::vector<TileToken> dealt = rack_;
+    std::vector<TileToken> ordered;
+    for (const TileToken& tile : order) {
+        const auto found = std::find(dealt.begin(), dealt.end(), tile);
+        if (found == dealt.end()) continue;
+        ordered.push_back(*found);
+        dealt.erase(found);
+    }
+    ordered.insert(ordered.end(), dealt.begin(), dealt.end());
+    rack_ = std::move(ordered);
 }
 
 bool TurnEditor::IsEmptyTurn() const {

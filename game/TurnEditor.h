@@ -146,6 +146,10 @@ public:
     // The rack's tiles in a new order drawn from `seed`; a tile selected on the rack is no longer
     // selected. Nothing while a tile is dragged or a joker waits for its letter.
     void ShuffleRack(std::uint32_t seed);
+    // After the rack was dealt anew (emptied and filled): the tiles found in `order` (the rack as
+    // the player left it) come first in that order, the others follow in the order dealt. Once
+    // for each deal; nothing while the rack was not emptied since.
+    void FollowRackOrder(const std::vector<TileToken>& order);
     // No tile of the turn is on the board, on the exchange list or in the hand, and no joker
     // waits for its letter: Done now would pass.
     bool IsEmptyTurn() const;
@@ -206,6 +210,7 @@ private:
     Cursor cursor_;
     bool cursorPlaced_ = false;
     std::vector<TilePlace> laid_;
+    bool redealt_ = false;
 };
 
 }  // namespace Tessarix

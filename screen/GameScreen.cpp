@@ -121,6 +121,7 @@ void GameScreen::ReturnUnclaimedTile() {
 }
 
 void GameScreen::HandOverMove() {
+    rackOrders_[statusBar_.TurnFlag() ? 1 : 0] = turn_.Tiles(TileSpot::Rack);
     EnableInput(false);
     // The game judges the move now; the preview of it is over.
     statusBar_.SetMovePreview({});
@@ -128,6 +129,9 @@ void GameScreen::HandOverMove() {
 
 void GameScreen::EnableInput(bool enabled) {
     if (enabled) {
+        // A turn begins on a rack dealt anew: the tiles kept stay where the player put them.
+        turn_.FollowRackOrder(rackOrders_[statusBar_.TurnFlag() ? 1 : 0]);
+        Repaint(&rack_);
         main_.EnableInput();
     } else {
         main_.DisableInput();

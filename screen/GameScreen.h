@@ -105,6 +105,8 @@ private:
     FieldTable boardView_;
     ChooseSymbolDlg jokerBox_;
     BoardKeys keys_;
+    // Each seat's rack as its player left it at Done, for the next deal to follow.
+    std::vector<TileToken> rackOrders_[2];
 };
 
 }  // namespace Tessarix

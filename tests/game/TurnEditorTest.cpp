@@ -650,6 +650,41 @@ TEST(TurnEditorEmptyTurn, IsEmptyUntilATileLeavesTheRack) {
     EXPECT_FALSE(turn.IsEmptyTurn()) << "a tile on the exchange list";
 }
 
+// A new deal keeps the order the player gave the tiles that stay; the new ones come after.
+TEST(TurnEditorRackOrder, ANewDealFollowsThePlayersOrder) {
+    const LetterSet& letters = LetterSet::English();
+    Board board;
+    board.Assign(TestSupport::MakeBoard({". . ."}, letters));
+    TurnEditor turn{board, [&letters]() -> const LetterSet& { return letters; }};
+    const auto deal = [&turn](const std::string& tiles) {
+        turn.ClearTiles(TileSpot::Rack);
+        for (const char letter : tiles)
+            turn.AddTile(TileSpot::Rack, TileToken{ToWide(letter), letter == '*'});
+    };
+    const struct {
+        const char* ordered;  // the rack as the player left it
+        const char* dealt;    // the next rack, in the game's order
+        const char* shown;
+    } cases[] = {
+        {"TACOS", "ACOSTXY", "TACOSXY"},  // all kept, two new
+        {"TACOS", "AOSXYZ", "AOSXYZ"},    // T and C played
+        {"E*AE", "EEA*Q", "E*AEQ"},       // a joker and a letter twice
+        {"AB", "CD", "CD"},               // nothing kept
+    };
+    for (const auto& c : cases) {
+        deal(c.ordered);
+        const std::vector<TileToken> left = turn.Tiles(TileSpot::Rack);
+        deal(c.dealt);
+        turn.FollowRackOrder(left);
+        EXPECT_EQ(Letters(turn.Tiles(TileSpot::Rack)), c.shown) << c.ordered;
+    }
+    // Once for each deal: a rack the player orders again in the same turn stays so.
+    turn.TapList(TileSpot::Rack, 0);
+    turn.DropOnList(TileSpot::Rack, 2);
+    turn.FollowRackOrder({TileToken{u'C', 0}, TileToken{u'D', 0}});
+    EXPECT_EQ(Letters(turn.Tiles(TileSpot::Rack)), "DC");
+}
+
 TEST(TurnEditorShuffle, LeavesTheRackAloneWhileATileIsDragged) {
     const LetterSet& letters = LetterSet::English();
     Board board;

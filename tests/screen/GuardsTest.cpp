@@ -174,6 +174,25 @@ TEST_F(GuardsTest, ATileDroppedBetweenTwoRackTilesTakesThatPlace) {
     EXPECT_TRUE(failures.empty());
 }
 
+TEST_F(GuardsTest, EachPlayersRackKeepsItsOrderFromTurnToTurn) {
+    Play(Seats("human"), TwoLetterWords());
+    ASSERT_TRUE(AwaitHumanTurn());
+    const std::string dealt = Rack();
+    Drag(RackWidget(), RackSlot(0), RackWidget(), RackGap(5));
+    const std::string annOrder = Rack();
+    ASSERT_NE(annOrder, dealt);
+    PressDone();
+    ASSERT_TRUE(AwaitHumanTurn());
+    ASSERT_EQ(live->CurrentIndex(), 2);
+    // Bob's rack is his own, in the order dealt.
+    EXPECT_NE(Rack(), annOrder);
+    PressDone();
+    ASSERT_TRUE(AwaitHumanTurn());
+    ASSERT_EQ(live->CurrentIndex(), 1);
+    EXPECT_EQ(Rack(), annOrder);
+    EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(GuardsTest, ShuffleRackReordersTheRackOnThePlayersTurnOnly) {
     application.SetAccelerators(ProgramAccelerators());
     Play(Seats("human"), TwoLetterWords());
