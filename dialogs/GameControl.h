@@ -10,6 +10,13 @@ namespace Tessarix {
 class Board;
 class ScreenLink;
 
+// What the tiles laid this turn would score.
+struct MovePreview {
+    enum class State { NoTiles, Invalid, Valid };
+    State state = State::NoTiles;
+    int score = 0;
+};
+
 class GameControl {
 public:
     virtual ~GameControl() = default;
@@ -24,6 +31,9 @@ public:
     virtual void ResultsClosed() = 0;
     // A human turn waits for the Done button.
     virtual bool IsAwaitingMove() const = 0;
+    // While a human turn waits: what the tiles laid so far would score, judged by the game's
+    // checker on a copy of the board (quick enough for every tile moved). NoTiles otherwise.
+    virtual MovePreview PreviewMove() const { return {}; }
     // The board of the games: the board view paints it and lays fresh tiles into it.
     virtual Board& GameBoard() = 0;
     // Program start, once the screen is bound: continues the last game when it was left

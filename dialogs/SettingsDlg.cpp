@@ -19,6 +19,7 @@
 #include "game/base/Exceptions.h"
 #include "gui/DeviceFrame.h"
 #include "gui/HelpLauncher.h"
+#include "gui/MessageBoxes.h"
 #include "gui/ScreenMetrics.h"
 #include "gui/TitleStrip.h"
 #include "gui/WideText.h"
@@ -414,6 +415,13 @@ void SettingsDlg::HandleMessage(int code, WParam wParam, LParam) {
 
 void SettingsDlg::Finish() {
     if (!IsOpen()) return;
+    // Play ends the game being played: a slip must not throw it away. Cancel keeps the sheet
+    // open with the choices made.
+    if (applyOnClose_ && game_.IsRunning() &&
+        MessageBoxes::Show(GetHandle(), TextOf(Text::EndGameQuestion), TextOf(Text::NewGameCaption),
+                           BoxOkCancel | BoxIconWarning) != AnswerOk) {
+        return;
+    }
     const bool apply = applyOnClose_;
     applyOnClose_ = false;
     if (apply) Apply();

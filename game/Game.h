@@ -36,13 +36,13 @@
 #include <string>
 #include <thread>
 
+#include "game/GameRecord.h"
 #include "game/base/Board.h"
 #include "game/base/Clock.h"
 #include "game/base/ManualResetEvent.h"
 #include "game/base/Player.h"
 #include "game/base/TurnSignals.h"
 #include "settings/SettingKinds.h"
-#include "game/GameRecord.h"
 
 namespace Tessarix {
 
@@ -104,6 +104,16 @@ public:
 
     // The Done button: the human's move (or exchange, or pass) is ready.
     void MoveReady();
+
+    // What the tiles laid this turn would score, judged by the game's own checker on a copy of
+    // the board. User-interface thread, while a human turn waits for the Done button (the game
+    // thread waits then, and only that thread changes the dictionary); NoTiles at any other time.
+    struct MovePreview {
+        enum class State { NoTiles, Invalid, Valid };
+        State state = State::NoTiles;
+        int score = 0;
+    };
+    MovePreview PreviewMove() const;
     // The winner board's OK: the game thread may finish the game.
     void ResultsClosed();
 

@@ -1,6 +1,7 @@
 #include "game/TurnEditor.h"
 
 #include <algorithm>
+#include <random>
 
 #include "game/base/Board.h"
 #include "game/base/Cp1251.h"
@@ -82,6 +83,7 @@ void TurnEditor::ClearTiles(TileSpot list) {
     if (!IsList(list)) return;
     {
         std::lock_guard lock(listMutex_);
+        if (list == TileSpot::Rack) redealt_ = true;
         List(list).clear();
     }
     if (selectedAt_.spot == list) ClearSelection();
@@ -271,11 +273,15 @@ TurnEditor::Outcome TurnEditor::DropOnSquare(int row, int column) {
     return outcome;
 }
 
-TurnEditor::Outcome TurnEditor::DropOnList(TileSpot list) {
+TurnEditor::Outcome TurnEditor::DropOnList(TileSpot list, int gap) {
     if (!IsList(list)) return Outcome::Refused;
     const TileToken token = TakeHand();
     if (!token.IsTile()) return Outcome::Nothing;
-    if (handSource_.spot == list) {
+    if (gap >= 0) {
+        const int place = std::min(gap, Count(list));
+        Select(Stored(token), {list, place, 0});
+        InsertTile(list, token, place);
+    } else if (handSource_.spot == list) {
         // Back to the slot it came from, not to the end.
         Select(Stored(token), {list, handSource_.a, 0});
         InsertTile(list, token, handSource_.a);
@@ -285,6 +291,44 @@ TurnEditor::Outcome TurnEditor::DropOnList(TileSpot list) {
     }
     if (list == TileSpot::Exchange) ReturnTurnTilesToRack();
     return Outcome::Moved;
+}
+
+void TurnEditor::ShuffleRack(std::uint32_t seed) {
+    if (IsCarrying() || jokerWaiting_) return;
+    {
+        std::lock_guard lock(listMutex_);
+        std::mt19937 random(seed);
+        std::shuffle(rack_.begin(), rack_.end(), random);
+    }
+    if (HasSelection() && selectedAt_.spot == TileSpot::Rack) ClearSelection();
+}
+
+void TurnEditor::FollowRackOrder(const std::vector<TileToken>& order) {
+    std::lock_guard lock(listMutex_);
+    if (!redealt_) return;
+    redealt_ = false;
+    std::vector<TileToken> dealt = rack_;
+    std::vector<TileToken> ordered;
+    for (const TileToken& tile : order) {
+        const auto found = std::find(dealt.begin(), dealt.end(), tile);
+        if (found == dealt.end()) continue;
+        ordered.push_back(*found);
+        dealt.erase(found);
+    }
+    ordered.insert(ordered.end(), dealt.begin(), dealt.end());
+    rack_ = std::move(ordered);
+}
+
+bool TurnEditor::IsEmptyTurn() const {
+    if (IsCarrying() || jokerWaiting_ || Count(TileSpot::Exchange) > 0) return false;
+    const BoardGrid grid = board_.Snapshot();
+    for (unsigned row = 0; row < grid.Rows(); ++row) {
+        for (unsigned column = 0; column < grid.Columns(); ++column) {
+            const int value = grid.Cell(row, column);
+            if (value != EmptyCell && !IsSettledState(StateOf(value))) return false;
+        }
+    }
+    return true;
 }
 
 void TurnEditor::ReturnHandToRack() {

@@ -103,9 +103,12 @@ public:
     // A tap on the rack or the exchange list; slot -1 (or a slot without a tile) is the empty
     // part of it.
     Outcome TapList(TileSpot list, int slot);
-    // The hand's tile released over a square / over the rack or the exchange list.
+    // The hand's tile released over a square / over the rack or the exchange list. On a list,
+    // `gap` is where it was released among the tiles the list shows now (0 before the first,
+    // Count() after the last): the tile takes that place, so the player orders the rack. With
+    // no gap (-1) it goes back to its old slot when it came from this list, else to the end.
     Outcome DropOnSquare(int row, int column);
-    Outcome DropOnList(TileSpot list);
+    Outcome DropOnList(TileSpot list, int gap = -1);
     // The hand's tile goes to the end of the rack (a drag cancelled).
     void ReturnHandToRack();
     // A dropped tile that no window took goes to the end of the rack; nothing stays selected.
@@ -150,6 +153,16 @@ public:
     Outcome TypeToExchange(char16_t letter);
     // The exchange list's last tile goes to the end of the rack.
     Outcome TakeBackLastExchanged();
+    // The rack's tiles in a new order drawn from `seed`; a tile selected on the rack is no longer
+    // selected. Nothing while a tile is dragged or a joker waits for its letter.
+    void ShuffleRack(std::uint32_t seed);
+    // After the rack was dealt anew (emptied and filled): the tiles found in `order` (the rack as
+    // the player left it) come first in that order, the others follow in the order dealt. Once
+    // for each deal; nothing while the rack was not emptied since.
+    void FollowRackOrder(const std::vector<TileToken>& order);
+    // No tile of the turn is on the board, on the exchange list or in the hand, and no joker
+    // waits for its letter: Done now would pass.
+    bool IsEmptyTurn() const;
 
     // Every tile of the exchange list, in order, goes to the end of the rack.
     void ReturnExchangeToRack();
@@ -207,6 +220,7 @@ private:
     Cursor cursor_;
     bool cursorPlaced_ = false;
     std::vector<TilePlace> laid_;
+    bool redealt_ = false;
 };
 
 }  // namespace Tessarix

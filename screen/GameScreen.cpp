@@ -1,6 +1,7 @@
 #include "screen/GameScreen.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QWidget>
 
 #include "dialogs/GameControl.h"
@@ -39,8 +40,10 @@ QString StatusDescription(const StaBar& bar) {
 GameScreen::GameScreen(Window& mainWindow, Application& application, GameControl& game)
     : main_(mainWindow),
       application_(application),
+      game_(game),
       turn_(game.GameBoard(), []() -> const LetterSet& { return Settings::Instance().Letters(); }),
-      parts_{&turn_, &selection_, &drag_, &rack_, &exchangePanel_, &boardView_, &game.GameBoard()},
+      parts_{&turn_,      &selection_,       &drag_, &rack_, &exchangePanel_,
+             &boardView_, &game.GameBoard(), {}},
       selection_(parts_),
       drag_(&mainWindow, turn_),
       exchangePanel_(&mainWindow, parts_),
@@ -53,6 +56,7 @@ GameScreen::GameScreen(Window& mainWindow, Application& application, GameControl
       jokerBox_(&boardView_),
       keys_(mainWindow, parts_) {
     boardView_.SetJokerBox(&jokerBox_);
+    parts_.turnShown = [this] { ShowTurnInfo(); };
 }
 
 GameScreen::~GameScreen() {
@@ -138,6 +142,8 @@ void GameScreen::FillHooks(TileHooks& hooks) {
     hooks.clearSelection = [this] { ClearSelection(); };
     hooks.returnUnclaimedTile = [this] { ReturnUnclaimedTile(); };
     hooks.handOverMove = [this] { HandOverMove(); };
+    hooks.turnIsEmpty = [this] { return turn_.IsEmptyTurn(); };
+    hooks.shuffleRack = [this] { ShuffleRack(); };
 }
 
 void GameScreen::CancelDrag() {
@@ -154,15 +160,34 @@ void GameScreen::ReturnUnclaimedTile() {
 }
 
 void GameScreen::HandOverMove() {
+    rackOrders_[statusBar_.TurnFlag() ? 1 : 0] = turn_.Tiles(TileSpot::Rack);
     EnableInput(false);
+    // The game judges the move now; the preview of it is over.
+    statusBar_.SetMovePreview({});
 }
 
 void GameScreen::EnableInput(bool enabled) {
     if (enabled) {
+        // A turn begins on a rack dealt anew: the tiles kept stay where the player put them.
+        turn_.FollowRackOrder(rackOrders_[statusBar_.TurnFlag() ? 1 : 0]);
+        Repaint(&rack_);
         main_.EnableInput();
     } else {
         main_.DisableInput();
     }
+    ShowTurnInfo();
+}
+
+void GameScreen::ShuffleRack() {
+    turn_.ShuffleRack(QRandomGenerator::global()->generate());
+    ShowTurnTiles(parts_);
+}
+
+void GameScreen::ShowTurnInfo() {
+    // The checker reads a copy of a board of at most a few hundred squares and looks up the few
+    // words through the new tiles: quick enough to run on every tile moved.
+    statusBar_.SetMovePreview(game_.IsAwaitingMove() ? game_.PreviewMove() : MovePreview{});
+    exchangeButton_.Invalidate();
 }
 
 }  // namespace Tessarix

@@ -64,6 +64,10 @@ public:
     void HandOverMove();
     // The game screen's windows take input again, or not.
     void EnableInput(bool enabled);
+    // The rack's tiles in a new order (nothing while a tile is dragged).
+    void ShuffleRack();
+    // The status bar's score of the tiles laid and the exchange button's count follow the turn.
+    void ShowTurnInfo();
 
     // The turn's tiles and their rules, which the windows draw.
     TurnEditor& Turn() { return turn_; }
@@ -87,6 +91,7 @@ private:
 
     GuiPrimitives::Window& main_;
     GuiPrimitives::Application& application_;
+    GameControl& game_;
     TurnEditor turn_;
     ScreenParts parts_;
     Selection selection_;
@@ -100,6 +105,8 @@ private:
     FieldTable boardView_;
     ChooseSymbolDlg jokerBox_;
     BoardKeys keys_;
+    // Each seat's rack as its player left it at Done, for the next deal to follow.
+    std::vector<TileToken> rackOrders_[2];
 };
 
 }  // namespace Tessarix

@@ -14,6 +14,7 @@ void ShowTurnTiles(ScreenParts& parts) {
     Repaint(parts.rack);
     Repaint(parts.exchange);
     Repaint(parts.board);
+    if (parts.turnShown) parts.turnShown();
 }
 
 void ReturnUnclaimedTile(ScreenParts& parts) {

@@ -3,6 +3,8 @@
 // the one ScreenParts of its game screen, so that after an edit of the turn it can bring the
 // others up to date; the game screen fills it before any window is created.
 
+#include <functional>
+
 namespace Tessarix {
 
 class Board;
@@ -23,10 +25,13 @@ struct ScreenParts {
     FieldTable* board = nullptr;
     // The board of the games (not owned): the board view paints it.
     Board* gameBoard = nullptr;
+    // After the windows were brought up to date: what shows the turn elsewhere (the move's
+    // score, the count on the exchange button) follows. Empty: nothing.
+    std::function<void()> turnShown;
 };
 
 // After the turn's tiles moved: the drag window is hidden unless it still carries a tile, and
-// the rack, the exchange panel and the board view are repainted.
+// the rack, the exchange panel and the board view are repainted, then turnShown runs.
 void ShowTurnTiles(ScreenParts& parts);
 
 // A dragged tile that no window took goes back to the end of the rack, and no tile stays

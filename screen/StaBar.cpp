@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
 #include "gui/WideText.h"
+#include "resources/PictureNumbers.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
 
@@ -89,19 +89,20 @@ void StaBar::Paint(QPainter& painter, const QRect&) {
     const float fit = FitScale();
     const int markerWidth = static_cast<int>(kMarkerWidth * fit);
     const int markerHeight = static_cast<int>(kMarkerHeight * fit);
-    // The bag's count sits just left of the arrow, in a smaller type.
+    // The bag's count, or the move's score, sits just left of the arrow in a smaller type.
     int bagWidth = 0;
-    if (gameShown_ && bag_ >= 0) {
+    const QString note = NoteText();
+    if (!note.isEmpty()) {
         QFont small = font;
-        small.setBold(false);
+        small.setBold(preview_.state == MovePreview::State::Valid);
         small.setPixelSize(std::max(6, font.pixelSize() * 3 / 4));
-        const QString bag =
-            Wide(TextTable::Instance().GetText(Text::BagLabel)) + ' ' + QString::number(bag_);
-        bagWidth = QFontMetrics(small).horizontalAdvance(bag) + margin;
+        bagWidth = QFontMetrics(small).horizontalAdvance(note) + margin;
         painter.setFont(small);
+        if (preview_.state == MovePreview::State::Invalid) painter.setPen(QColor(0x90, 0x18, 0x10));
         painter.drawText(QRect(width / 2 - bagWidth, 0, bagWidth - margin / 2, height),
-                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, bag);
+                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, note);
         painter.setFont(font);
+        painter.setPen(QColor(0x10, 0x2a, 0x10));
     }
     // Each caption keeps to its side of the arrow; a long name is shortened with "...".
     const QRect left(margin, 0, width / 2 - 2 * margin - bagWidth, height);
@@ -122,6 +123,28 @@ void StaBar::SetBagCount(int count) {
     if (count == bag_) return;
     bag_ = count;
     if (GetHandle()) GetHandle()->update();
+}
+
+void StaBar::SetMovePreview(const MovePreview& preview) {
+    if (preview.state == preview_.state && preview.score == preview_.score) return;
+    preview_ = preview;
+    if (GetHandle()) GetHandle()->update();
+}
+
+QString StaBar::NoteText() const {
+    if (!gameShown_) return {};
+    const TextTable& texts = TextTable::Instance();
+    switch (preview_.state) {
+        case MovePreview::State::Valid:
+            return Wide(texts.GetText(Text::MoveScoreLabel)) + ' ' +
+                   QString::number(preview_.score);
+        case MovePreview::State::Invalid:
+            return Wide(texts.GetText(Text::NotAMoveYet));
+        case MovePreview::State::NoTiles:
+            break;
+    }
+    if (bag_ < 0) return {};
+    return Wide(texts.GetText(Text::BagLabel)) + ' ' + QString::number(bag_);
 }
 
 QRect StaBar::ComputePixelRect() const {

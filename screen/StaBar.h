@@ -2,12 +2,15 @@
 // The status bar along the top of the game screen: the first player's caption at the left, the
 // second player's at the right ("Anna : 124"), and between them an arrow pointing at the player
 // whose turn it is, once a game is shown. Its lower edge is the upper limit of the board's area.
+// Beside the arrow it shows the tiles left in the bag or, while a human lays tiles, what the move
+// would score ("move: 18", or "not a move yet").
 // A tile dropped on it goes back to the end of the rack.
 
 #include <QString>
 
 #include <string>
 
+#include "dialogs/GameControl.h"
 #include "gui/ImageStrip.h"
 #include "gui/WindowBase.h"
 #include "screen/ScreenParts.h"
@@ -30,6 +33,11 @@ public:
     // The tiles left in the bag, shown beside the turn marker while a game is shown.
     void SetBagCount(int count);
     int BagCount() const { return bag_; }
+    // What the tiles laid this turn would score; NoTiles shows the bag again.
+    void SetMovePreview(const MovePreview& preview);
+    const MovePreview& ShownPreview() const { return preview_; }
+    // The text beside the arrow: the preview's, else the bag's; empty when none is shown.
+    QString NoteText() const;
 
     // What the bar shows, for the tests.
     const QString& LeftCaption() const { return left_; }
@@ -53,6 +61,7 @@ private:
     bool gameShown_ = false;
     bool turn_ = false;
     int bag_ = -1;
+    MovePreview preview_;
 };
 
 }  // namespace Tessarix

@@ -18,6 +18,11 @@ struct TileHooks {
     // The Done button handed the move to the game: the game screen takes no input until the
     // game asks for a move again (a second press would end the next turn at once).
     std::function<void()> handOverMove;
+    // Whether Done would pass now: no tile of the turn lies on the board or the exchange panel.
+    // Empty: never.
+    std::function<bool()> turnIsEmpty;
+    // The rack's tiles in a new order.
+    std::function<void()> shuffleRack;
 
     // Before every command except Exit and the language switch.
     void EndTileMove() const {

@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 #include "gui/ScreenMetrics.h"
 #include "resources/PictureNumbers.h"
 #include "screen/DragObject.h"
@@ -90,6 +93,29 @@ int TilePanel::SlotAt(const QPoint& point) const {
     return -1;
 }
 
+int TilePanel::GapAt(const QPoint& point) const {
+    const QSize size = GetHandle() ? GetHandle()->size() : PixelRect().size();
+    const QPointF first = SlotCentre(0, size);
+    const QPointF step = SlotCentre(1, size) - first;
+    // Along the strip: across for the rack, down for the exchange panel.
+    const bool across = std::abs(step.x()) >= std::abs(step.y());
+    const double sign = (across ? step.x() : step.y()) < 0 ? -1.0 : 1.0;
+    const auto along = [across, sign](const QPointF& p) { return sign * (across ? p.x() : p.y()); };
+    const QRect slot = SlotRect(0);
+    const double quarter = (across ? slot.width() : slot.height()) / 4.0;
+    const double at = along(QPointF(point));
+    const int shown = std::min(Count(), kSlots);
+    if (shown == 0) return -1;
+    for (int i = 0; i < shown; ++i) {
+        const double centre = along(SlotCentre(i, size));
+        // Over the middle of a tile: not between two.
+        if (std::abs(at - centre) <= quarter) return -1;
+        if (at < centre) return i;
+    }
+    // Past the last tile: at its edge the tile goes after it, further on is the empty part.
+    return at <= along(SlotCentre(shown - 1, size)) + 4 * quarter ? shown : -1;
+}
+
 void TilePanel::Paint(QPainter& painter, const QRect&) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     DrawBackground(painter);
@@ -127,7 +153,7 @@ void TilePanel::HandleMessage(int code, WParam, LParam) {
 
 bool TilePanel::Drop(WindowHandle) {
     if (HitTest() != this) return false;
-    Turn().DropOnList(list_);
+    Turn().DropOnList(list_, GapAt(StylusPosition(GetHandle())));
     parts_.drag->Hide();
     ShowTurnTiles(parts_);
     return true;

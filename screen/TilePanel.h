@@ -6,8 +6,10 @@
 //
 // Stylus down on a slot with a tile picks it up into the drag window, which drags it at once;
 // with a tile selected elsewhere, a tap on an empty part of the strip moves that tile to the end
-// of this strip. A tile dropped on the strip goes to the end, or back to its old slot when it
-// came from this strip. The rules decide; the strip draws and passes the stylus on.
+// of this strip. A tile released between two tiles of the strip (or near the outer edge of its
+// first or last tile) takes that place, so the player orders the rack; released over the middle
+// of a tile or on the empty part, it goes to the end, or back to its old slot when it came from
+// this strip. The rules decide; the strip draws and passes the stylus on.
 
 #include <vector>
 
@@ -44,6 +46,9 @@ public:
     QRect SlotRect(int slot) const;
     // The first slot whose rectangle strictly contains the point (bounds excluded); -1 for none.
     int SlotAt(const QPoint& point) const;
+    // Where a tile released at the point goes among the tiles shown (0 before the first), or -1
+    // over the middle of a tile or the empty part of the strip.
+    int GapAt(const QPoint& point) const;
 
     void Paint(QPainter& painter, const QRect& invalid) override;
     void RemoveTile(int a, int b) override;

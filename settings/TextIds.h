@@ -85,5 +85,11 @@ constexpr int DoneName = 50112;
 constexpr int StatusName = 50113;
 constexpr int CursorName = 50114;
 constexpr int ToMove = 50115;
+constexpr int PassQuestion = 50090;
+constexpr int PassCaption = 50091;
+constexpr int EndGameQuestion = 50092;
+constexpr int NewGameCaption = 50093;
+constexpr int MoveScoreLabel = 50094;
+constexpr int NotAMoveYet = 50095;
 
 }  // namespace Tessarix::Text

@@ -101,6 +101,14 @@ constexpr Row kTexts[] = {
     {50113, "status", "состояние"},
     {50114, "cursor", "курсор"},
     {50115, "to move", "ходит"},
+    {50090, "Pass this turn?\nNo tile is laid and none is put for exchange.",
+     "Пропустить ход?\nНи одна фишка не выложена и не отложена для обмена."},
+    {50091, "Pass", "Пропуск хода"},
+    {50092, "The game in progress will be finished.\nStart a new game?",
+     "Текущая игра будет завершена.\nНачать новую игру?"},
+    {50093, "New game", "Новая игра"},
+    {50094, "move:", "ход:"},
+    {50095, "not a move yet", "ход пока неверен"},
 };
 
 }  // namespace
@@ -134,6 +142,8 @@ void TextTable::SetLanguage(const std::string& language) {
     SetLanguage(LanguageSetting::Read(language));
 }
 
-std::string TextTable::Language() const { return isEnglish_ ? "english" : "russian"; }
+std::string TextTable::Language() const {
+    return isEnglish_ ? "english" : "russian";
+}
 
 }  // namespace Tessarix

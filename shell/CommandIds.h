@@ -12,6 +12,7 @@ constexpr int English = GuiPrimitives::EnglishItem;  // 32807
 constexpr int Russian = GuiPrimitives::RussianItem;  // 32808
 constexpr int About = 40002;
 constexpr int Scoresheet = 40010;
+constexpr int ShuffleRack = 40011;
 // The menu bar's drop-down buttons.
 constexpr int GameMenu = 40004;
 constexpr int OptionsMenu = 229;

@@ -30,6 +30,19 @@ bool ControllerGameControl::IsAwaitingMove() const {
     return game_.IsAwaitingMove();
 }
 
+MovePreview ControllerGameControl::PreviewMove() const {
+    const Game::MovePreview preview = game_.PreviewMove();
+    switch (preview.state) {
+        case Game::MovePreview::State::Valid:
+            return {MovePreview::State::Valid, preview.score};
+        case Game::MovePreview::State::Invalid:
+            return {MovePreview::State::Invalid, 0};
+        case Game::MovePreview::State::NoTiles:
+            break;
+    }
+    return {};
+}
+
 Board& ControllerGameControl::GameBoard() {
     return game_.GameBoard();
 }

@@ -19,6 +19,7 @@ public:
     void MoveReady() override;
     void ResultsClosed() override;
     bool IsAwaitingMove() const override;
+    MovePreview PreviewMove() const override;
     Board& GameBoard() override;
     void BindScreen(ScreenLink* screen) override;
     void ResumeLastGame() override;

@@ -23,6 +23,7 @@ struct Texts {
     const char* game;
     const char* newGame;
     const char* scoresheet;
+    const char* shuffle;
     const char* exit;
     const char* options;
     const char* dictionary;
@@ -38,8 +39,8 @@ MenuResource Build(int number, const Texts& t) {
     menu.buttons = {
         {Command::GameMenu,
          t.game,
-         {Item(Command::NewGame, t.newGame), Item(Command::Scoresheet, t.scoresheet), Separator(),
-          Item(Command::Exit, t.exit)}},
+         {Item(Command::NewGame, t.newGame), Item(Command::Scoresheet, t.scoresheet),
+          Item(Command::ShuffleRack, t.shuffle), Separator(), Item(Command::Exit, t.exit)}},
         {Command::OptionsMenu,
          t.options,
          {Item(Command::Dictionary, t.dictionary),
@@ -54,11 +55,11 @@ MenuResource Build(int number, const Texts& t) {
 
 const MenuResource& LoadMenuResource(int number) {
     static const MenuResource english =
-        Build(kEnglishMenu, {"Game", "New game", "Scoresheet", "Exit", "Options", "Dictionary",
-                             "Language", "English", "Russian", "About"});
+        Build(kEnglishMenu, {"Game", "New game", "Scoresheet", "Shuffle rack", "Exit", "Options",
+                             "Dictionary", "Language", "English", "Russian", "About"});
     static const MenuResource russian =
-        Build(kRussianMenu, {"Игра", "Новая игра", "Протокол игры", "Выход", "Настройки", "Словарь",
-                             "Язык", "English", "Русский", "О программе"});
+        Build(kRussianMenu, {"Игра", "Новая игра", "Протокол игры", "Перемешать фишки", "Выход",
+                             "Настройки", "Словарь", "Язык", "English", "Русский", "О программе"});
     if (number == kEnglishMenu) return english;
     if (number == kRussianMenu) return russian;
     throw std::out_of_range("no menu " + std::to_string(number));

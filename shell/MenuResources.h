@@ -3,7 +3,8 @@
 // bar has two drop-down buttons and a plain button; each drop-down holds command items, a
 // separator and a sub-menu. Texts are UTF-8.
 //
-//   102  "Game" (40004): 32809 "New game", separator, 32810 "Exit"
+//   102  "Game" (40004): 32809 "New game", 40010 "Scoresheet", 40011 "Shuffle rack", separator,
+//        32810 "Exit"
 //        "Options" (229): 32812 "Dictionary", "Language" > 32807 "English", 32808 "Russian"
 //        "About" (40002)
 

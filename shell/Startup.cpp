@@ -1,15 +1,15 @@
 #include "shell/Startup.h"
 
+#include "dialogs/GameControl.h"
 #include "game/base/Exceptions.h"
+#include "game/base/FileReplace.h"
 #include "gui/Application.h"
 #include "gui/MessageBoxes.h"
 #include "gui/WideText.h"
-#include "game/base/FileReplace.h"
 #include "settings/Settings.h"
 #include "settings/TextIds.h"
 #include "shell/CommandIds.h"
 #include "shell/FailureReport.h"
-#include "dialogs/GameControl.h"
 #include "shell/InterfaceText.h"
 #include "shell/QuitSignals.h"
 #include "shell/SingleInstance.h"
@@ -37,7 +37,8 @@ void ShowFatal(const QString& text) {
 }  // namespace
 
 std::vector<Application::Accelerator> ProgramAccelerators() {
-    return {{QKeyCombination(Qt::ControlModifier, Qt::Key_Q), Command::Exit}};
+    return {{QKeyCombination(Qt::ControlModifier, Qt::Key_Q), Command::Exit},
+            {QKeyCombination(Qt::ControlModifier, Qt::Key_R), Command::ShuffleRack}};
 }
 
 int RunTessarix(GameControl& game, const QString& instanceKey, const ShownHook& shown) {

@@ -1,5 +1,6 @@
 #include "shell/UserInterface.h"
 
+#include "dialogs/GameControl.h"
 #include "dialogs/SaveFailure.h"
 #include "dialogs/SoftKeyboard.h"
 #include "gui/Application.h"
@@ -8,7 +9,6 @@
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
 #include "shell/CommandIds.h"
-#include "dialogs/GameControl.h"
 #include "shell/InstanceInfo.h"
 #include "shell/ProgramIcon.h"
 #include "shell/SystemTexts.h"
@@ -42,7 +42,8 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       aboutCommand_(hooks_, about_),
       scoresheetCommand_(hooks_, scoresheet_),
       dictionary_(hooks_, game, main_, editor_),
-      done_(hooks_, game) {
+      done_(hooks_, game, main_),
+      shuffle_(hooks_, game) {
     // Closing the main window ends a running game and keeps the settings; a player whose
     // settings cannot be written is told which file and why before the program ends.
     application_.SetRoute(Message::Destroy, [this, &game](WindowHandle, WParam, LParam) {
@@ -70,6 +71,7 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     menus_->Register(Command::NewGame, &newGame_);
     menus_->Register(Command::About, &aboutCommand_);
     menus_->Register(Command::Scoresheet, &scoresheetCommand_);
+    menus_->Register(Command::ShuffleRack, &shuffle_);
     menus_->Register(Command::Dictionary, &dictionary_);
     menus_->Install();
 

@@ -26,6 +26,7 @@
 #include "screen/GameScreen.h"
 #include "screen/QtScreenLink.h"
 #include "screen/ScoresheetWindow.h"
+#include "screen/TileHooks.h"
 #include "shell/AboutCommand.h"
 #include "shell/DictionaryCommand.h"
 #include "shell/DoneCommand.h"
@@ -33,8 +34,8 @@
 #include "shell/MainWindow.h"
 #include "shell/MenuSet.h"
 #include "shell/NewGameCommand.h"
-#include "screen/TileHooks.h"
 #include "shell/ScoresheetCommand.h"
+#include "shell/ShuffleCommand.h"
 
 namespace GuiPrimitives {
 class Application;
@@ -98,6 +99,7 @@ private:
     ScoresheetCommand scoresheetCommand_;
     DictionaryCommand dictionary_;
     DoneCommand done_;
+    ShuffleCommand shuffle_;
     // The screen link the game drives.
     std::unique_ptr<QtScreenLink> link_;
 };

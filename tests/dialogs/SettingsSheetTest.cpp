@@ -273,6 +273,47 @@ TEST_F(SettingsSheetTest, PlayAndTheTitleOkStartANewGameAfterStoppingTheRunningO
     }
 }
 
+// Play while a game runs asks first; Cancel keeps the game and the sheet with its choices.
+TEST_F(SettingsSheetTest, PlayAsksBeforeEndingARunningGame) {
+    Start();
+    for (const bool russian : {false, true}) {
+        if (russian) TextTable::Instance().SetLanguage("russian");
+        game.running = true;
+        game.calls.clear();
+        boxes.shown.clear();
+        boxes.answers = {AnswerCancel};
+        GameSettings english = Settings::Instance().Active();
+        english.language = LanguageKind::English;
+        Settings::Instance().SetPending(english);
+        Sheet().Open();
+        Sheet().TurnTo(2);
+        Sheet().Language()->setCurrentIndex(1);
+        QTest::mouseClick(Sheet().PlayButton(2), Qt::LeftButton);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, russian ? "Текущая игра будет завершена.\nНачать новую игру?"
+                                               : "The game in progress will be finished.\nStart a "
+                                                 "new game?");
+        EXPECT_EQ(boxes.shown[0].caption, russian ? "Новая игра" : "New game");
+        EXPECT_EQ(boxes.shown[0].style & kBoxButtonsMask, unsigned(BoxOkCancel));
+        EXPECT_TRUE(Sheet().IsOpen());
+        EXPECT_TRUE(game.calls.empty());
+        EXPECT_EQ(Pending().language, LanguageKind::English);
+
+        // Asked again and confirmed: the game ends and the new one starts with the choices.
+        QTest::mouseClick(Sheet().PlayButton(2), Qt::LeftButton);
+        EXPECT_EQ(boxes.shown.size(), 2u);
+        EXPECT_FALSE(Sheet().IsOpen());
+        EXPECT_EQ(game.calls, (std::vector<std::string>{"StopGame", "StartGame"}));
+        EXPECT_EQ(Pending().language, LanguageKind::Russian);
+    }
+    // No game running: Play asks nothing.
+    game.running = false;
+    boxes.shown.clear();
+    Sheet().Open();
+    QTest::mouseClick(Sheet().PlayButton(0), Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(SettingsSheetTest, TheKeyboardServesTheNamesOfPageZeroOnly) {
     Start();
     Sheet().Open();

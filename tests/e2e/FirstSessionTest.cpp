@@ -23,6 +23,7 @@
 #include "FreshInstall.h"
 #include "StylusPlayer.h"
 #include "game/base/Cp1251.h"
+#include "gui/WideText.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
 #include "shell/CommandIds.h"
@@ -124,7 +125,14 @@ protected:
             : computerScore > record.humanScore ? Utf8ToCp1251(computer)
                                                 : TextTable::Instance().GetText(Text::Friendship);
         EXPECT_EQ(winner.Result(WinnerBoard::Winner), expectedWinner);
-        EXPECT_TRUE(player.Boxes().empty()) << player.Boxes().front().toStdString();
+        // No box came up but the question before a pass.
+        const QString passQuestion =
+            GuiPrimitives::Wide(TextTable::Instance().GetText(Text::PassQuestion));
+        std::vector<QString> others;
+        for (const QString& box : player.Boxes()) {
+            if (!box.contains(passQuestion)) others.push_back(box);
+        }
+        EXPECT_TRUE(others.empty()) << others.front().toStdString();
         ASSERT_TRUE(player.CloseResults());
     }
 

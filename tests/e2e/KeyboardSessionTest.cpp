@@ -16,11 +16,15 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "FreshInstall.h"
 #include "StylusPlayer.h"
 #include "dialogs/SettingsDlg.h"
+#include "gui/WideText.h"
 #include "screen/WinnerBoard.h"
+#include "settings/TextIds.h"
+#include "settings/TextTable.h"
 #include "shell/MenuBarView.h"
 #include "shell/UserInterface.h"
 
@@ -128,7 +132,14 @@ protected:
                   << " exchanges, " << passes << " passes, " << jokers << " jokers typed\n";
         EXPECT_GT(moves, 0);
         EXPECT_EQ(ui.Screen().Winner().Result(WinnerBoard::FirstScore), std::to_string(score));
-        EXPECT_TRUE(player.Boxes().empty()) << player.Boxes().front().toStdString();
+        // Passing asks first; no other box may come up.
+        const QString passQuestion =
+            GuiPrimitives::Wide(TextTable::Instance().GetText(Text::PassQuestion));
+        std::vector<QString> others;
+        for (const QString& box : player.Boxes()) {
+            if (!box.contains(passQuestion)) others.push_back(box);
+        }
+        EXPECT_TRUE(others.empty()) << others.front().toStdString();
         ASSERT_TRUE(player.CloseResults());
     }
 

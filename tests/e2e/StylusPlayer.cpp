@@ -26,6 +26,8 @@
 #include "game/base/Exceptions.h"
 #include "gui/DeviceFrame.h"
 #include "gui/TitleStrip.h"
+#include "gui/WideText.h"
+#include "settings/TextIds.h"
 #include "settings/TextTable.h"
 #include "shell/MenuBarView.h"
 #include "shell/UserInterface.h"
@@ -45,7 +47,13 @@ public:
             if (!box || box == answered_) return;
             answered_ = box;
             texts_.push_back(box->windowTitle() + ": " + box->text());
-            if (QAbstractButton* button = box->defaultButton()) {
+            // The player passes on purpose when it presses Done with nothing laid.
+            const bool passQuestion =
+                box->text() ==
+                GuiPrimitives::Wide(TextTable::Instance().GetText(Text::PassQuestion));
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok); ok && passQuestion) {
+                ok->click();
+            } else if (QAbstractButton* button = box->defaultButton()) {
                 button->click();
             } else {
                 box->reject();

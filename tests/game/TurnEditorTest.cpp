@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,8 +32,10 @@ struct Act {
         DropSquare,     // the dragged tile released over a square
         DropRack,
         DropExchange,
-        DropNowhere,  // released where no window takes it
-        Choose,       // the joker letter box answers a letter
+        DropRackAt,      // released over the rack at gap a (0: before its first tile)
+        DropExchangeAt,  // the same on the exchange panel
+        DropNowhere,     // released where no window takes it
+        Choose,          // the joker letter box answers a letter
         CancelBox,
         CancelDrag,       // a command ends the drag
         ReturnTurnTiles,  // what the exchange panel does when a tile arrives
@@ -64,6 +68,12 @@ Act Drop(int row, int column) {
 constexpr Act kDropRack{Act::DropRack};
 constexpr Act kDropExchange{Act::DropExchange};
 constexpr Act kDropNowhere{Act::DropNowhere};
+Act DropRackAt(int gap) {
+    return {Act::DropRackAt, gap};
+}
+Act DropExchangeAt(int gap) {
+    return {Act::DropExchangeAt, gap};
+}
 Act Choose(char letter) {
     return {Act::Choose, 0, 0, letter};
 }
@@ -149,6 +159,12 @@ protected:
                 break;
             case Act::DropExchange:
                 turn.DropOnList(TileSpot::Exchange);
+                break;
+            case Act::DropRackAt:
+                turn.DropOnList(TileSpot::Rack, act.a);
+                break;
+            case Act::DropExchangeAt:
+                turn.DropOnList(TileSpot::Exchange, act.a);
                 break;
             case Act::DropNowhere:
                 turn.ReturnUnclaimedTile();
@@ -546,6 +562,153 @@ INSTANTIATE_TEST_SUITE_P(
                            {{". . ."}, "GD", "O"},
                            "exchange 0"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The player orders the rack: a tile released between two tiles takes that place.
+INSTANTIATE_TEST_SUITE_P(
+    Order, TurnEditorTest,
+    ::testing::Values(Case{"ARackTileDroppedBetweenTwoOthersTakesThatPlace",
+                           {{". . ."}, "ABCDE", ""},
+                           {PressRack(0), DropRackAt(2)},
+                           {{". . ."}, "BCADE", ""},
+                           "rack 2"},
+                      Case{"ARackTileDroppedBeforeTheFirstOrAfterTheLast",
+                           {{". . ."}, "ABCDE", ""},
+                           {PressRack(3), DropRackAt(0), PressRack(1), DropRackAt(4)},
+                           {{". . ."}, "DBCEA", ""},
+                           "rack 4"},
+                      Case{"AGapPastTheEndIsTheEnd",
+                           {{". . ."}, "ABC", ""},
+                           {PressRack(0), DropRackAt(7)},
+                           {{". . ."}, "BCA", ""},
+                           "rack 2"},
+                      Case{"DroppedWhereItWasStaysInItsSlot",
+                           {{". . ."}, "ABCDE", ""},
+                           {PressRack(2), DropRackAt(2)},
+                           {{". . ."}, "ABCDE", ""},
+                           "rack 2"},
+                      Case{"ABoardTileDroppedBetweenRackTilesTakesThatPlace",
+                           {{". . ."}, "ABC", ""},
+                           {PressRack(2), Drop(0, 1), Press(0, 1), DropRackAt(1)},
+                           {{". . ."}, "ACB", ""},
+                           "rack 1"},
+                      Case{"AJokerFromTheBoardComesBackAsAJokerAtItsPlace",
+                           {{". . ."}, "A*B", ""},
+                           {PressRack(1), Drop(0, 0), Choose('Q'), Press(0, 0), DropRackAt(0)},
+                           {{". . ."}, "*AB", ""},
+                           "rack 0"},
+                      Case{"ATileDroppedBetweenExchangeTilesTakesThatPlace",
+                           {{". . ."}, "ABC", "XY"},
+                           {PressRack(1), DropExchangeAt(1)},
+                           {{". . ."}, "AC", "XBY"},
+                           "exchange 1"},
+                      Case{"DroppedAtAGapOfTheExchangeListTheBoardTilesGoBack",
+                           {{". . ."}, "ABC", ""},
+                           {PressRack(0), Drop(0, 0), PressRack(0), DropExchangeAt(0)},
+                           {{". . ."}, "CA", "B"},
+                           "exchange 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The rack in a new order: the same tiles, an order that depends on the seed, and no selection
+// left on a slot whose tile moved away.
+TEST(TurnEditorShuffle, KeepsTheTilesAndDropsARackSelection) {
+    const LetterSet& letters = LetterSet::English();
+    Board board;
+    board.Assign(TestSupport::MakeBoard({". . ."}, letters));
+    TurnEditor turn{board, [&letters]() -> const LetterSet& { return letters; }};
+    for (const char letter : std::string("ABCDEF*"))
+        turn.AddTile(TileSpot::Rack, TileToken{ToWide(letter), letter == '*'});
+    turn.TapList(TileSpot::Rack, 0);
+    turn.DropOnList(TileSpot::Rack);
+    ASSERT_TRUE(turn.HasSelection());
+
+    std::set<std::string> orders;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        turn.ShuffleRack(seed);
+        std::string rack = Letters(turn.Tiles(TileSpot::Rack));
+        orders.insert(rack);
+        std::sort(rack.begin(), rack.end());
+        EXPECT_EQ(rack, "*ABCDEF");
+    }
+    EXPECT_FALSE(turn.HasSelection());
+    EXPECT_GT(orders.size(), 4U);
+}
+
+// Done would pass only while no tile of the turn is anywhere but on the rack.
+TEST(TurnEditorEmptyTurn, IsEmptyUntilATileLeavesTheRack) {
+    const LetterSet& letters = LetterSet::English();
+    Board board;
+    board.Assign(TestSupport::MakeBoard({". e ."}, letters));
+    TurnEditor turn{board, [&letters]() -> const LetterSet& { return letters; }};
+    for (const char letter : std::string("EA*"))
+        turn.AddTile(TileSpot::Rack, TileToken{ToWide(letter), letter == '*'});
+    EXPECT_TRUE(turn.IsEmptyTurn());
+    turn.TapList(TileSpot::Rack, 1);
+    EXPECT_FALSE(turn.IsEmptyTurn()) << "a tile in the hand";
+    turn.DropOnSquare(0, 0);
+    EXPECT_FALSE(turn.IsEmptyTurn()) << "a tile on the board";
+    turn.ReturnAllToRack();
+    EXPECT_TRUE(turn.IsEmptyTurn());
+    turn.TapList(TileSpot::Rack, 0);
+    turn.DropOnSquare(0, 1);
+    EXPECT_FALSE(turn.IsEmptyTurn()) << "a settled joker taken back";
+    turn.ReturnAllToRack();
+    turn.TapList(TileSpot::Rack, 2);
+    turn.DropOnSquare(0, 2);
+    EXPECT_FALSE(turn.IsEmptyTurn()) << "a joker waiting for its letter";
+    turn.CancelJoker();
+    EXPECT_TRUE(turn.IsEmptyTurn());
+    turn.TapList(TileSpot::Rack, 0);
+    turn.DropOnList(TileSpot::Exchange);
+    EXPECT_FALSE(turn.IsEmptyTurn()) << "a tile on the exchange list";
+}
+
+// A new deal keeps the order the player gave the tiles that stay; the new ones come after.
+TEST(TurnEditorRackOrder, ANewDealFollowsThePlayersOrder) {
+    const LetterSet& letters = LetterSet::English();
+    Board board;
+    board.Assign(TestSupport::MakeBoard({". . ."}, letters));
+    TurnEditor turn{board, [&letters]() -> const LetterSet& { return letters; }};
+    const auto deal = [&turn](const std::string& tiles) {
+        turn.ClearTiles(TileSpot::Rack);
+        for (const char letter : tiles)
+            turn.AddTile(TileSpot::Rack, TileToken{ToWide(letter), letter == '*'});
+    };
+    const struct {
+        const char* ordered;  // the rack as the player left it
+        const char* dealt;    // the next rack, in the game's order
+        const char* shown;
+    } cases[] = {
+        {"TACOS", "ACOSTXY", "TACOSXY"},  // all kept, two new
+        {"TACOS", "AOSXYZ", "AOSXYZ"},    // T and C played
+        {"E*AE", "EEA*Q", "E*AEQ"},       // a joker and a letter twice
+        {"AB", "CD", "CD"},               // nothing kept
+    };
+    for (const auto& c : cases) {
+        deal(c.ordered);
+        const std::vector<TileToken> left = turn.Tiles(TileSpot::Rack);
+        deal(c.dealt);
+        turn.FollowRackOrder(left);
+        EXPECT_EQ(Letters(turn.Tiles(TileSpot::Rack)), c.shown) << c.ordered;
+    }
+    // Once for each deal: a rack the player orders again in the same turn stays so.
+    turn.TapList(TileSpot::Rack, 0);
+    turn.DropOnList(TileSpot::Rack, 2);
+    turn.FollowRackOrder({TileToken{u'C', 0}, TileToken{u'D', 0}});
+    EXPECT_EQ(Letters(turn.Tiles(TileSpot::Rack)), "DC");
+}
+
+TEST(TurnEditorShuffle, LeavesTheRackAloneWhileATileIsDragged) {
+    const LetterSet& letters = LetterSet::English();
+    Board board;
+    board.Assign(TestSupport::MakeBoard({". . ."}, letters));
+    TurnEditor turn{board, [&letters]() -> const LetterSet& { return letters; }};
+    for (const char letter : std::string("ABCDE"))
+        turn.AddTile(TileSpot::Rack, TileToken{ToWide(letter), false});
+    turn.TapList(TileSpot::Rack, 0);
+    ASSERT_TRUE(turn.IsCarrying());
+    turn.ShuffleRack(3);
+    EXPECT_EQ(Letters(turn.Tiles(TileSpot::Rack)), "BCDE");
+}
 
 // The keyboard: the cursor starts in the middle of the board.
 INSTANTIATE_TEST_SUITE_P(

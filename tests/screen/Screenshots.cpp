@@ -2,19 +2,28 @@
 // developer to look at (not a test): in each interface and game language a game in progress
 // with fresh tiles, a selected tile and the exchange panel (the last move framed, the bag's count
 // and the premium labels on every game screen), the same screen at 720 x 960, the scoresheet,
-// and the winner board at the end of the game.
+// and the winner board at the end of the game. Also the guards against slips: the score of the
+// tiles laid in the status bar (and "not a move yet" for one tile far from the words), the count on
+// the exchange button with the panel hidden, and the boxes that Done with nothing laid and Play
+// during a game ask (drawn as the real box would be).
 //
 //   screen_screenshots OUTPUT_FOLDER
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 
 #include <fstream>
+#include <memory>
 
 #include "game/Game.h"
 #include "gui/Application.h"
+#include "gui/MessageBoxes.h"
+#include "gui/QtMessageBoxService.h"
+#include "gui/WideText.h"
 #include "settings/Settings.h"
+#include "settings/TextIds.h"
 #include "settings/TextTable.h"
 #include "shell/ControllerGameControl.h"
 #include "shell/UserInterface.h"
@@ -54,6 +63,55 @@ bool FreeSquareBesideWord(const Board& board, int& row, int& column) {
     return false;
 }
 
+// Tries each rack tile on each empty square beside a tile until the status bar shows a score.
+bool LayScoringTile(GameScreen& screen, const Board& board) {
+    QWidget* boardWidget = screen.BoardView().GetHandle();
+    QWidget* rack = screen.Rack().GetHandle();
+    const int cell = screen.BoardView().CellSize();
+    const BoardGrid grid = board.Snapshot();
+    for (unsigned r = 0; r < grid.Rows(); ++r) {
+        for (unsigned c = 0; c < grid.Columns(); ++c) {
+            const bool beside = (c > 0 && grid.Cell(r, c - 1) != EmptyCell) ||
+                                (r > 0 && grid.Cell(r - 1, c) != EmptyCell) ||
+                                (c + 1 < grid.Columns() && grid.Cell(r, c + 1) != EmptyCell) ||
+                                (r + 1 < grid.Rows() && grid.Cell(r + 1, c) != EmptyCell);
+            if (grid.Cell(r, c) != EmptyCell || !beside) continue;
+            const QPoint square(static_cast<int>(c) * cell + cell / 2,
+                                static_cast<int>(r) * cell + cell / 2);
+            for (int slot = 0; slot < screen.Rack().Count(); ++slot) {
+                if (screen.Rack().Tiles()[static_cast<std::size_t>(slot)].IsJoker()) continue;
+                Drag(rack, screen.Rack().SlotRect(slot).center(), boardWidget, square);
+                if (screen.StatusBar().ShownPreview().state == MovePreview::State::Valid) {
+                    return true;
+                }
+                Drag(boardWidget, square, rack, screen.Rack().SlotRect(slot).center());
+            }
+        }
+    }
+    return false;
+}
+
+// The first box of each caption the game asks, drawn as Qt's box draws it.
+void ShootBoxes(const QString& name) {
+    auto& fake = TestSupport::FakeMessageBoxes::Install();
+    fake.onAsk = [name, shot = std::make_shared<QStringList>()](
+                     const GuiPrimitives::MessageBoxRequest& request) {
+        const QString caption = request.caption;
+        const QString file =
+            caption == GuiPrimitives::Wide(TextTable::Instance().GetText(Text::PassCaption))
+                ? "pass"
+            : caption == GuiPrimitives::Wide(TextTable::Instance().GetText(Text::NewGameCaption))
+                ? "newgame"
+                : QString();
+        if (file.isEmpty() || shot->contains(file)) return;
+        shot->append(file);
+        const auto box = GuiPrimitives::QtMessageBoxService::MakeBox(request);
+        box->show();
+        TestSupport::SaveScreenshot(*box, name + "-box-" + file + ".png");
+        box->close();
+    };
+}
+
 void PlayOneGame(const std::string& language, const QString& out,
                  const TestSupport::TempDir& install) {
     Settings::DestroyInstance();
@@ -86,6 +144,8 @@ void PlayOneGame(const std::string& language, const QString& out,
             kGuardMs);
     };
     const auto done = [&] { Tap(screen.DoneButton().GetHandle(), QPoint(30, 30)); };
+    const QString name = QString("%1/%2-game").arg(out, QString::fromStdString(language));
+    ShootBoxes(name);
 
     ui->SettingsSheet().Open();
     QTest::mouseClick(ui->SettingsSheet().PlayButton(0), Qt::LeftButton);
@@ -102,10 +162,21 @@ void PlayOneGame(const std::string& language, const QString& out,
     int column = 0;
     if (FreeSquareBesideWord(board, row, column)) {
         const QPoint square(column * cell + cell / 2, row * cell + cell / 2);
+        // One tile far from the words: no move yet.
+        Drag(rack, screen.Rack().SlotRect(0).center(), boardWidget,
+             QPoint(cell / 2, 14 * cell + cell / 2));
+        TestSupport::SaveScreenshot(ui->Frame(), name + "-notmove.png");
+        Drag(boardWidget, QPoint(cell / 2, 14 * cell + cell / 2), rack, QPoint(5, 5));
+        // One rack tile that makes a word beside the words there: its score in the status bar.
+        if (LayScoringTile(screen, board)) {
+            TestSupport::SaveScreenshot(ui->Frame(), name + "-score.png");
+            ui->Hooks().EndTileMove();
+            screen.Turn().ReturnAllToRack();
+            screen.BoardView().Relayout();
+        }
         Drag(rack, screen.Rack().SlotRect(0).center(), boardWidget, square);
         Drag(rack, screen.Rack().SlotRect(0).center(), boardWidget, square + QPoint(cell, 0));
     }
-    const QString name = QString("%1/%2-game").arg(out, QString::fromStdString(language));
     TestSupport::SaveScreenshot(ui->Frame(), name + ".png");
     // A settled tile of the computer's made a joker, for the picture only.
     for (unsigned r = 0; r < board.Rows(); ++r) {
@@ -154,10 +225,21 @@ void PlayOneGame(const std::string& language, const QString& out,
          screen.ExchangePanel().SlotRect(0).center());
     Tap(rack, screen.Rack().SlotRect(0).center());
     TestSupport::SaveScreenshot(ui->Frame(), name + "-exchange.png");
+    // The panel hidden with its tile: the button counts it.
+    Tap(screen.ExchangeButton().GetHandle(), QPoint(25, 30));
+    TestSupport::SaveScreenshot(ui->Frame(), name + "-exchange-hidden.png");
+    Tap(screen.ExchangeButton().GetHandle(), QPoint(25, 30));
     // Back to a pass: the panel's tile to the rack, the panel closed.
     Drag(screen.ExchangePanel().GetHandle(), screen.ExchangePanel().SlotRect(0).center(), rack,
          QPoint(5, 5));
     Tap(screen.ExchangeButton().GetHandle(), QPoint(25, 30));
+    // Play on the settings sheet during the game asks first; the answer here keeps the game.
+    ui->SettingsSheet().Open();
+    TestSupport::FakeMessageBoxes* boxes =
+        dynamic_cast<TestSupport::FakeMessageBoxes*>(&GuiPrimitives::MessageBoxes::Service());
+    if (boxes) boxes->answers.push_back(GuiPrimitives::AnswerCancel);
+    QTest::mouseClick(ui->SettingsSheet().PlayButton(0), Qt::LeftButton);
+    ui->SettingsSheet().Cancel();
     // The scoresheet of the game so far, as the Game menu opens it.
     ui->Scoresheet().OpenSheet();
     TestSupport::SaveScreenshot(ui->Frame(), name + "-scoresheet.png");
@@ -182,7 +264,6 @@ int main(int argc, char** argv) {
         argc, argv, "screen_screenshots", {"Classic.tbl", "english.dic", "russian.dic"},
         [](const QString& out, const TestSupport::TempDir& install) {
             // The boxes between turns answer by themselves.
-            TestSupport::FakeMessageBoxes::Install();
             for (const std::string language : {"english", "russian"})
                 PlayOneGame(language, out, install);
             TestSupport::FakeMessageBoxes::Uninstall();

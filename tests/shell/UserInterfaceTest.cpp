@@ -130,14 +130,16 @@ TEST_F(UserInterfaceTest, TheMenusCarryTheirTextsInBothLanguages) {
         }
         return texts.join("|");
     };
-    EXPECT_EQ(
-        labels(ui->Menus().English()),
-        "Game \u25B4|Options \u25B4|About|New game|Scoresheet||Exit|Dictionary|Language|English|"
-        "Russian");
+    EXPECT_EQ(labels(ui->Menus().English()),
+              "Game \u25B4|Options \u25B4|About|New game|Scoresheet|Shuffle "
+              "rack||Exit|Dictionary|Language|"
+              "English|"
+              "Russian");
     ui->Menus().Russian().Show();
     EXPECT_EQ(
         labels(ui->Menus().Russian()),
-        "Игра \u25B4|Настройки \u25B4|О программе|Новая игра|Протокол игры||Выход|Словарь|Язык|"
+        "Игра \u25B4|Настройки \u25B4|О программе|Новая игра|Протокол игры|Перемешать фишки||Выход|"
+        "Словарь|Язык|"
         "English|"
         "Русский");
 }
