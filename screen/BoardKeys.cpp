@@ -7,6 +7,7 @@
 #include "dialogs/SoftKeyboard.h"
 #include "game/TurnEditor.h"
 #include "game/base/Board.h"
+#include "gui/HandOver.h"
 #include "gui/Window.h"
 #include "gui/WindowWidget.h"
 #include "screen/CommandHandler.h"
@@ -21,6 +22,8 @@ BoardKeys::BoardKeys(GuiPrimitives::Window& mainWindow, ScreenParts& parts)
     : main_(mainWindow), parts_(parts) {}
 
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
+    // This filter sees events posted by the game thread before Application's filter does.
+    GuiPrimitives::HandOver::Acquire(GuiPrimitives::HandOver::AnyPostedEvent());
     if (event->type() != QEvent::KeyPress || !TakesKeysFrom(watched)) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     return Press(key->key(), key->modifiers(), key->text());

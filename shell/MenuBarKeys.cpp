@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "gui/HandOver.h"
 #include "shell/MenuBarView.h"
 
 namespace Tessarix {
@@ -18,6 +19,8 @@ MenuBarKeys::~MenuBarKeys() {
 }
 
 bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event) {
+    // This filter sees events posted by the game thread before Application's filter does.
+    GuiPrimitives::HandOver::Acquire(GuiPrimitives::HandOver::AnyPostedEvent());
     // Keys reach the system window before its widgets: only the widgets' copy counts.
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
