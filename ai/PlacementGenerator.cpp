@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "game/base/WordPoints.h"
 
@@ -414,11 +415,29 @@ std::vector<std::string> PlacementGenerator::BoardWords() const {
 
 // The careful check, for a move with a word that lies on the board already (or a board that
 // holds a word twice): afterwards every word on the board must differ. The board words the move
-// extends are gone; the words it makes are new.
-bool PlacementGenerator::RepeatsAllowed(int end) const {
-    std::map<std::string, int> count;
-    for (const std::string& word : BoardWords())
-        ++count[word];
+// extends are gone; the words it makes are new. Only the changes are counted per move; the
+// board's own counts are taken once.
+bool PlacementGenerator::RepeatsAllowed(int end) {
+    if (!boardCounted_) {
+        for (const std::string& word : BoardWords())
+            ++boardCount_[word];
+        for (const auto& [word, count] : boardCount_) {
+            if (count > 1) boardTwice_.push_back(word);
+        }
+        boardCounted_ = true;
+    }
+    // The move's changes to the counts, by word; a handful per move.
+    std::vector<std::pair<std::string, int>>& change = change_;
+    change.clear();
+    auto add = [&](const std::string& word, int delta) {
+        for (auto& [w, n] : change) {
+            if (w == word) {
+                n += delta;
+                return;
+            }
+        }
+        change.emplace_back(word, delta);
+    };
     const int step = d_ == 0 ? columns_ : 1;  // across the line
     auto shown = [&](int square) { return letters_.ShownLetter(squares_[square].letter); };
     auto occupied = [&](int square, int offset) {
@@ -434,7 +453,7 @@ bool PlacementGenerator::RepeatsAllowed(int end) const {
             run += shown(line_[p]);
             continue;
         }
-        if (run.size() >= 2) --count[run];
+        if (run.size() >= 2) add(run, -1);
         run.clear();
     }
     for (int p = start_; p < end; ++p) {
@@ -447,14 +466,30 @@ bool PlacementGenerator::RepeatsAllowed(int end) const {
         std::string after;
         for (int i = 1; occupied(square, i); ++i)
             after += shown(square + i * step);
-        if (before.size() >= 2) --count[before];
-        if (after.size() >= 2) --count[after];
+        if (before.size() >= 2) add(before, -1);
+        if (after.size() >= 2) add(after, -1);
         if (!before.empty() || !after.empty()) {
-            ++count[before + letters_.ShownLetter(letter_[p]) + after];
+            add(before + letters_.ShownLetter(letter_[p]) + after, 1);
         }
     }
-    ++count[main];
-    return std::all_of(count.begin(), count.end(), [](const auto& e) { return e.second <= 1; });
+    add(main, 1);
+    auto onBoard = [&](const std::string& word) {
+        const auto found = boardCount_.find(word);
+        return found == boardCount_.end() ? 0 : found->second;
+    };
+    auto changeOf = [&](const std::string& word) {
+        for (const auto& [w, n] : change) {
+            if (w == word) return n;
+        }
+        return 0;
+    };
+    for (const auto& [word, delta] : change) {
+        if (onBoard(word) + delta > 1) return false;
+    }
+    // A word the board holds twice stays twice unless the move takes copies of it away.
+    return std::all_of(boardTwice_.begin(), boardTwice_.end(), [&](const std::string& word) {
+        return onBoard(word) + changeOf(word) <= 1;
+    });
 }
 
 }  // namespace Tessarix
