@@ -202,6 +202,8 @@ void PlacementGenerator::Line(int d, int line) {
     lineLength_ = d == 0 ? columns_ : rows_;
     for (int i = 0; i < lineLength_; ++i)
         line_[i] = d == 0 ? line * columns_ + i : i * columns_ + line;
+    for (int i = lineLength_ - 1; i >= 0; --i)
+        room_[i] = squares_[line_[i]].hole ? i : i + 1 < lineLength_ ? room_[i + 1] : lineLength_;
     for (int i = 0; i < lineLength_; ++i) {
         const Square& s = squares_[line_[i]];
         if (s.anchor && s.letter < 0 && !s.hole) Anchor(i);
@@ -311,7 +313,11 @@ void PlacementGenerator::ExtendRight(std::uint32_t node, int pos, int anchor, in
         return;
     }
     if (pos > anchor && WordIndex::EndsWord(n, depth)) Record(node, pos);
-    if ((n.lengthsBelow >> (depth + 1)) == 0) return;
+    // Only words that still fit before the next hole or the line's end are worth a tile.
+    std::uint32_t longer = n.lengthsBelow >> (depth + 1);
+    const int fit = room_[pos] - start_ - depth;
+    if (fit < 32) longer &= (1u << fit) - 1;
+    if (longer == 0) return;
     const std::uint32_t allowed = n.childMask & s.crossMask[d_] & Available();
     for (std::uint32_t bits = allowed; bits != 0; bits &= bits - 1) {
         const int letter = __builtin_ctz(bits);

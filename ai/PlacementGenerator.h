@@ -124,6 +124,7 @@ private:
     int lineNo_ = 0;
     int lineLength_ = 0;
     int line_[64] = {};  // square indices along the line
+    int room_[64] = {};  // the next hole or the line's end, from each position on
     int counts_[WordIndex::kMaxLetters + 1] = {};
     int jokerCode_ = 0;
     std::uint32_t held_ = 0;  // bit c: the rack holds letter c
