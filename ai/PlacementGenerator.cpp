@@ -188,6 +188,11 @@ void PlacementGenerator::Generate(const LetterCounts& rack, bool firstMove, Plac
         list.clear();
     Prefix current;
     CollectPrefixes(WordIndex::kRoot, 0, std::min(tiles - 1, kMaxPrefix), current);
+    for (int length = 0; length <= kMaxPrefix; ++length) {
+        prefixNext_[length] = 0;
+        for (const Prefix& p : prefixes_[length])
+            prefixNext_[length] |= p.childMask;
+    }
     for (d_ = 0; d_ < 2; ++d_) {
         const int lines = d_ == 0 ? rows_ : columns_;
         for (int line = 0; line < lines; ++line) {
@@ -243,6 +248,7 @@ void PlacementGenerator::Anchor(int at) {
     // those that can go on through the anchor's square are tried.
     const std::uint32_t through = squares_[line_[at]].crossMask[d_];
     for (int length = 1; length <= std::min(limit, kMaxPrefix); ++length) {
+        if ((prefixNext_[length] & through) == 0) continue;
         for (const Prefix& p : prefixes_[length]) {
             const std::uint32_t available = p.jokersAfter > 0 ? allLetters_ : p.heldAfter;
             if ((p.childMask & through & available) == 0) continue;

@@ -111,7 +111,8 @@ private:
     bool boardRepeats_ = false;
     // Per square and direction with a cross word: the index node of each letter's cross word.
     std::vector<std::array<std::uint32_t, WordIndex::kMaxLetters>> crossNodes_;
-    std::vector<Prefix> prefixes_[kMaxPrefix + 1];  // by length
+    std::vector<Prefix> prefixes_[kMaxPrefix + 1];   // by length
+    std::uint32_t prefixNext_[kMaxPrefix + 1] = {};  // the letters that can follow any of them
     // The words on the board and how often each lies there, counted when first needed.
     bool boardCounted_ = false;
     std::map<std::string, int> boardCount_;
