@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "game/base/WordPoints.h"
 
@@ -187,6 +188,11 @@ void PlacementGenerator::Generate(const LetterCounts& rack, bool firstMove, Plac
         list.clear();
     Prefix current;
     CollectPrefixes(WordIndex::kRoot, 0, std::min(tiles - 1, kMaxPrefix), current);
+    for (int length = 0; length <= kMaxPrefix; ++length) {
+        prefixNext_[length] = 0;
+        for (const Prefix& p : prefixes_[length])
+            prefixNext_[length] |= p.childMask;
+    }
     for (d_ = 0; d_ < 2; ++d_) {
         const int lines = d_ == 0 ? rows_ : columns_;
         for (int line = 0; line < lines; ++line) {
@@ -201,6 +207,8 @@ void PlacementGenerator::Line(int d, int line) {
     lineLength_ = d == 0 ? columns_ : rows_;
     for (int i = 0; i < lineLength_; ++i)
         line_[i] = d == 0 ? line * columns_ + i : i * columns_ + line;
+    for (int i = lineLength_ - 1; i >= 0; --i)
+        room_[i] = squares_[line_[i]].hole ? i : i + 1 < lineLength_ ? room_[i + 1] : lineLength_;
     for (int i = 0; i < lineLength_; ++i) {
         const Square& s = squares_[line_[i]];
         if (s.anchor && s.letter < 0 && !s.hole) Anchor(i);
@@ -240,6 +248,7 @@ void PlacementGenerator::Anchor(int at) {
     // those that can go on through the anchor's square are tried.
     const std::uint32_t through = squares_[line_[at]].crossMask[d_];
     for (int length = 1; length <= std::min(limit, kMaxPrefix); ++length) {
+        if ((prefixNext_[length] & through) == 0) continue;
         for (const Prefix& p : prefixes_[length]) {
             const std::uint32_t available = p.jokersAfter > 0 ? allLetters_ : p.heldAfter;
             if ((p.childMask & through & available) == 0) continue;
@@ -310,7 +319,11 @@ void PlacementGenerator::ExtendRight(std::uint32_t node, int pos, int anchor, in
         return;
     }
     if (pos > anchor && WordIndex::EndsWord(n, depth)) Record(node, pos);
-    if ((n.lengthsBelow >> (depth + 1)) == 0) return;
+    // Only words that still fit before the next hole or the line's end are worth a tile.
+    std::uint32_t longer = n.lengthsBelow >> (depth + 1);
+    const int fit = room_[pos] - start_ - depth;
+    if (fit < 32) longer &= (1u << fit) - 1;
+    if (longer == 0) return;
     const std::uint32_t allowed = n.childMask & s.crossMask[d_] & Available();
     for (std::uint32_t bits = allowed; bits != 0; bits &= bits - 1) {
         const int letter = __builtin_ctz(bits);
@@ -414,11 +427,29 @@ std::vector<std::string> PlacementGenerator::BoardWords() const {
 
 // The careful check, for a move with a word that lies on the board already (or a board that
 // holds a word twice): afterwards every word on the board must differ. The board words the move
-// extends are gone; the words it makes are new.
-bool PlacementGenerator::RepeatsAllowed(int end) const {
-    std::map<std::string, int> count;
-    for (const std::string& word : BoardWords())
-        ++count[word];
+// extends are gone; the words it makes are new. Only the changes are counted per move; the
+// board's own counts are taken once.
+bool PlacementGenerator::RepeatsAllowed(int end) {
+    if (!boardCounted_) {
+        for (const std::string& word : BoardWords())
+            ++boardCount_[word];
+        for (const auto& [word, count] : boardCount_) {
+            if (count > 1) boardTwice_.push_back(word);
+        }
+        boardCounted_ = true;
+    }
+    // The move's changes to the counts, by word; a handful per move.
+    std::vector<std::pair<std::string, int>>& change = change_;
+    change.clear();
+    auto add = [&](const std::string& word, int delta) {
+        for (auto& [w, n] : change) {
+            if (w == word) {
+                n += delta;
+                return;
+            }
+        }
+        change.emplace_back(word, delta);
+    };
     const int step = d_ == 0 ? columns_ : 1;  // across the line
     auto shown = [&](int square) { return letters_.ShownLetter(squares_[square].letter); };
     auto occupied = [&](int square, int offset) {
@@ -434,7 +465,7 @@ bool PlacementGenerator::RepeatsAllowed(int end) const {
             run += shown(line_[p]);
             continue;
         }
-        if (run.size() >= 2) --count[run];
+        if (run.size() >= 2) add(run, -1);
         run.clear();
     }
     for (int p = start_; p < end; ++p) {
@@ -447,14 +478,30 @@ bool PlacementGenerator::RepeatsAllowed(int end) const {
         std::string after;
         for (int i = 1; occupied(square, i); ++i)
             after += shown(square + i * step);
-        if (before.size() >= 2) --count[before];
-        if (after.size() >= 2) --count[after];
+        if (before.size() >= 2) add(before, -1);
+        if (after.size() >= 2) add(after, -1);
         if (!before.empty() || !after.empty()) {
-            ++count[before + letters_.ShownLetter(letter_[p]) + after];
+            add(before + letters_.ShownLetter(letter_[p]) + after, 1);
         }
     }
-    ++count[main];
-    return std::all_of(count.begin(), count.end(), [](const auto& e) { return e.second <= 1; });
+    add(main, 1);
+    auto onBoard = [&](const std::string& word) {
+        const auto found = boardCount_.find(word);
+        return found == boardCount_.end() ? 0 : found->second;
+    };
+    auto changeOf = [&](const std::string& word) {
+        for (const auto& [w, n] : change) {
+            if (w == word) return n;
+        }
+        return 0;
+    };
+    for (const auto& [word, delta] : change) {
+        if (onBoard(word) + delta > 1) return false;
+    }
+    // A word the board holds twice stays twice unless the move takes copies of it away.
+    return std::all_of(boardTwice_.begin(), boardTwice_.end(), [&](const std::string& word) {
+        return onBoard(word) + changeOf(word) <= 1;
+    });
 }
 
 }  // namespace Tessarix

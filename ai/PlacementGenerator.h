@@ -16,7 +16,9 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ai/LetterCounts.h"
@@ -81,7 +83,7 @@ private:
     void CollectPrefixes(std::uint32_t node, int length, int most, Prefix& current);
     void ExtendRight(std::uint32_t node, int pos, int anchor, int depth);
     void Record(std::uint32_t node, int end);
-    bool RepeatsAllowed(int end) const;
+    bool RepeatsAllowed(int end);
     // The letters the rack can still lay: any while it holds a joker.
     std::uint32_t Available() const {
         return counts_[WordIndex::kMaxLetters] > 0 ? allLetters_ : held_;
@@ -109,7 +111,13 @@ private:
     bool boardRepeats_ = false;
     // Per square and direction with a cross word: the index node of each letter's cross word.
     std::vector<std::array<std::uint32_t, WordIndex::kMaxLetters>> crossNodes_;
-    std::vector<Prefix> prefixes_[kMaxPrefix + 1];  // by length
+    std::vector<Prefix> prefixes_[kMaxPrefix + 1];   // by length
+    std::uint32_t prefixNext_[kMaxPrefix + 1] = {};  // the letters that can follow any of them
+    // The words on the board and how often each lies there, counted when first needed.
+    bool boardCounted_ = false;
+    std::map<std::string, int> boardCount_;
+    std::vector<std::string> boardTwice_;
+    std::vector<std::pair<std::string, int>> change_;
 
     // The pass in progress.
     PlacementSink* sink_ = nullptr;
@@ -117,6 +125,7 @@ private:
     int lineNo_ = 0;
     int lineLength_ = 0;
     int line_[64] = {};  // square indices along the line
+    int room_[64] = {};  // the next hole or the line's end, from each position on
     int counts_[WordIndex::kMaxLetters + 1] = {};
     int jokerCode_ = 0;
     std::uint32_t held_ = 0;  // bit c: the rack holds letter c
