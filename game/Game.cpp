@@ -4,11 +4,11 @@
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/UserWords.h"
-#include "game/base/Cp1251.h"
-#include "game/base/Exceptions.h"
 #include "game/PlayerFactory.h"
 #include "game/ScreenLink.h"
 #include "game/TileBag.h"
+#include "game/base/Cp1251.h"
+#include "game/base/Exceptions.h"
 #include "settings/Settings.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"

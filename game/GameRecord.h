@@ -30,8 +30,8 @@ public:
 
 struct RecordSeat {
     SeatKind type = SeatKind::Human;  // written "human" or "computer", as in settings.ini
-    int level = 2;  // the computer's level, 1..3 (the game's level for a human)
-    std::string name;  // 8-bit
+    int level = 2;                    // the computer's level, 1..3 (the game's level for a human)
+    std::string name;                 // 8-bit
     bool operator==(const RecordSeat&) const = default;
 };
 

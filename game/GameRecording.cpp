@@ -65,8 +65,8 @@ bool Game::RestoreLastGame() {
     pending.amountLettersInPool = recorded.bag;
     pending.table = recorded.table;
     // The settings hold one level: the computer's, the second seat's when both are computers.
-    pending.difficult =
-        static_cast<Level>(recorded.seats[recorded.seats[1].type == SeatKind::Computer ? 1 : 0].level);
+    pending.difficult = static_cast<Level>(
+        recorded.seats[recorded.seats[1].type == SeatKind::Computer ? 1 : 0].level);
     pending.amountLettersInHand = recorded.hand;
     settings_.SetPending(pending);
     settings_.ApplyPendingSettings();
@@ -208,9 +208,9 @@ void Game::StartRecord(std::uint32_t seed) {
         recorded.bag = settings_.AmountLettersInPool();
         recorded.hand = settings_.AmountLettersInHand();
         for (int index = 1; index <= 2; ++index) {
-            recorded.seats[index - 1] = {SeatType(index) == SeatKind::Computer ? SeatKind::Computer
-                                                                          : SeatKind::Human,
-                                         SeatLevel(index), PlayerAt(index)->Name()};
+            recorded.seats[index - 1] = {
+                SeatType(index) == SeatKind::Computer ? SeatKind::Computer : SeatKind::Human,
+                SeatLevel(index), PlayerAt(index)->Name()};
         }
         record_.seed = seed;
         record_.deal[0] = first_->Rack();

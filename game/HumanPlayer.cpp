@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/base/Cp1251.h"
 #include "game/ScreenLink.h"
+#include "game/base/Cp1251.h"
 
 namespace Tessarix {
 

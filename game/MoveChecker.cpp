@@ -27,8 +27,7 @@ void MoveChecker::Validate(bool firstMove) {
     // One copy for the whole check: the screen may repaint meanwhile, and every rule must judge
     // the same board.
     const BoardGrid grid = board_.Snapshot();
-    if (firstMove)
-        StartRule(grid);
+    if (firstMove) StartRule(grid);
     JokerRule(grid);
     ConnectivityRule(grid);
     // Only a move that passed every rule leaves its points behind.
@@ -41,8 +40,7 @@ void MoveChecker::StartRule(const BoardGrid& grid) {
     bool anyTile = false;
     for (unsigned row = 0; row < grid.Rows(); ++row) {
         for (unsigned column = 0; column < grid.Columns(); ++column) {
-            if (!Occupied(grid, row, column))
-                continue;
+            if (!Occupied(grid, row, column)) continue;
             anyTile = true;
             if (grid.Premium(row, column) == static_cast<int>(PremiumKind::Start)) {
                 anchorRow_ = static_cast<int>(row);
@@ -50,8 +48,7 @@ void MoveChecker::StartRule(const BoardGrid& grid) {
             }
         }
     }
-    if (anyTile && anchorRow_ < 0)
-        throw ECheck(texts_.GetText(Text::FirstWordOffStar));
+    if (anyTile && anchorRow_ < 0) throw ECheck(texts_.GetText(Text::FirstWordOffStar));
 }
 
 // A joker taken back from the board by laying its letter on it must be laid again in the same
@@ -61,17 +58,13 @@ void MoveChecker::JokerRule(const BoardGrid& grid) const {
     int swapped = 0;
     for (unsigned row = 0; row < grid.Rows(); ++row) {
         for (unsigned column = 0; column < grid.Columns(); ++column) {
-            if (!Occupied(grid, row, column))
-                continue;
+            if (!Occupied(grid, row, column)) continue;
             const CellState state = StateOf(grid.Cell(row, column));
-            if (state == CellState::FreshJoker)
-                ++freshJokers;
-            if (state == CellState::Swapped)
-                ++swapped;
+            if (state == CellState::FreshJoker) ++freshJokers;
+            if (state == CellState::Swapped) ++swapped;
         }
     }
-    if (swapped > freshJokers)
-        throw ECheck(texts_.GetText(Text::JokerMisuse));
+    if (swapped > freshJokers) throw ECheck(texts_.GetText(Text::JokerMisuse));
 }
 
 // Every tile on the board, old and new, forms one edge-connected group.
@@ -105,10 +98,8 @@ void MoveChecker::ConnectivityRule(const BoardGrid& grid) {
                                          {square.row, square.column - 1},
                                          {square.row, square.column + 1}};
             for (const Square& next : neighbours) {
-                if (!Occupied(grid, next.row, next.column))
-                    continue;
-                if (reached[index(next.row, next.column)])
-                    continue;
+                if (!Occupied(grid, next.row, next.column)) continue;
+                if (reached[index(next.row, next.column)]) continue;
                 reached[index(next.row, next.column)] = true;
                 pending.push_back(next);
             }
@@ -131,16 +122,13 @@ int MoveChecker::WordRule(const BoardGrid& grid) const {
     int points = 0;
     for (unsigned row = 0; row < grid.Rows(); ++row) {
         for (unsigned column = 0; column < grid.Columns(); ++column) {
-            if (!Occupied(grid, row, column))
-                continue;
+            if (!Occupied(grid, row, column)) continue;
             const bool startsDown = row == 0 || !Occupied(grid, row - 1, column);
             const bool startsAcross = column == 0 || !Occupied(grid, row, column - 1);
             for (const bool down : {true, false}) {
-                if (down ? !startsDown : !startsAcross)
-                    continue;
+                if (down ? !startsDown : !startsAcross) continue;
                 const std::vector<Square> word = ReadWord(grid, row, column, down);
-                if (word.size() < 2)
-                    continue;
+                if (word.size() < 2) continue;
                 points += WordScore(grid, word);
                 std::string text = WordText(grid, word);
                 if (std::find(words.begin(), words.end(), text) != words.end()) {
@@ -158,8 +146,7 @@ int MoveChecker::WordRule(const BoardGrid& grid) const {
             WordMessage(std::string(1, letters_.ShownLetter(CellLetter(cell))), Text::IsAbsent));
     }
     for (const std::string& word : words) {
-        if (!dictionary_.Contains(word))
-            throw ECheckWord(word);
+        if (!dictionary_.Contains(word)) throw ECheckWord(word);
     }
     return points;
 }

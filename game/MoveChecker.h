@@ -16,7 +16,7 @@ class Dictionary;
 class TextTable;
 
 class MoveChecker {
-  public:
+public:
     MoveChecker(const Board& board, const Dictionary& dictionary, const LetterSet& letters,
                 const TextTable& texts);
 
@@ -26,7 +26,7 @@ class MoveChecker {
     // Points of the last validated move.
     int Score() const { return score_; }
 
-  private:
+private:
     struct Square {
         unsigned row;
         unsigned column;

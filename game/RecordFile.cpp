@@ -212,8 +212,8 @@ std::string FormatRecord(const GameRecord& record) {
         << "bag " << s.bag << '\n'
         << "hand " << s.hand << '\n';
     for (int seat = 0; seat < 2; ++seat) {
-        out << "seat " << seat + 1 << ' ' << NameOf(s.seats[seat].type) << ' ' << s.seats[seat].level << ' '
-            << Cp1251ToUtf8(OneLine(s.seats[seat].name)) << '\n';
+        out << "seat " << seat + 1 << ' ' << NameOf(s.seats[seat].type) << ' '
+            << s.seats[seat].level << ' ' << Cp1251ToUtf8(OneLine(s.seats[seat].name)) << '\n';
     }
     out << "seed " << record.seed << '\n';
     for (int seat = 0; seat < 2; ++seat) {
@@ -304,8 +304,9 @@ GameRecord ParseRecord(std::string_view text) {
                     }
                     std::string name = Utf8ToCp1251(reader.Rest());
                     std::erase(name, '\r');
-                    s.seats[seat] = {type == SeatKind::Computer ? SeatKind::Computer : SeatKind::Human, level,
-                                     std::move(name)};
+                    s.seats[seat] = {
+                        type == SeatKind::Computer ? SeatKind::Computer : SeatKind::Human, level,
+                        std::move(name)};
                     continue;
                 }
                 case 6: {

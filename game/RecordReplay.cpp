@@ -5,8 +5,8 @@
 
 #include "ai/JokerSwaps.h"
 #include "ai/LetterCounts.h"
-#include "game/base/Board.h"
 #include "game/MoveChecker.h"
+#include "game/base/Board.h"
 #include "settings/TextTable.h"
 
 namespace Tessarix {

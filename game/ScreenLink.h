@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "game/base/CursorControl.h"
 #include "game/GameRecord.h"
+#include "game/base/CursorControl.h"
 
 namespace Tessarix {
 

@@ -18,11 +18,9 @@ void TileBag::Fill(const std::vector<int>& tileCounts) {
 
 void TileBag::Shuffle() {
     const std::size_t n = tiles_.size();
-    if (n < 2)
-        return;
+    if (n < 2) return;
     // Tiles given back before any Fill still need a generator.
-    if (!generator_)
-        generator_ = std::make_unique<std::mt19937>(clock_());
+    if (!generator_) generator_ = std::make_unique<std::mt19937>(clock_());
 
     // The plain remainder on purpose: this exact sequence of draws fixes the order a seed gives.
     std::vector<int> temp = tiles_;
@@ -45,8 +43,7 @@ std::vector<int> TileBag::Draw(int n) {
 }
 
 void TileBag::ReturnTiles(const std::vector<int>& tiles) {
-    if (tiles.empty())
-        return;
+    if (tiles.empty()) return;
     tiles_.insert(tiles_.end(), tiles.begin(), tiles.end());
     Shuffle();
 }

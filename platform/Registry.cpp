@@ -14,7 +14,9 @@ QSettings OpenKey() {
 
 }  // namespace
 
-std::string RegistryFilePath() { return OpenKey().fileName().toStdString(); }
+std::string RegistryFilePath() {
+    return OpenKey().fileName().toStdString();
+}
 
 InstallRegistry ReadInstallRegistry() {
     QSettings key = OpenKey();

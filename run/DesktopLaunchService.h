@@ -6,7 +6,7 @@
 namespace Run {
 
 class DesktopLaunchService final : public LaunchService {
-  public:
+public:
     bool Open(const QUrl& address) override;
     bool Start(const QString& program, const QStringList& arguments) override;
 };

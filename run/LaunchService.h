@@ -9,7 +9,7 @@
 namespace Run {
 
 class LaunchService {
-  public:
+public:
     virtual ~LaunchService() = default;
     // Hands a document, folder or web address to the desktop's opener. Returns whether the
     // opener took it.

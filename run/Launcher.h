@@ -22,7 +22,7 @@ namespace Run {
 inline constexpr qsizetype kMaxTypedText = 259;
 
 class Launcher {
-  public:
+public:
     Launcher(LaunchService& service, RunSettings settings);
 
     // Starts what was typed: a web search, a folder, an applet, a program, a document or a web
@@ -39,7 +39,7 @@ class Launcher {
     // that "c++ & c#" is searched as typed.
     QUrl SearchAddress(const QString& words) const;
 
-  private:
+private:
     bool OpenOrStart(const QString& file, const QStringList& arguments);
     bool StartControlPanel(const QString& applet);
 

@@ -14,7 +14,7 @@ namespace {
 // The box is laid out in dialog units: a quarter of the font's average character width across
 // and an eighth of its height down, so it keeps its proportions with any font.
 class DialogUnits {
-  public:
+public:
     explicit DialogUnits(const QFontMetrics& metrics)
         : baseX_((metrics.horizontalAdvance(
                       QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
@@ -25,7 +25,7 @@ class DialogUnits {
     int X(int units) const { return (units * baseX_ + 2) / 4; }
     int Y(int units) const { return (units * baseY_ + 4) / 8; }
 
-  private:
+private:
     int baseX_;
     int baseY_;
 };

@@ -13,7 +13,7 @@ class Launcher;
 
 class RunDialog final : public QDialog {
     Q_OBJECT
-  public:
+public:
     static constexpr int kStarted = 1;
     static constexpr int kCancelled = 2;
 
@@ -23,10 +23,10 @@ class RunDialog final : public QDialog {
     void accept() override;
     void reject() override;
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     Launcher& launcher_;
     QLineEdit* edit_;
 };

@@ -6,12 +6,12 @@
 #include <QThread>
 #include <QWidget>
 
+#include "dialogs/GameControl.h"
 #include "gui/Application.h"
 #include "gui/HandOver.h"
 #include "gui/MessageBoxes.h"
 #include "gui/WideText.h"
 #include "screen/GameScreen.h"
-#include "dialogs/GameControl.h"
 #include "screen/ScoresheetWindow.h"
 
 namespace Tessarix {

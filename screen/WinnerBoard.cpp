@@ -8,13 +8,13 @@
 
 #include <algorithm>
 
+#include "dialogs/GameControl.h"
 #include "gui/HelpLauncher.h"
-#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
 #include "gui/WideText.h"
+#include "resources/PictureNumbers.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
-#include "dialogs/GameControl.h"
 
 namespace Tessarix {
 

@@ -71,7 +71,9 @@ void Settings::SetRegistryReader(std::function<InstallRegistry()> reader) {
     RegistryReader() = std::move(reader);
 }
 
-void Settings::DestroyInstance() { InstanceSlot().reset(); }
+void Settings::DestroyInstance() {
+    InstanceSlot().reset();
+}
 
 void Settings::ResetToDefaults() {
     TakeDefaults(active_, interfaceLanguage_);
@@ -86,7 +88,9 @@ void Settings::SelectLanguageData() {
     dictionaryPath_ = installFolder_ + (russian ? "russian.dic" : "english.dic");
 }
 
-std::string Settings::SettingsPath() const { return installFolder_ + kSettingsFile; }
+std::string Settings::SettingsPath() const {
+    return installFolder_ + kSettingsFile;
+}
 
 GameSettings Settings::Active() const {
     std::lock_guard lock(mutex_);
@@ -116,15 +120,21 @@ void Settings::SetInterfaceLanguage(const LanguageSetting& language) {
 SeatSetting Settings::FirstPlayer() const {
     return Active().firstPlayer;
 }
-std::string Settings::FirstPlayerName() const { return Active().firstPlayerName; }
+std::string Settings::FirstPlayerName() const {
+    return Active().firstPlayerName;
+}
 SeatSetting Settings::SecondPlayer() const {
     return Active().secondPlayer;
 }
-std::string Settings::SecondPlayerName() const { return Active().secondPlayerName; }
+std::string Settings::SecondPlayerName() const {
+    return Active().secondPlayerName;
+}
 LanguageSetting Settings::Language() const {
     return Active().language;
 }
-std::string Settings::Table() const { return Active().table; }
+std::string Settings::Table() const {
+    return Active().table;
+}
 
 int Settings::AmountLettersInPool() const {
     std::lock_guard lock(mutex_);

@@ -29,7 +29,8 @@ void ParseLine(std::string line, SettingsMap& settings) {
 SettingsMap ParseStream(std::istream& in) {
     SettingsMap settings;
     std::string line;
-    while (std::getline(in, line)) ParseLine(std::move(line), settings);
+    while (std::getline(in, line))
+        ParseLine(std::move(line), settings);
     return settings;
 }
 

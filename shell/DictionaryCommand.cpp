@@ -1,12 +1,12 @@
 #include "shell/DictionaryCommand.h"
 
 #include "dialogs/DictionaryEditor.h"
-#include "gui/MessageBoxService.h"
-#include "settings/TextIds.h"
 #include "dialogs/GameControl.h"
+#include "gui/MessageBoxService.h"
+#include "screen/TileHooks.h"
+#include "settings/TextIds.h"
 #include "shell/InterfaceText.h"
 #include "shell/MainWindow.h"
-#include "screen/TileHooks.h"
 
 namespace Tessarix {
 

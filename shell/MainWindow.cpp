@@ -7,8 +7,8 @@
 #include "gui/DeviceFrame.h"
 #include "gui/HelpLauncher.h"
 #include "gui/MessageBoxes.h"
-#include "resources/PictureNumbers.h"
 #include "gui/ScreenMetrics.h"
+#include "resources/PictureNumbers.h"
 #include "shell/InstanceInfo.h"
 
 namespace Tessarix {

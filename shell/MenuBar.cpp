@@ -5,9 +5,9 @@
 #include "game/base/Exceptions.h"
 #include "gui/Application.h"
 #include "gui/DeviceFrame.h"
+#include "screen/CommandHandler.h"
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
-#include "screen/CommandHandler.h"
 #include "shell/CommandIds.h"
 #include "shell/MenuSet.h"
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "dictionary/Dictionary.h"
-#include "game/base/BoardGrid.h"
 #include "game/Game.h"
+#include "game/base/BoardGrid.h"
 #include "settings/TextTable.h"
 #include "support/FakeScreenLink.h"
 

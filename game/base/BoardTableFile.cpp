@@ -8,7 +8,9 @@
 namespace Tessarix {
 namespace {
 
-[[noreturn]] void EndOfFile() { throw EMapFile("Unexpected end of file"); }
+[[noreturn]] void EndOfFile() {
+    throw EMapFile("Unexpected end of file");
+}
 
 int ReadSide(std::ifstream& file) {
     long long side = 0;

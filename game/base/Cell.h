@@ -10,7 +10,13 @@ namespace Tessarix {
 constexpr int CellStateStride = 34;
 constexpr int EmptyCell = -1;
 
-enum class CellState : int { Settled = 0, SettledJoker = 1, Fresh = 2, FreshJoker = 3, Swapped = 4 };
+enum class CellState : int {
+    Settled = 0,
+    SettledJoker = 1,
+    Fresh = 2,
+    FreshJoker = 3,
+    Swapped = 4
+};
 
 enum class PremiumKind : int {
     NoSquare = 0,  // a hole: never drawn, never takes a tile, ends a line for the search
@@ -24,8 +30,12 @@ enum class PremiumKind : int {
 
 // The state is a truncating quotient, so an empty cell (-1) reads as Settled; callers that
 // care test for EmptyCell first.
-constexpr CellState StateOf(int value) { return static_cast<CellState>(value / CellStateStride); }
-constexpr int CellLetter(int value) { return value % CellStateStride; }
+constexpr CellState StateOf(int value) {
+    return static_cast<CellState>(value / CellStateStride);
+}
+constexpr int CellLetter(int value) {
+    return value % CellStateStride;
+}
 constexpr int MakeCell(int letter, CellState state) {
     return letter + CellStateStride * static_cast<int>(state);
 }

@@ -6,7 +6,8 @@ namespace Tessarix {
 
 std::uint32_t SystemSeconds() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(now).count());
 }
 
 }  // namespace Tessarix

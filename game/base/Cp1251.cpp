@@ -52,21 +52,24 @@ char ToNarrow(char16_t c) {
 std::u16string ToWide(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
-    for (char c : text) out += ToWide(c);
+    for (char c : text)
+        out += ToWide(c);
     return out;
 }
 
 std::string ToNarrow(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char16_t c : text) out += ToNarrow(c);
+    for (char16_t c : text)
+        out += ToNarrow(c);
     return out;
 }
 
 std::string Cp1251ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() * 2);
-    for (char c : text) AppendUtf8(out, ToWide(c));
+    for (char c : text)
+        AppendUtf8(out, ToWide(c));
     return out;
 }
 

@@ -11,11 +11,11 @@
 #include <random>
 #include <string>
 
+#include "RawDictionaryFile.h"
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryFile.h"
 #include "game/base/Cp1251.h"
 #include "game/base/Exceptions.h"
-#include "RawDictionaryFile.h"
 #include "support/TempDir.h"
 
 namespace Tessarix {
@@ -35,9 +35,9 @@ TEST(DictionaryCheck, SoundFilesOfEitherLanguagePass) {
               std::nullopt)
         << "twins are allowed";
     // One sorted sequence of all lengths is sorted within each length too.
-    EXPECT_EQ(
-        FindDictionaryDamage(RawDictionaryFile({{2, 2}, {3, 1}}, "AT\nCAT\nTO\n"), LetterSet::English()),
-        std::nullopt);
+    EXPECT_EQ(FindDictionaryDamage(RawDictionaryFile({{2, 2}, {3, 1}}, "AT\nCAT\nTO\n"),
+                                   LetterSet::English()),
+              std::nullopt);
     EXPECT_EQ(FindDictionaryDamage(EncodeDictionaryFile({Utf8ToCp1251("ЕЖ"), Utf8ToCp1251("КОТ")}),
                                    LetterSet::Russian()),
               std::nullopt);
@@ -65,7 +65,8 @@ TEST(DictionaryCheck, DamagedFilesAreRefusedWithTheReason) {
         {"a joker in a word", RawDictionaryFile({{3, 1}}, "C*T\n"), "outside the game's alphabet"},
         {"unsorted", RawDictionaryFile({{3, 2}}, "DOG\nCAT\n"), "not in order"},
         {"a one-letter line", RawDictionaryFile({{2, 2}}, "A\nATE\n"), "no word of 2 to 25"},
-        {"counts of the wrong lengths", RawDictionaryFile({{3, 2}}, "CATS\nAT\n"), "counts do not match"},
+        {"counts of the wrong lengths", RawDictionaryFile({{3, 2}}, "CATS\nAT\n"),
+         "counts do not match"},
         {"the right size from a wrong key",
          [] {
              std::string file = EncodeDictionaryFile({"AT", "CAT", "DOG"});

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "RawDictionaryFile.h"
 #include "dictionary/DictionaryFile.h"
 #include "game/base/Cp1251.h"
 #include "game/base/Exceptions.h"
-#include "RawDictionaryFile.h"
 #include "support/TempDir.h"
 
 namespace Tessarix {

@@ -12,11 +12,14 @@
 namespace Tessarix {
 namespace {
 
-std::string Digits(int count, char digit = '1') { return std::string(count, digit); }
+std::string Digits(int count, char digit = '1') {
+    return std::string(count, digit);
+}
 
 std::string FifteenLines() {
     std::string text = "15\n15\n";
-    for (int r = 0; r < 15; ++r) text += "1 1 1 1 1 1 1 " + std::string(r == 7 ? "6" : "1") + " 1 1 1 1 1 1 1\n";
+    for (int r = 0; r < 15; ++r)
+        text += "1 1 1 1 1 1 1 " + std::string(r == 7 ? "6" : "1") + " 1 1 1 1 1 1 1\n";
     return text;
 }
 
@@ -39,7 +42,8 @@ TEST(BoardTableFile, WellFormedFilesLoad) {
         EXPECT_EQ(grid.Rows(), c.rows) << c.name;
         EXPECT_EQ(grid.Columns(), c.columns) << c.name;
         for (unsigned r = 0; r < grid.Rows(); ++r) {
-            for (unsigned col = 0; col < grid.Columns(); ++col) EXPECT_EQ(grid.Cell(r, col), EmptyCell);
+            for (unsigned col = 0; col < grid.Columns(); ++col)
+                EXPECT_EQ(grid.Cell(r, col), EmptyCell);
         }
     }
 }

@@ -15,10 +15,8 @@ TEST(Board, PredicatesFollowTheCellState) {
         bool joker, settled, fresh, swapped;
     } cases[] = {
         {EmptyCell, false, true, false, false},  // empty reads as state 0
-        {16, false, true, false, false},
-        {16 + 34, true, true, false, false},
-        {16 + 68, false, false, true, false},
-        {16 + 102, true, false, true, false},
+        {16, false, true, false, false},        {16 + 34, true, true, false, false},
+        {16 + 68, false, false, true, false},   {16 + 102, true, false, true, false},
         {16 + 136, false, false, true, true},
     };
     Board board;
@@ -39,7 +37,8 @@ TEST(Board, OutsideTheBoardNothingIsStoredAndEverythingIsFalse) {
     board.SetCell(0, 3, 5);
     board.SetCell(static_cast<unsigned>(-1), 0, 5);
     for (unsigned r = 0; r < 2; ++r) {
-        for (unsigned c = 0; c < 3; ++c) EXPECT_EQ(board.Cell(r, c), EmptyCell);
+        for (unsigned c = 0; c < 3; ++c)
+            EXPECT_EQ(board.Cell(r, c), EmptyCell);
     }
     EXPECT_EQ(board.Premium(2, 0), -1);
     EXPECT_EQ(board.Premium(0, 3), -1);
@@ -77,7 +76,8 @@ TEST(Board, ANonSquareBoardAddressesEverySquareDistinctly) {
     Board board;
     board.Assign(BoardGrid(15, 17));
     for (unsigned r = 0; r < 15; ++r) {
-        for (unsigned c = 0; c < 17; ++c) board.SetCell(r, c, static_cast<int>(r * 17 + c));
+        for (unsigned c = 0; c < 17; ++c)
+            board.SetCell(r, c, static_cast<int>(r * 17 + c));
     }
     std::set<int> seen;
     for (unsigned r = 0; r < 15; ++r) {

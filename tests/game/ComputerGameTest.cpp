@@ -9,10 +9,10 @@
 #include <thread>
 
 #include "dictionary/Dictionary.h"
-#include "game/base/Exceptions.h"
 #include "game/GameFixture.h"
 #include "game/MoveChecker.h"
 #include "game/TileBag.h"
+#include "game/base/Exceptions.h"
 
 namespace Tessarix {
 namespace {

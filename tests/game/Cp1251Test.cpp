@@ -41,9 +41,13 @@ TEST(Cp1251, TextsConvertBetweenUtf8AndTheCodePage) {
 }
 
 TEST(Cp1251, MalformedUtf8NeverReadsPastTheText) {
-    EXPECT_EQ(Utf8ToCp1251("A\xD0"), "A?");       // cut off before its second byte
-    EXPECT_EQ(Utf8ToCp1251("\xFF" "B"), "?B");    // not a lead byte
-    EXPECT_EQ(Utf8ToCp1251("\xD0" "B"), "?B");    // continuation missing
+    EXPECT_EQ(Utf8ToCp1251("A\xD0"), "A?");  // cut off before its second byte
+    EXPECT_EQ(Utf8ToCp1251("\xFF"
+                           "B"),
+              "?B");  // not a lead byte
+    EXPECT_EQ(Utf8ToCp1251("\xD0"
+                           "B"),
+              "?B");                                   // continuation missing
     EXPECT_EQ(Utf8ToCp1251("\xF0\x9F\x98\x80"), "?");  // beyond UTF-16's basic plane
 }
 

@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "dictionary/Dictionary.h"
-#include "game/base/BoardTableFile.h"
-#include "game/base/Cp1251.h"
 #include "game/GameFixture.h"
 #include "game/RecordFile.h"
 #include "game/RecordRestore.h"
 #include "game/RecordTestSupport.h"
+#include "game/base/BoardTableFile.h"
+#include "game/base/Cp1251.h"
 
 namespace Tessarix {
 namespace {
@@ -193,11 +193,12 @@ TEST_F(GameRecordTest, AHumanTakingBackAJokerReplaysExactly) {
 
 TEST(GameRecordFile, ReadsBackWhatItWrites) {
     GameRecord record;
-    record.settings = {"russian",
-                       "Twin.tbl",
-                       2,
-                       5,
-                       {{SeatKind::Human, 1, Utf8ToCp1251("Аня")}, {SeatKind::Computer, 3, "2.computer"}}};
+    record.settings = {
+        "russian",
+        "Twin.tbl",
+        2,
+        5,
+        {{SeatKind::Human, 1, Utf8ToCp1251("Аня")}, {SeatKind::Computer, 3, "2.computer"}}};
     record.seed = 4000000000u;
     const LetterSet& letters = LetterSet::Russian();
     record.deal[0] = {0, 1, 2, 32, 31};

@@ -10,9 +10,9 @@
 #include <stdexcept>
 
 #include "dictionary/Dictionary.h"
+#include "game/GameFixture.h"
 #include "game/base/BoardTableFile.h"
 #include "game/base/Exceptions.h"
-#include "game/GameFixture.h"
 
 namespace Tessarix {
 namespace {

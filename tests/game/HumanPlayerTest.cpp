@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/Dictionary.h"
-#include "game/base/Exceptions.h"
 #include "game/GameFixture.h"
+#include "game/base/Exceptions.h"
 
 namespace Tessarix {
 namespace {

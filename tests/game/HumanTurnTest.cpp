@@ -5,9 +5,9 @@
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/UserWords.h"
-#include "game/base/Cp1251.h"
 #include "game/GameFixture.h"
 #include "game/TileBag.h"
+#include "game/base/Cp1251.h"
 #include "support/FileSizeLimit.h"
 
 namespace Tessarix {

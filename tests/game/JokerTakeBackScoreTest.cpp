@@ -10,8 +10,8 @@
 
 #include "ai/ComputerPlayer.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/Board.h"
 #include "game/MoveChecker.h"
+#include "game/base/Board.h"
 #include "game/base/TurnSignals.h"
 #include "settings/TextTable.h"
 #include "support/BoardFixture.h"

@@ -10,7 +10,9 @@
 namespace Tessarix {
 namespace {
 
-int Total(const std::vector<int>& counts) { return std::accumulate(counts.begin(), counts.end(), 0); }
+int Total(const std::vector<int>& counts) {
+    return std::accumulate(counts.begin(), counts.end(), 0);
+}
 
 TEST(LetterSet, BagSizesHoldTheTabledNumberOfTiles) {
     struct Case {
@@ -18,8 +20,9 @@ TEST(LetterSet, BagSizesHoldTheTabledNumberOfTiles) {
         int pool;
         int tiles;
     } cases[] = {
-        {LetterSet::English(), 0, 65}, {LetterSet::English(), 1, 100}, {LetterSet::English(), 2, 166},
-        {LetterSet::Russian(), 0, 80}, {LetterSet::Russian(), 1, 131}, {LetterSet::Russian(), 2, 211},
+        {LetterSet::English(), 0, 65},  {LetterSet::English(), 1, 100},
+        {LetterSet::English(), 2, 166}, {LetterSet::Russian(), 0, 80},
+        {LetterSet::Russian(), 1, 131}, {LetterSet::Russian(), 2, 211},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Total(c.set.TileCounts(c.pool)), c.tiles);

@@ -11,12 +11,12 @@
 #include <thread>
 
 #include "dictionary/Dictionary.h"
-#include "game/base/BoardTableFile.h"
-#include "game/base/Cp1251.h"
 #include "game/GameFixture.h"
 #include "game/RecordFile.h"
 #include "game/RecordRestore.h"
 #include "game/RecordTestSupport.h"
+#include "game/base/BoardTableFile.h"
+#include "game/base/Cp1251.h"
 
 namespace Tessarix {
 namespace {

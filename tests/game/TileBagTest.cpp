@@ -21,15 +21,13 @@ SecondsClock FixedClock(std::uint32_t seconds) {
 // pick the j-th tile not taken yet.
 std::vector<int> ReferenceShuffle(const std::vector<int>& tiles, std::mt19937& generator) {
     const std::size_t n = tiles.size();
-    if (n < 2)
-        return tiles;
+    if (n < 2) return tiles;
     std::vector<int> result(n);
     std::vector<bool> taken(n, false);
     std::size_t left = n;
     const auto pick = [&](std::size_t j) {
         for (std::size_t k = 0; k < n; ++k) {
-            if (taken[k])
-                continue;
+            if (taken[k]) continue;
             if (j-- == 0) {
                 taken[k] = true;
                 --left;

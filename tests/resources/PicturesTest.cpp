@@ -88,13 +88,13 @@ void EnsureGuiApplication() {
 }
 
 class PicturesTest : public ::testing::TestWithParam<Picture> {
-  protected:
+protected:
     static void SetUpTestSuite() { EnsureGuiApplication(); }
 };
 
 // Collects what Qt reports while it lives (the SVG reader warns about what it cannot draw).
 class QtMessages {
-  public:
+public:
     QtMessages() { previous_ = qInstallMessageHandler(&QtMessages::Collect); }
     ~QtMessages() { qInstallMessageHandler(previous_); }
     static QStringList& Collected() {
@@ -102,7 +102,7 @@ class QtMessages {
         return messages;
     }
 
-  private:
+private:
     static void Collect(QtMsgType, const QMessageLogContext&, const QString& message) {
         Collected().append(message);
     }
@@ -156,8 +156,7 @@ INSTANTIATE_TEST_SUITE_P(AllPictures, PicturesTest, ::testing::ValuesIn(kPicture
 std::vector<Picture> OpaquePictures() {
     std::vector<Picture> opaque;
     for (const Picture& p : kPictures) {
-        if (p.background == Background::Opaque)
-            opaque.push_back(p);
+        if (p.background == Background::Opaque) opaque.push_back(p);
     }
     return opaque;
 }
@@ -172,8 +171,7 @@ TEST_P(OpaquePicturesTest, HaveNoSeeThroughPixels) {
     int seeThrough = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) < 255)
-                ++seeThrough;
+            if (qAlpha(image.pixel(x, y)) < 255) ++seeThrough;
         }
     }
     EXPECT_EQ(seeThrough, 0) << p.number;

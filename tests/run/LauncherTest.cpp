@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 // programs in $T/bin (the only folder on PATH), a folder and documents with spaces in their
 // names, and an executable that is not on PATH.
 class LauncherTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         savedFolder_ = QDir::currentPath();
 
@@ -61,10 +61,10 @@ class LauncherTest : public ::testing::Test {
     RunSettings settings_{"search.test", "settings-panel --applet"};
     RunTest::RecordingLaunchService desktop_;
 
-  private:
+private:
     // Puts an environment variable back as it was, set or not.
     class SavedVariable {
-      public:
+    public:
         explicit SavedVariable(const char* name)
             : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), value_(qgetenv(name)) {}
         ~SavedVariable() {
@@ -75,7 +75,7 @@ class LauncherTest : public ::testing::Test {
             }
         }
 
-      private:
+    private:
         const char* name_;
         bool wasSet_;
         QByteArray value_;

@@ -13,7 +13,7 @@
 namespace RunTest {
 
 class RecordingLaunchService final : public Run::LaunchService {
-  public:
+public:
     bool Open(const QUrl& address) override {
         started.push_back(address.isLocalFile()
                               ? "open-file " + address.toLocalFile().toStdString()

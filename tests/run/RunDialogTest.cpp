@@ -22,11 +22,11 @@ namespace {
 // One application for the whole run, made before the first dialog and removed after the last
 // test, while Qt's own globals still exist.
 class ApplicationEnvironment final : public ::testing::Environment {
-  public:
+public:
     void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
     void TearDown() override { app_.reset(); }
 
-  private:
+private:
     int argc_ = 1;
     char name_[10] = "run_tests";
     char* argv_[2] = {name_, nullptr};
@@ -36,7 +36,7 @@ const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new Applica
 
 // The real dialog on the offscreen platform, with a recorder in place of the desktop.
 class RunDialogTest : public ::testing::Test {
-  protected:
+protected:
     QLineEdit* Edit() { return dialog_.findChild<QLineEdit*>("typedText"); }
     QPushButton* Button(const char* name) { return dialog_.findChild<QPushButton*>(name); }
 

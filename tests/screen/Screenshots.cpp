@@ -191,8 +191,7 @@ void PlayOneGame(const std::string& language, const QString& out,
         if (made) break;
     }
     screen.BoardView().RebuildBackBuffer();
-    for (const QSize size :
-         {QSize(720, 960), QSize(800, 600), QSize(1280, 720), QSize(480, 900)}) {
+    for (const QSize size : {QSize(720, 960), QSize(800, 600), QSize(1280, 720), QSize(480, 900)}) {
         ui->Frame().resize(size);
         TestSupport::SaveScreenshot(
             ui->Frame(), name + QString("-%1x%2.png").arg(size.width()).arg(size.height()));
@@ -252,8 +251,9 @@ void PlayOneGame(const std::string& language, const QString& out,
     TestSupport::SaveScreenshot(
         ui->Frame(), QString("%1/%2-winner.png").arg(out, QString::fromStdString(language)));
     ui->Frame().resize(1280, 720);
-    TestSupport::SaveScreenshot(ui->Frame(), QString("%1/%2-winner-1280x720.png")
-                                                 .arg(out, QString::fromStdString(language)));
+    TestSupport::SaveScreenshot(
+        ui->Frame(),
+        QString("%1/%2-winner-1280x720.png").arg(out, QString::fromStdString(language)));
     ui.reset();
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 int FilesIn(const std::filesystem::path& folder) {
     int count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+        ++count;
     return count;
 }
 

@@ -201,8 +201,8 @@ TEST_F(SettingsTest, OnlyRussianExactlySelectsTheRussianLetters) {
     struct Case {
         const char* line;
         int jokerCode;
-    } cases[] = {{"Language=russian", 32}, {"Language=Russian", 26}, {"Language", 26},
-                 {"Language=", 26}};
+    } cases[] = {
+        {"Language=russian", 32}, {"Language=Russian", 26}, {"Language", 26}, {"Language=", 26}};
     for (const Case& c : cases) {
         std::string file = kFullFile;
         file.replace(file.find("Language=russian"), 16, c.line);
@@ -248,7 +248,8 @@ TEST_F(SettingsTest, UseCustomDictionaryIsOnOnlyForTheNumberOne) {
     } cases[] = {{"1", true}, {"0", false}, {"2", false}, {"yes", true}};
     for (const Case& c : cases) {
         std::string file = kFullFile;
-        file.replace(file.find("UseCustomDictionary=0"), 21, std::string("UseCustomDictionary=") + c.value);
+        file.replace(file.find("UseCustomDictionary=0"), 21,
+                     std::string("UseCustomDictionary=") + c.value);
         EXPECT_EQ(LoadWith(file).UseCustomDictionary(), c.on) << c.value;
     }
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/GameControl.h"
 #include "game/base/Board.h"
 #include "gui/Application.h"
 #include "gui/HelpLauncher.h"
@@ -18,7 +19,6 @@
 #include "platform/Registry.h"
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
-#include "dialogs/GameControl.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/TempDir.h"
 

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <functional>
 #include <filesystem>
+#include <functional>
 
 #include "ShellFixture.h"
 #include "gui/BackgroundBuffer.h"

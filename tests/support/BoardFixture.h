@@ -46,8 +46,7 @@ inline std::vector<int> ParseRow(const std::string& utf8, const Tessarix::Letter
     const std::string row = Tessarix::Utf8ToCp1251(utf8);
     std::vector<int> cells;
     for (std::size_t i = 0; i < row.size(); ++i) {
-        if (IsBlank(row[i]))
-            continue;
+        if (IsBlank(row[i])) continue;
         if (row[i] == '.') {
             cells.push_back(Tessarix::EmptyCell);
             continue;
@@ -63,8 +62,7 @@ inline std::vector<int> ParseRow(const std::string& utf8, const Tessarix::Letter
             state = joker ? CellState::FreshJoker : CellState::Fresh;
             ++i;
         } else if (suffix == '!') {
-            if (joker)
-                throw std::invalid_argument("a swapped square holds a letter: " + utf8);
+            if (joker) throw std::invalid_argument("a swapped square holds a letter: " + utf8);
             state = CellState::Swapped;
             ++i;
         }
@@ -76,10 +74,8 @@ inline std::vector<int> ParseRow(const std::string& utf8, const Tessarix::Letter
 inline std::vector<int> ParseDigits(const std::string& row) {
     std::vector<int> kinds;
     for (char c : row) {
-        if (IsBlank(c))
-            continue;
-        if (c < '0' || c > '6')
-            throw std::invalid_argument("not a premium kind in row: " + row);
+        if (IsBlank(c)) continue;
+        if (c < '0' || c > '6') throw std::invalid_argument("not a premium kind in row: " + row);
         kinds.push_back(c - '0');
     }
     return kinds;
@@ -100,15 +96,12 @@ inline Tessarix::BoardGrid MakeBoard(const std::vector<std::string>& cells,
     Tessarix::BoardGrid grid(rows, columns);
     for (unsigned r = 0; r < rows; ++r) {
         const std::vector<int> values = ParseRow(cells[r], letters);
-        if (values.size() != columns)
-            throw std::invalid_argument("ragged row: " + cells[r]);
+        if (values.size() != columns) throw std::invalid_argument("ragged row: " + cells[r]);
         for (unsigned c = 0; c < columns; ++c)
             grid.SetCell(r, c, values[c]);
-        if (premiums.empty())
-            continue;
+        if (premiums.empty()) continue;
         const std::vector<int> kinds = ParseDigits(premiums[r]);
-        if (kinds.size() != columns)
-            throw std::invalid_argument("ragged premiums: " + premiums[r]);
+        if (kinds.size() != columns) throw std::invalid_argument("ragged premiums: " + premiums[r]);
         for (unsigned c = 0; c < columns; ++c) {
             grid.SetPremium(r, c, static_cast<Tessarix::PremiumKind>(kinds[c]));
         }
@@ -125,8 +118,7 @@ inline std::vector<std::string> BoardRows(const Tessarix::BoardGrid& grid,
     for (unsigned r = 0; r < grid.Rows(); ++r) {
         std::string row;
         for (unsigned c = 0; c < grid.Columns(); ++c) {
-            if (c > 0)
-                row += ' ';
+            if (c > 0) row += ' ';
             const int value = grid.Cell(r, c);
             if (value == Tessarix::EmptyCell) {
                 row += '.';
@@ -134,13 +126,10 @@ inline std::vector<std::string> BoardRows(const Tessarix::BoardGrid& grid,
             }
             const CellState state = Tessarix::StateOf(value);
             char letter = letters.ShownLetter(Tessarix::CellLetter(value));
-            if (Tessarix::IsJokerState(state))
-                letter = static_cast<char>(letter + 0x20);
+            if (Tessarix::IsJokerState(state)) letter = static_cast<char>(letter + 0x20);
             row += Tessarix::Cp1251ToUtf8(std::string(1, letter));
-            if (state == CellState::Fresh || state == CellState::FreshJoker)
-                row += '+';
-            if (state == CellState::Swapped)
-                row += '!';
+            if (state == CellState::Fresh || state == CellState::FreshJoker) row += '+';
+            if (state == CellState::Swapped) row += '!';
         }
         rows.push_back(row);
     }

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "game/base/ManualResetEvent.h"
 #include "game/ScreenLink.h"
 #include "game/ScreenReplies.h"
+#include "game/base/ManualResetEvent.h"
 #include "settings/Settings.h"
 
 namespace TestSupport {

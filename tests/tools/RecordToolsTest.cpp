@@ -107,9 +107,10 @@ TEST_F(RecordTools, TheSameSeedPlaysTheSameGamesWithTheSeatsSwapped) {
 }
 
 TEST_F(RecordTools, TheExpertAndTheTopSeatPlayWholeGamesThatReplay) {
-    const Result r = Play("--language english --seats computer:4,computer:top --seed 5 --games 2 "
-                          "--bag 0 --record " +
-                          File("expert.rec"));
+    const Result r = Play(
+        "--language english --seats computer:4,computer:top --seed 5 --games 2 "
+        "--bag 0 --record " +
+        File("expert.rec"));
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(Lines(r.out).size(), 3u) << r.out;
     const std::string record = folder_.Read("expert.rec");

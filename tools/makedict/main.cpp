@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "dictionary/DictionaryFile.h"
+#include "game/base/FileReplace.h"
 #include "game/base/LetterSet.h"
 #include "makedict/WordList.h"
-#include "game/base/FileReplace.h"
 
 namespace {
 

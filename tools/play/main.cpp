@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "game/Game.h"
+#include "game/RecordFile.h"
 #include "game/base/BoardTableFile.h"
 #include "game/base/Clock.h"
 #include "game/base/Cp1251.h"
 #include "game/base/Exceptions.h"
-#include "game/Game.h"
-#include "game/RecordFile.h"
 #include "play/Arguments.h"
 #include "play/HeadlessScreen.h"
 #include "settings/Settings.h"

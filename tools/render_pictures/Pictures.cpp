@@ -22,8 +22,7 @@ QList<int> PictureNumbers() {
     for (const QString& name : QDir(QStringLiteral(":/pictures")).entryList(QDir::Files)) {
         bool ok = false;
         const int number = name.toInt(&ok);
-        if (ok)
-            numbers.append(number);
+        if (ok) numbers.append(number);
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;
@@ -35,8 +34,7 @@ QSize NominalSize(int number) {
 
 QString Title(int number) {
     QFile file(PathOf(number));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     const auto match =
         QRegularExpression(QStringLiteral("<title>([^<]*)</title>")).match(file.readAll());
     return match.hasMatch() ? match.captured(1) : QString();

@@ -97,8 +97,7 @@ void StatusBar(QPainter& p, const Canvas& c, bool gameShown, bool secondPlayersT
     p.setClipRect(c.Design(0, 0, 480, 30));
     Draw(p, kStatusBar, c.Design(0, 0, 480, 31));
     p.restore();
-    if (!gameShown)
-        return;
+    if (!gameShown) return;
     p.setPen(Qt::black);
     p.setFont(Font(15, c.scale, true));
     const QRectF text = c.Design(6, 0, 468, 30);
@@ -145,8 +144,7 @@ void Board(QPainter& p, const Canvas& c, const QString& tablePath, const Laid& l
     for (unsigned row = 0; row < grid.Rows(); ++row) {
         for (unsigned column = 0; column < grid.Columns(); ++column) {
             const int kind = grid.Premium(row, column);
-            if (kind == 0)
-                continue;
+            if (kind == 0) continue;
             const QRectF target(x0 + int(column) * cell, y0 + int(row) * cell, cell, cell);
             const auto tile = laid.find({int(row), int(column)});
             if (tile == laid.end()) {
@@ -220,7 +218,7 @@ namespace {
 
 // A widget that paints a picture as its background and holds real controls.
 class Backdrop : public QWidget {
-  public:
+public:
     Backdrop(int picture, double scale) : picture_(picture) {
         resize(int(kWidth * scale), int(kHeight * scale));
         QFont f = font();
@@ -228,13 +226,13 @@ class Backdrop : public QWidget {
         setFont(f);
     }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         Draw(p, picture_, rect());
     }
 
-  private:
+private:
     int picture_;
 };
 

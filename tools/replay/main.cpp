@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "game/base/Cp1251.h"
-#include "game/base/Exceptions.h"
 #include "game/RecordFile.h"
 #include "game/RecordRestore.h"
+#include "game/base/Cp1251.h"
+#include "game/base/Exceptions.h"
 
 namespace {
 
