@@ -6,6 +6,7 @@
 #include "dictionary/UserWords.h"
 #include "game/PlayerFactory.h"
 #include "game/ScreenLink.h"
+#include "game/SilentScreen.h"
 #include "game/TileBag.h"
 #include "game/base/Cp1251.h"
 #include "game/base/Exceptions.h"
@@ -21,40 +22,9 @@ constexpr int kPassesToEnd = 6;
 // The game thread of the Game running on this thread, if any.
 thread_local const Game* currentGameThread = nullptr;
 
-// Stands in for the screen while none is bound: shows nothing, answers every box with Ok.
-class NoScreen final : public ScreenLink {
-public:
-    void ShowWaitCursor() override {}
-    void RestoreCursor() override {}
-    void DisableInput() override {}
-    void EnableInput() override {}
-    void RelayoutBoard() override {}
-    void RedrawBoard() override {}
-    void CancelDrag() override {}
-    void ClearSelection() override {}
-    void ClearRackTiles() override {}
-    void AddRackTile(char16_t, bool) override {}
-    std::u16string ExchangeTileList() override { return {}; }
-    void ClearExchangeTiles() override {}
-    void ReleaseExchange() override {}
-    void SetCaptions(const std::string&, const std::string&) override {}
-    void SetGameShown(bool) override {}
-    void SetTurnFlag(bool) override {}
-    void ToggleTurn() override {}
-    void SetResults(const std::string&, const std::string&, const std::string&, const std::string&,
-                    const std::string&) override {}
-    void ShowResults() override {}
-    Answer ShowMessageBox(const std::string&, const std::string&, Buttons) override {
-        return Answer::Ok;
-    }
-    void EndProgram() override {}
-    void OfferSettings() override {}
-    void AbandonWaits() override {}
-    void ResumeWaits() override {}
-};
-
-NoScreen& NoScreenInstance() {
-    static NoScreen none;
+// Stands in for the screen while none is bound.
+SilentScreen& NoScreenInstance() {
+    static SilentScreen none;
     return none;
 }
 
