@@ -153,7 +153,14 @@ bool StylusPlayer::ChooseMenuItem(int command) {
             QAction* next = level + 1 < path.size() ? path[level + 1]->menuAction() : action;
             QTest::mouseClick(shown, Qt::LeftButton, {}, Centre(shown->actionGeometry(next)));
         }
-        return true;
+        // The chosen item closes its menus; on a busy machine a menu can stay the active window
+        // a little longer, and a field clicked meanwhile would not get the keys.
+        return QTest::qWaitFor(
+            [] {
+                return !QApplication::activePopupWidget() &&
+                       !qobject_cast<QMenu*>(QApplication::activeWindow());
+            },
+            kHangGuardMs);
     }
     return false;
 }
@@ -177,9 +184,20 @@ bool StylusPlayer::ChooseInCombo(QComboBox* combo, int index) {
            combo->currentIndex() == index;
 }
 
+// The on-screen keys type into the focused field, which it gets once its window is active. On a
+// busy machine the offscreen platform can leave a closed menu the active window; a window manager
+// makes the window that is clicked active, which this does in its place.
+bool StylusPlayer::Focus(QWidget* field) {
+    if (QTest::qWaitFor([field] { return field->hasFocus(); }, 2000)) return true;
+    QApplication::setActiveWindow(field->window());
+    QTest::mouseClick(field, Qt::LeftButton);
+    return QTest::qWaitFor([field] { return field->hasFocus(); }, 2000);
+}
+
 bool StylusPlayer::TypeOnKeyboard(QLineEdit* field, const QString& text) {
     SoftKeyboard& keys = ui_.Keyboard();
     QTest::mouseClick(field, Qt::LeftButton);
+    if (!Focus(field)) return false;
     QToolButton* clear = keys.Key(QStringLiteral("\u2327"));
     if (!clear) return false;
     QTest::mouseClick(clear, Qt::LeftButton);
@@ -342,6 +360,7 @@ Turn StylusPlayer::LayMove(const LetterSet& letters, const Dictionary& dictionar
 bool StylusPlayer::AnswerJoker(char16_t letter) {
     ChooseSymbolDlg& box = Screen(ui_).JokerBox();
     if (!QTest::qWaitFor([&box] { return box.IsOpen(); }, 2000)) return false;
+    if (!Focus(box.Edit())) return false;
     QToolButton* key = ui_.Keyboard().Key(QString(QChar(letter)));
     if (!key) return false;
     QTest::mouseClick(key, Qt::LeftButton);

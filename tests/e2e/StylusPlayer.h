@@ -87,6 +87,8 @@ public:
     const std::vector<QString>& Boxes() const;
 
 private:
+    // Waits until `field` has the keyboard focus, making its window active if it must.
+    bool Focus(QWidget* field);
     Turn LayMove(const Tessarix::LetterSet& letters, const Tessarix::Dictionary& dictionary,
                  int handSize);
     Turn Exchange();
