@@ -126,15 +126,7 @@ protected:
                                                 : TextTable::Instance().GetText(Text::Friendship);
         EXPECT_EQ(winner.Result(WinnerBoard::Winner), expectedWinner);
         // No box came up but the question before a pass.
-        // The boxes of both games, so the question in either interface language.
-        const QString passQuestions[] = {
-            GuiPrimitives::Wide(TextTable("english").GetText(Text::PassQuestion)),
-            GuiPrimitives::Wide(TextTable("russian").GetText(Text::PassQuestion))};
-        std::vector<QString> others;
-        for (const QString& box : player.Boxes()) {
-            if (!box.contains(passQuestions[0]) && !box.contains(passQuestions[1]))
-                others.push_back(box);
-        }
+        const std::vector<QString> others = player.BoxesButThePassQuestion();
         EXPECT_TRUE(others.empty()) << others.front().toStdString();
         ASSERT_TRUE(player.CloseResults());
     }

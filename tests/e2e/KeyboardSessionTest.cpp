@@ -133,15 +133,7 @@ protected:
         EXPECT_GT(moves, 0);
         EXPECT_EQ(ui.Screen().Winner().Result(WinnerBoard::FirstScore), std::to_string(score));
         // Passing asks first; no other box may come up.
-        // The boxes of both games, so the question in either interface language.
-        const QString passQuestions[] = {
-            GuiPrimitives::Wide(TextTable("english").GetText(Text::PassQuestion)),
-            GuiPrimitives::Wide(TextTable("russian").GetText(Text::PassQuestion))};
-        std::vector<QString> others;
-        for (const QString& box : player.Boxes()) {
-            if (!box.contains(passQuestions[0]) && !box.contains(passQuestions[1]))
-                others.push_back(box);
-        }
+        const std::vector<QString> others = player.BoxesButThePassQuestion();
         EXPECT_TRUE(others.empty()) << others.front().toStdString();
         ASSERT_TRUE(player.CloseResults());
     }

@@ -122,6 +122,17 @@ const std::vector<QString>& StylusPlayer::Boxes() const {
     return boxes_->Texts();
 }
 
+std::vector<QString> StylusPlayer::BoxesButThePassQuestion() const {
+    const QString questions[] = {
+        GuiPrimitives::Wide(TextTable("english").GetText(Text::PassQuestion)),
+        GuiPrimitives::Wide(TextTable("russian").GetText(Text::PassQuestion))};
+    std::vector<QString> others;
+    for (const QString& box : Boxes()) {
+        if (!box.contains(questions[0]) && !box.contains(questions[1])) others.push_back(box);
+    }
+    return others;
+}
+
 void StylusPlayer::Tap(QWidget* widget, const QPoint& at) {
     QTest::mousePress(widget, Qt::LeftButton, {}, at);
     QTest::mouseRelease(widget, Qt::LeftButton, {}, at);

@@ -85,6 +85,9 @@ public:
 
     // The texts of the message boxes that came up (each was closed with its default button).
     const std::vector<QString>& Boxes() const;
+    // The boxes shown but the question before a pass, in either interface language (the boxes
+    // of every game so far).
+    std::vector<QString> BoxesButThePassQuestion() const;
 
 private:
     // Waits until `field` has the keyboard focus, making its window active if it must.
