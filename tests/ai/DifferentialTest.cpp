@@ -20,6 +20,7 @@
 
 #include "ReferenceTurn.h"
 #include "SelfPlay.h"
+#include "TestBoards.h"
 #include "ai/ComputerPlayer.h"
 #include "ai/JokerSwaps.h"
 #include "ai/MoveSearch.h"
@@ -200,21 +201,7 @@ Dictionary MakeDictionary(std::mt19937& random, const LetterSet& letters,
 }
 
 BoardGrid MakeEmptyBoard(std::mt19937& random) {
-    const unsigned rows = std::uniform_int_distribution(5u, 10u)(random);
-    const unsigned columns = std::uniform_int_distribution(5u, 10u)(random);
-    BoardGrid board(rows, columns);
-    std::discrete_distribution<int> kind({4, 60, 6, 4, 4, 3, 0});
-    for (unsigned r = 0; r < rows; ++r) {
-        for (unsigned c = 0; c < columns; ++c)
-            board.SetPremium(r, c, static_cast<PremiumKind>(kind(random)));
-    }
-    const int stars = std::uniform_int_distribution(1, 2)(random);
-    for (int i = 0; i < stars; ++i) {
-        board.SetPremium(std::uniform_int_distribution(0u, rows - 1)(random),
-                         std::uniform_int_distribution(0u, columns - 1)(random),
-                         PremiumKind::Start);
-    }
-    return board;
+    return Testing::MakeRandomEmptyBoard(random, 5u, 10u, 2);
 }
 
 std::vector<int> MakeRack(std::mt19937& random, const LetterSet& letters,

@@ -19,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "TestBoards.h"
 #include "ai/PlacementGenerator.h"
 #include "ai/WordIndex.h"
 #include "game/MoveChecker.h"
@@ -194,21 +195,7 @@ Dictionary MakeDictionary(std::mt19937& random, const std::string& alphabet) {
 }
 
 BoardGrid MakeEmptyBoard(std::mt19937& random) {
-    const unsigned rows = std::uniform_int_distribution(4u, 9u)(random);
-    const unsigned columns = std::uniform_int_distribution(4u, 9u)(random);
-    BoardGrid board(rows, columns);
-    std::discrete_distribution<int> kind({4, 60, 6, 4, 4, 3, 0});
-    for (unsigned r = 0; r < rows; ++r) {
-        for (unsigned c = 0; c < columns; ++c)
-            board.SetPremium(r, c, static_cast<PremiumKind>(kind(random)));
-    }
-    const int stars = std::uniform_int_distribution(1, 3)(random);
-    for (int i = 0; i < stars; ++i) {
-        board.SetPremium(std::uniform_int_distribution(0u, rows - 1)(random),
-                         std::uniform_int_distribution(0u, columns - 1)(random),
-                         PremiumKind::Start);
-    }
-    return board;
+    return Testing::MakeRandomEmptyBoard(random, 4u, 9u, 3);
 }
 
 LetterCounts MakeRack(std::mt19937& random, const LetterSet& letters, const std::string& alphabet) {

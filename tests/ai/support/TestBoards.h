@@ -9,6 +9,7 @@
 //   *  star    #  hole
 // A board without a premium picture is plain, holes taken from the cell picture.
 
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,28 @@
 #include "game/base/LetterSet.h"
 
 namespace Tessarix::Testing {
+
+// A random board for the generated positions of the differential tests: `minSide` to `maxSide`
+// rows and columns of mostly plain squares with some holes and premiums, and one to `maxStars`
+// stars (two may fall on one square).
+inline BoardGrid MakeRandomEmptyBoard(std::mt19937& random, unsigned minSide, unsigned maxSide,
+                                      int maxStars) {
+    const unsigned rows = std::uniform_int_distribution(minSide, maxSide)(random);
+    const unsigned columns = std::uniform_int_distribution(minSide, maxSide)(random);
+    BoardGrid board(rows, columns);
+    std::discrete_distribution<int> kind({4, 60, 6, 4, 4, 3, 0});
+    for (unsigned r = 0; r < rows; ++r) {
+        for (unsigned c = 0; c < columns; ++c)
+            board.SetPremium(r, c, static_cast<PremiumKind>(kind(random)));
+    }
+    const int stars = std::uniform_int_distribution(1, maxStars)(random);
+    for (int i = 0; i < stars; ++i) {
+        board.SetPremium(std::uniform_int_distribution(0u, rows - 1)(random),
+                         std::uniform_int_distribution(0u, columns - 1)(random),
+                         PremiumKind::Start);
+    }
+    return board;
+}
 
 inline std::vector<std::string> ToCp1251(const std::vector<std::string>& rows) {
     std::vector<std::string> out;
