@@ -9,11 +9,14 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,18 +63,27 @@ protected:
     void Run(const std::function<void(UserInterface&, StylusPlayer&)>& session) {
         bool ran = false;
         programReturned = false;
-        const int status = TestSupport::RunProgram({"tessarix"}, [&](UserInterface& ui) {
-            QTimer::singleShot(0, [&] {
-                ran = true;
-                StylusPlayer player(ui);
-                session(ui, player);
-                StylusPlayer::Quit(ui);
-                QTimer::singleShot(TestSupport::kHangGuardMs, [] {
-                    ADD_FAILURE() << "Ctrl+Q did not end the program";
-                    QCoreApplication::exit(1);
-                });
+        std::unique_ptr<StylusPlayer> player;
+        std::function<void(UserInterface&)> start = [&](UserInterface& ui) {
+            // A box the restore put up at start runs a loop of its own: a session run from inside
+            // that loop would hold the box's answer from the game until the session ended. The
+            // player answers the box, and the session starts from the program's own loop.
+            if (!player) player = std::make_unique<StylusPlayer>(ui);
+            if (QThread::currentThread()->loopLevel() > 1) {
+                QTimer::singleShot(20, [&] { start(ui); });
+                return;
+            }
+            ran = true;
+            session(ui, *player);
+            StylusPlayer::Quit(ui);
+            player.reset();
+            QTimer::singleShot(TestSupport::kHangGuardMs, [] {
+                ADD_FAILURE() << "Ctrl+Q did not end the program";
+                QCoreApplication::exit(1);
             });
-        });
+        };
+        const int status = TestSupport::RunProgram(
+            {"tessarix"}, [&](UserInterface& ui) { QTimer::singleShot(0, [&] { start(ui); }); });
         programReturned = true;
         EXPECT_EQ(status, 0);
         EXPECT_TRUE(ran);
