@@ -1,5 +1,7 @@
 #include "game/GameRecord.h"
 
+#include <algorithm>
+
 namespace Tessarix {
 namespace {
 
@@ -103,6 +105,18 @@ std::vector<RecordWord> MoveWords(const BoardGrid& before,
         }
     }
     return words;
+}
+
+void TakeBackTurns(GameRecord& record, int seat, int undone) {
+    const int turns = static_cast<int>(record.turns.size());
+    undone = std::clamp(undone, 0, turns);
+    if (undone == 0) return;
+    const int kept = turns - undone;
+    record.turns.resize(static_cast<std::size_t>(kept));
+    for (RecordTakeBack& earlier : record.takeBacks)
+        earlier.turn = std::min(earlier.turn, kept);
+    record.takeBacks.push_back({kept, seat, undone});
+    record.finished = false;
 }
 
 }  // namespace Tessarix

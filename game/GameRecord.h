@@ -77,12 +77,24 @@ struct RecordTurn {
     bool operator==(const RecordTurn&) const = default;
 };
 
+// Turns taken back: after the first `turn` turns, `seat`'s player took back `undone` turns.
+struct RecordTakeBack {
+    int turn = 0;
+    int seat = 1;
+    int undone = 1;
+    bool operator==(const RecordTakeBack&) const = default;
+};
+
 struct GameRecord {
     RecordSettings settings;
     std::uint32_t seed = 0;
     std::vector<int> deal[2];  // the racks dealt, seat 1 first
     std::vector<RecordTurn> turns;
     bool finished = false;
+    int hints[2] = {0, 0};  // hints each seat's player asked for
+    // In the order they were made, the turns kept never falling and never beyond the record's
+    // turns (TakeBackTurns keeps them so).
+    std::vector<RecordTakeBack> takeBacks;
     bool operator==(const GameRecord&) const = default;
 
     const LetterSet& Letters() const;
@@ -100,6 +112,10 @@ TilePlacement ToTilePlacement(const RecordPlacement& placement);
 std::vector<RecordWord> MoveWords(const BoardGrid& before,
                                   const std::vector<RecordPlacement>& placements,
                                   const LetterSet& letters);
+
+// Takes the last `undone` turns off the record (all of them when more) for `seat`'s player and
+// notes it; earlier take-backs beyond the turns kept are moved back to them.
+void TakeBackTurns(GameRecord& record, int seat, int undone);
 
 // The tiles left in the bag after the record's last turn: the pool less the deal and the draws,
 // with the tiles given back.

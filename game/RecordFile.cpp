@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 #include "ai/ComputerPlayer.h"
@@ -219,8 +220,20 @@ std::string FormatRecord(const GameRecord& record) {
     for (int seat = 0; seat < 2; ++seat) {
         out << "deal " << seat + 1 << ' ' << TilesText(letters, record.deal[seat]) << '\n';
     }
+    if (record.hints[0] != 0 || record.hints[1] != 0)
+        out << "hints " << record.hints[0] << ' ' << record.hints[1] << '\n';
+    std::size_t takeBack = 0;
+    const auto takeBacksAfter = [&](int turns) {
+        for (; takeBack < record.takeBacks.size() && record.takeBacks[takeBack].turn <= turns;
+             ++takeBack) {
+            const RecordTakeBack& t = record.takeBacks[takeBack];
+            out << "takeback after " << t.turn << " seat " << t.seat << " undid " << t.undone
+                << '\n';
+        }
+    };
     int number = 0;
     for (const RecordTurn& turn : record.turns) {
+        takeBacksAfter(number);
         out << "turn " << ++number << " seat " << turn.seat << ' ' << KindName(turn.kind)
             << " rack " << TilesText(letters, turn.rack);
         if (turn.kind == TurnKind::Move) {
@@ -240,6 +253,7 @@ std::string FormatRecord(const GameRecord& record) {
         out << " score " << turn.score << " total " << turn.totals[0] << ' ' << turn.totals[1]
             << " drew " << TilesText(letters, turn.drawn) << '\n';
     }
+    takeBacksAfter(std::numeric_limits<int>::max());
     if (record.finished) out << "finished\n";
     return out.str();
 }
@@ -334,6 +348,30 @@ GameRecord ParseRecord(std::string_view text) {
         if (keyword == "finished") {
             reader.End();
             record.finished = true;
+            continue;
+        }
+        if (keyword == "hints") {
+            if (!record.turns.empty() || !record.takeBacks.empty() || record.hints[0] != 0 ||
+                record.hints[1] != 0) {
+                reader.Fail("\"hints\" belongs once before the turns");
+            }
+            record.hints[0] = reader.Number(0, 1 << 20);
+            record.hints[1] = reader.Number(0, 1 << 20);
+            reader.End();
+            continue;
+        }
+        if (keyword == "takeback") {
+            RecordTakeBack takeBack;
+            reader.Expect("after");
+            takeBack.turn = reader.Number(0, 1 << 20);
+            if (takeBack.turn != static_cast<int>(record.turns.size()))
+                reader.Fail("a take-back stands after the turn it keeps");
+            reader.Expect("seat");
+            takeBack.seat = reader.Number(1, 2);
+            reader.Expect("undid");
+            takeBack.undone = reader.Number(1, 1 << 20);
+            reader.End();
+            record.takeBacks.push_back(takeBack);
             continue;
         }
         if (keyword != "turn") reader.Fail("\"turn\" or \"finished\" expected");

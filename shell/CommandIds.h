@@ -13,6 +13,8 @@ constexpr int Russian = GuiPrimitives::RussianItem;  // 32808
 constexpr int About = 40002;
 constexpr int Scoresheet = 40010;
 constexpr int ShuffleRack = 40011;
+constexpr int Hint = 40012;
+constexpr int TakeBack = 40013;
 // The menu bar's drop-down buttons.
 constexpr int GameMenu = 40004;
 constexpr int OptionsMenu = 229;

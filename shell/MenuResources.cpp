@@ -24,6 +24,8 @@ struct Texts {
     const char* newGame;
     const char* scoresheet;
     const char* shuffle;
+    const char* hint;
+    const char* takeBack;
     const char* exit;
     const char* options;
     const char* dictionary;
@@ -40,7 +42,8 @@ MenuResource Build(int number, const Texts& t) {
         {Command::GameMenu,
          t.game,
          {Item(Command::NewGame, t.newGame), Item(Command::Scoresheet, t.scoresheet),
-          Item(Command::ShuffleRack, t.shuffle), Separator(), Item(Command::Exit, t.exit)}},
+          Item(Command::ShuffleRack, t.shuffle), Item(Command::Hint, t.hint),
+          Item(Command::TakeBack, t.takeBack), Separator(), Item(Command::Exit, t.exit)}},
         {Command::OptionsMenu,
          t.options,
          {Item(Command::Dictionary, t.dictionary),
@@ -54,12 +57,13 @@ MenuResource Build(int number, const Texts& t) {
 }  // namespace
 
 const MenuResource& LoadMenuResource(int number) {
-    static const MenuResource english =
-        Build(kEnglishMenu, {"Game", "New game", "Scoresheet", "Shuffle rack", "Exit", "Options",
-                             "Dictionary", "Language", "English", "Russian", "About"});
+    static const MenuResource english = Build(
+        kEnglishMenu, {"Game", "New game", "Scoresheet", "Shuffle rack", "Hint", "Take back",
+                       "Exit", "Options", "Dictionary", "Language", "English", "Russian", "About"});
     static const MenuResource russian =
-        Build(kRussianMenu, {"Игра", "Новая игра", "Протокол игры", "Перемешать фишки", "Выход",
-                             "Настройки", "Словарь", "Язык", "English", "Русский", "О программе"});
+        Build(kRussianMenu, {"Игра", "Новая игра", "Протокол игры", "Перемешать фишки", "Подсказка",
+                             "Вернуть ход", "Выход", "Настройки", "Словарь", "Язык", "English",
+                             "Русский", "О программе"});
     if (number == kEnglishMenu) return english;
     if (number == kRussianMenu) return russian;
     throw std::out_of_range("no menu " + std::to_string(number));

@@ -38,7 +38,9 @@ void ShowFatal(const QString& text) {
 
 std::vector<Application::Accelerator> ProgramAccelerators() {
     return {{QKeyCombination(Qt::ControlModifier, Qt::Key_Q), Command::Exit},
-            {QKeyCombination(Qt::ControlModifier, Qt::Key_R), Command::ShuffleRack}};
+            {QKeyCombination(Qt::ControlModifier, Qt::Key_R), Command::ShuffleRack},
+            {QKeyCombination(Qt::ControlModifier, Qt::Key_H), Command::Hint},
+            {QKeyCombination(Qt::ControlModifier, Qt::Key_Z), Command::TakeBack}};
 }
 
 int RunTessarix(GameControl& game, const QString& instanceKey, const ShownHook& shown) {

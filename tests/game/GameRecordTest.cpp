@@ -233,5 +233,58 @@ TEST(GameRecordFile, ReadsBackWhatItWrites) {
     (void)letters;
 }
 
+// Hints and take-backs ride along in the file and are written only when there are any, so a
+// game played without them keeps the record it always had.
+TEST(GameRecordFile, KeepsHintsAndTakeBacksInTheirPlaces) {
+    GameRecord record;
+    record.settings.table = "Classic.tbl";
+    record.settings.hand = 2;
+    record.deal[0] = {0, 1};
+    record.deal[1] = {2, 3};
+    for (int seat : {1, 2, 1, 2}) {
+        RecordTurn pass;
+        pass.seat = seat;
+        pass.rack = record.deal[seat - 1];
+        record.turns.push_back(pass);
+    }
+    const std::string plain = FormatRecord(record);
+    EXPECT_EQ(plain.find("hints"), std::string::npos);
+    EXPECT_EQ(plain.find("takeback"), std::string::npos);
+
+    record.hints[0] = 3;
+    TakeBackTurns(record, 1, 2);  // two turns off: two kept
+    ASSERT_EQ(record.turns.size(), 2u);
+    record.turns.push_back(record.turns[0]);
+    TakeBackTurns(record, 1, 2);  // one kept; the first take-back's turns are gone too
+    EXPECT_EQ(record.takeBacks, (std::vector<RecordTakeBack>{{1, 1, 2}, {1, 1, 2}}));
+    record.turns.push_back(record.turns[0]);
+    record.turns.back().seat = 2;
+    TakeBackTurns(record, 2, 5);  // more than there are: all of them
+    EXPECT_TRUE(record.turns.empty());
+    EXPECT_EQ(record.takeBacks.back(), (RecordTakeBack{0, 2, 2}));
+    record.turns.push_back(RecordTurn{});
+    record.turns.back().rack = record.deal[0];
+
+    const std::string text = FormatRecord(record);
+    EXPECT_EQ(ParseRecord(text), record) << text;
+    EXPECT_NE(text.find("deal 2 CD\nhints 3 0\ntakeback after 0 seat 1 undid 2\n"
+                        "takeback after 0 seat 1 undid 2\ntakeback after 0 seat 2 undid 2\n"
+                        "turn 1 "),
+              std::string::npos)
+        << text;
+
+    // A take-back is read only where it stands: after the turns it kept.
+    for (const char* wrong :
+         {"takeback after 1 seat 1 undid 2\n", "takeback after 0 seat 3 undid 1\n",
+          "takeback after 0 seat 1 undid 0\n", "hints 1\n"}) {
+        std::string bad = plain;
+        bad.insert(bad.find("turn 1 "), wrong);
+        EXPECT_THROW(ParseRecord(bad), ERecord) << wrong;
+    }
+    std::string late = plain;
+    late.insert(late.find("turn 2 "), "hints 1 1\n");
+    EXPECT_THROW(ParseRecord(late), ERecord);
+}
+
 }  // namespace
 }  // namespace Tessarix

@@ -132,16 +132,17 @@ TEST_F(UserInterfaceTest, TheMenusCarryTheirTextsInBothLanguages) {
     };
     EXPECT_EQ(labels(ui->Menus().English()),
               "Game \u25B4|Options \u25B4|About|New game|Scoresheet|Shuffle "
-              "rack||Exit|Dictionary|Language|"
+              "rack|Hint|Take back||Exit|Dictionary|Language|"
               "English|"
               "Russian");
     ui->Menus().Russian().Show();
-    EXPECT_EQ(
-        labels(ui->Menus().Russian()),
-        "Игра \u25B4|Настройки \u25B4|О программе|Новая игра|Протокол игры|Перемешать фишки||Выход|"
-        "Словарь|Язык|"
-        "English|"
-        "Русский");
+    EXPECT_EQ(labels(ui->Menus().Russian()),
+              "Игра \u25B4|Настройки \u25B4|О программе|Новая игра|Протокол игры|Перемешать "
+              "фишки|Подсказка|Вернуть ход||"
+              "Выход|"
+              "Словарь|Язык|"
+              "English|"
+              "Русский");
 }
 
 TEST_F(UserInterfaceTest, ChoosingALanguageSwitchesTextsBarAndTheCheckedItem) {
