@@ -49,6 +49,19 @@ double LeaveValues::Value(const LetterCounts& kept, int pool) const {
     return total + p.balance * std::fabs(vowels - kVowelShare * letters);
 }
 
+std::shared_ptr<const LeaveValues> LeaveValues::Beside(const std::string& dictionaryPath,
+                                                       const LetterSet& letters) {
+    std::string path = dictionaryPath;
+    const std::size_t dot = path.rfind(".dic");
+    if (dot == std::string::npos || dot + 4 != path.size()) return nullptr;
+    path.replace(dot, 4, ".leaves");
+    try {
+        return std::make_shared<const LeaveValues>(Read(path, letters));
+    } catch (const Exception&) {
+        return nullptr;
+    }
+}
+
 LeaveValues LeaveValues::Read(const std::string& path, const LetterSet& letters) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw EDictFile("Cannot open " + path);

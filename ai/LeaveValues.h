@@ -13,6 +13,7 @@
 // A kind missing from a pool is worth 0. Throws EDictFile for a file that cannot be read or that
 // breaks this form.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
     // All values 0.
     explicit LeaveValues(const LetterSet& letters);
     static LeaveValues Read(const std::string& path, const LetterSet& letters);
+    // The values beside a dictionary (english.dic: english.leaves); none when there is no such
+    // file or it cannot be read, and the expert then values moves by their points alone.
+    static std::shared_ptr<const LeaveValues> Beside(const std::string& dictionaryPath,
+                                                     const LetterSet& letters);
     void Write(const std::string& path, const std::string& header) const;
 
     // The worth of keeping these tiles (by code, joker last) with a bag of this size.

@@ -5,9 +5,13 @@
 // passes ControllerGameControl over the one Game; tests pass it over a game of their own, or a
 // control that only records.
 
+#include <cstddef>
+#include <memory>
+
 namespace Tessarix {
 
 class Board;
+struct HintPosition;
 class ScreenLink;
 
 // What the tiles laid this turn would score.
@@ -34,6 +38,11 @@ public:
     // While a human turn waits: what the tiles laid so far would score, judged by the game's
     // checker on a copy of the board (quick enough for every tile moved). NoTiles otherwise.
     virtual MovePreview PreviewMove() const { return {}; }
+    // While a human turn waits: the position at the start of the turn that a hint is made from
+    // (none otherwise), and the hint shown for it, counted for the player (false when that turn
+    // no longer waits, and nothing is counted).
+    virtual std::shared_ptr<const HintPosition> HintStart() const { return nullptr; }
+    virtual bool NoteHint(int /*seat*/, std::size_t /*turn*/) { return false; }
     // The board of the games: the board view paints it and lays fresh tiles into it.
     virtual Board& GameBoard() = 0;
     // Program start, once the screen is bound: continues the last game when it was left

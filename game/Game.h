@@ -51,6 +51,7 @@ class ScreenLink;
 class Settings;
 class TextTable;
 class TileBag;
+struct HintPosition;
 struct SeatContext;
 
 // What the process-wide controller takes from the system and a test replaces.
@@ -116,6 +117,12 @@ public:
     MovePreview PreviewMove() const;
     // The winner board's OK: the game thread may finish the game.
     void ResultsClosed();
+    // The hint's copy of the position at the start of the human turn waiting for its move (not
+    // valid at any other time). User-interface thread, as PreviewMove.
+    HintPosition HintStart() const;
+    // The player was shown a hint made from HintStart's position: counted in the record, which
+    // is saved as after a turn. False, and nothing counted, when that turn is no longer waiting.
+    bool NoteHint(int seat, std::size_t turn);
 
     // The state of the current game, for readers that have waited for the game thread to be
     // idle: the tests and the soak's audit (bench/soak), which check every turn against it.

@@ -6,26 +6,8 @@
 #include "dictionary/Dictionary.h"
 #include "game/HumanPlayer.h"
 #include "game/ScreenLink.h"
-#include "game/base/Exceptions.h"
 
 namespace Tessarix {
-
-namespace {
-
-std::shared_ptr<const LeaveValues> LoadLeaves(const SeatContext& context) {
-    std::string path = context.dictionary.Path();
-    const std::size_t dot = path.rfind(".dic");
-    if (dot == std::string::npos || dot + 4 != path.size()) return nullptr;
-    path.replace(dot, 4, ".leaves");
-    try {
-        return std::make_shared<const LeaveValues>(LeaveValues::Read(path, context.letters));
-    } catch (const Exception&) {
-        // Without its values the expert still plays, valuing moves by their points alone.
-        return nullptr;
-    }
-}
-
-}  // namespace
 
 std::unique_ptr<Player> MakePlayer(const SeatSetting& seat, const std::string& name,
                                    const SeatContext& context) {
@@ -41,7 +23,9 @@ std::unique_ptr<Player> MakePlayer(const SeatSetting& seat, const std::string& n
         options.index =
             path.empty() ? WordIndex::For(context.dictionary, context.letters)
                          : WordIndex::Cached(context.dictionary, context.letters, path + ".index");
-        if (context.difficult == Level::Expert) options.leaves = LoadLeaves(context);
+        if (context.difficult == Level::Expert) {
+            options.leaves = LeaveValues::Beside(path, context.letters);
+        }
         return std::make_unique<ComputerPlayer>(name, context.board, context.dictionary,
                                                 context.letters, context.handSize, context.signals,
                                                 options);

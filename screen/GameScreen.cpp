@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "dialogs/GameControl.h"
+#include "game/HintLaying.h"
 #include "gui/Application.h"
 #include "gui/WideText.h"
 #include "screen/ScreenAccessible.h"
@@ -181,6 +182,15 @@ void GameScreen::EnableInput(bool enabled) {
 void GameScreen::ShuffleRack() {
     turn_.ShuffleRack(QRandomGenerator::global()->generate());
     ShowTurnTiles(parts_);
+}
+
+bool GameScreen::LayHint(const HintRow& hint, const LetterSet& letters) {
+    CancelDrag();
+    ClearSelection();
+    const bool laid = Tessarix::LayHint(turn_, hint, letters);
+    ShowTurnTiles(parts_);
+    ShowTurnInfo();
+    return laid;
 }
 
 void GameScreen::ShowTurnInfo() {

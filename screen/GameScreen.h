@@ -14,6 +14,7 @@
 // between them. User-interface thread only; the screen link carries the game's calls here.
 
 #include "dialogs/ChooseSymbolDlg.h"
+#include "game/HintList.h"
 #include "game/TurnEditor.h"
 #include "screen/BoardKeys.h"
 #include "screen/CustomLookButton.h"
@@ -68,6 +69,9 @@ public:
     void ShuffleRack();
     // The status bar's score of the tiles laid and the exchange button's count follow the turn.
     void ShowTurnInfo();
+    // A hint chosen from the list becomes this turn's tiles (the tiles laid so far go back to
+    // the rack first); false when it no longer fits the rack and the board.
+    bool LayHint(const HintRow& hint, const LetterSet& letters);
 
     // The turn's tiles and their rules, which the windows draw.
     TurnEditor& Turn() { return turn_; }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "dialogs/GameControl.h"
+#include "game/HintCounts.h"
 #include "gui/Application.h"
 #include "gui/HandOver.h"
 #include "gui/MessageBoxes.h"
@@ -169,9 +170,12 @@ void QtScreenLink::ShowRecord(const GameRecord& record, const std::vector<int>& 
     for (const RecordPlacement& placement : LastMove(record))
         squares.emplace_back(placement.row, placement.column);
     const int bag = BagCount(record);
-    Run([this, squares = std::move(squares), bag, record, unseen]() mutable {
+    std::string hintLine = HintCountLine(record);
+    Run([this, squares = std::move(squares), bag, hintLine = std::move(hintLine), record,
+         unseen]() mutable {
         screen_.BoardView().SetLastMove(std::move(squares));
         screen_.StatusBar().SetBagCount(bag);
+        screen_.Winner().SetHintLine(hintLine);
         if (scoresheet_) scoresheet_->SetRecord(std::move(record), std::move(unseen));
     });
 }

@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "game/HintCounts.h"
 #include "gui/HelpLauncher.h"
 #include "gui/WideText.h"
 #include "settings/TextIds.h"
@@ -99,6 +100,9 @@ void ScoresheetWindow::Fill() {
                 Cell(QString::number(turn.totals[1]), "right") + "</tr>";
     }
     html += "</table>";
+    if (const std::string hints = HintCountLine(record_); !hints.empty()) {
+        html += "<p>" + TextOf(Text::HintsUsed) + " " + Escaped(hints) + "</p>";
+    }
     html += "<h4>" + TextOf(Text::UnseenTiles) + "</h4><p>";
     for (std::size_t code = 0; code < unseen_.size(); ++code) {
         if (unseen_[code] <= 0) continue;

@@ -144,6 +144,14 @@ void WinnerBoard::Paint(QPainter& painter, const QRect&) {
                          metrics.elidedText(Wide(results_[second]), Qt::ElideRight, half));
         top += y(44);
     }
+    if (!hintLine_.empty()) {
+        painter.setFont(font(12));
+        const QString line =
+            Wide(TextTable::Instance().GetText(Text::HintsUsed) + " " + hintLine_);
+        painter.drawText(QRect(firstColumn.x(), top - y(6), x(420), y(24)),
+                         Qt::AlignCenter | Qt::TextSingleLine,
+                         QFontMetrics(painter.font()).elidedText(line, Qt::ElideRight, x(420)));
+    }
 }
 
 void WinnerBoard::HandleMessage(int code, WParam wParam, LParam) {

@@ -36,6 +36,10 @@ public:
     void SetResults(const std::string& winner, const std::string& firstName,
                     const std::string& secondName, const std::string& firstScore,
                     const std::string& secondScore);
+    // The hints each player used ("Ann 2, Bob 0", 8-bit), a small line under the scores; empty
+    // when none were used.
+    void SetHintLine(std::string line) { hintLine_ = std::move(line); }
+    const std::string& HintLine() const { return hintLine_; }
     // One of the five strings, for the tests.
     const std::string& Result(Line line) const { return results_[line]; }
     // On screen with the title strip's OK, the main window disabled.
@@ -56,6 +60,7 @@ private:
     std::array<std::string, kLines> results_;
     QPushButton* scoresheetButton_ = nullptr;  // owned by the window's handle
     std::function<void()> scoresheetAction_;
+    std::string hintLine_;
 };
 
 }  // namespace Tessarix

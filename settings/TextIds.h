@@ -91,5 +91,17 @@ constexpr int EndGameQuestion = 50092;
 constexpr int NewGameCaption = 50093;
 constexpr int MoveScoreLabel = 50094;
 constexpr int NotAMoveYet = 50095;
+// The hint list and the hints counted.
+constexpr int HintTitle = 50140;
+constexpr int HintThinking = 50141;
+constexpr int HintNone = 50142;
+constexpr int HintNotNow = 50143;
+constexpr int HintExchange = 50144;
+constexpr int HintMoveColumn = 50145;
+constexpr int HintSquareColumn = 50146;
+constexpr int HintPointsColumn = 50147;
+constexpr int HintKeptColumn = 50148;
+constexpr int HintsUsed = 50149;
+constexpr int HintChoose = 50150;
 
 }  // namespace Tessarix::Text

@@ -109,6 +109,18 @@ constexpr Row kTexts[] = {
     {50093, "New game", "Новая игра"},
     {50094, "move:", "ход:"},
     {50095, "not a move yet", "ход пока неверен"},
+    {50140, "Hint: the best moves", "Подсказка: лучшие ходы"},
+    {50141, "Thinking...", "Думаю..."},
+    {50142, "No move fits this rack.", "С этими фишками хода нет."},
+    {50143, "A hint is given on your turn, while the game waits for your move.",
+     "Подсказка доступна в ваш ход, когда игра ждёт вашего хода."},
+    {50144, "exchange", "обмен"},
+    {50145, "Move", "Ход"},
+    {50146, "Square", "Клетка"},
+    {50147, "Points", "Очки"},
+    {50148, "Kept", "Остаются"},
+    {50149, "Hints:", "Подсказки:"},
+    {50150, "Tap a move to lay it on the board.", "Коснитесь хода, чтобы выложить его на поле."},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/ControllerGameControl.h"
 
 #include "game/Game.h"
+#include "game/HintList.h"
 
 namespace Tessarix {
 
@@ -28,6 +29,16 @@ void ControllerGameControl::ResultsClosed() {
 
 bool ControllerGameControl::IsAwaitingMove() const {
     return game_.IsAwaitingMove();
+}
+
+std::shared_ptr<const HintPosition> ControllerGameControl::HintStart() const {
+    HintPosition position = game_.HintStart();
+    if (!position.valid) return nullptr;
+    return std::make_shared<const HintPosition>(std::move(position));
+}
+
+bool ControllerGameControl::NoteHint(int seat, std::size_t turn) {
+    return game_.NoteHint(seat, turn);
 }
 
 MovePreview ControllerGameControl::PreviewMove() const {

@@ -20,6 +20,8 @@ public:
     void ResultsClosed() override;
     bool IsAwaitingMove() const override;
     MovePreview PreviewMove() const override;
+    std::shared_ptr<const HintPosition> HintStart() const override;
+    bool NoteHint(int seat, std::size_t turn) override;
     Board& GameBoard() override;
     void BindScreen(ScreenLink* screen) override;
     void ResumeLastGame() override;

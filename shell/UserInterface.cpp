@@ -34,6 +34,7 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       settingsSheet_(&main_, game),
       about_(&main_),
       scoresheet_(&main_),
+      hints_(&main_),
       editor_(&main_),
       wordBox_(editor_),
       help_(&main_),
@@ -43,7 +44,8 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       scoresheetCommand_(hooks_, scoresheet_),
       dictionary_(hooks_, game, main_, editor_),
       done_(hooks_, game, main_),
-      shuffle_(hooks_, game) {
+      shuffle_(hooks_, game),
+      hintCommand_(hooks_, game, main_, screen_, hints_) {
     // Closing the main window ends a running game and keeps the settings; a player whose
     // settings cannot be written is told which file and why before the program ends.
     application_.SetRoute(Message::Destroy, [this, &game](WindowHandle, WParam, LParam) {
@@ -73,6 +75,7 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     menus_->Register(Command::Scoresheet, &scoresheetCommand_);
     menus_->Register(Command::ShuffleRack, &shuffle_);
     menus_->Register(Command::Dictionary, &dictionary_);
+    menus_->Register(Command::Hint, &hintCommand_);
     menus_->Install();
 
     settingsSheet_.Create();
@@ -82,6 +85,8 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     main_.AddChild(&about_);
     scoresheet_.Create();
     main_.AddChild(&scoresheet_);
+    hints_.Create();
+    main_.AddChild(&hints_);
     editor_.Create();
     main_.AddChild(&editor_);
     screen_.CreateTileWindows();

@@ -24,6 +24,7 @@
 #include "gui/DeviceFrame.h"
 #include "gui/HelpWindow.h"
 #include "screen/GameScreen.h"
+#include "screen/HintWindow.h"
 #include "screen/QtScreenLink.h"
 #include "screen/ScoresheetWindow.h"
 #include "screen/TileHooks.h"
@@ -31,6 +32,7 @@
 #include "shell/DictionaryCommand.h"
 #include "shell/DoneCommand.h"
 #include "shell/ExitCommand.h"
+#include "shell/HintCommand.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuSet.h"
 #include "shell/NewGameCommand.h"
@@ -69,6 +71,7 @@ public:
     SettingsDlg& SettingsSheet() { return settingsSheet_; }
     AboutWindow& About() { return about_; }
     ScoresheetWindow& Scoresheet() { return scoresheet_; }
+    HintWindow& Hints() { return hints_; }
     DictionaryEditor& Editor() { return editor_; }
     EnterWordDlg& WordBox() { return wordBox_; }
     GuiPrimitives::HelpWindow& Help() { return help_; }
@@ -88,6 +91,7 @@ private:
     SettingsDlg settingsSheet_;
     AboutWindow about_;
     ScoresheetWindow scoresheet_;
+    HintWindow hints_;
     DictionaryEditor editor_;
     EnterWordDlg wordBox_;
     GuiPrimitives::HelpWindow help_;
@@ -100,6 +104,7 @@ private:
     DictionaryCommand dictionary_;
     DoneCommand done_;
     ShuffleCommand shuffle_;
+    HintCommand hintCommand_;
     // The screen link the game drives.
     std::unique_ptr<QtScreenLink> link_;
 };

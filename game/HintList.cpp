@@ -1,0 +1,143 @@
+#include "game/HintList.h"
+
+#include <algorithm>
+
+#include "ai/ExpertSearch.h"
+#include "ai/LeaveValues.h"
+#include "ai/WordIndex.h"
+#include "dictionary/Dictionary.h"
+#include "game/GameRecord.h"
+
+namespace Tessarix {
+namespace {
+
+std::string Shown(const LetterCounts& counts, const LetterSet& letters) {
+    std::string text;
+    for (int code = 0; code < static_cast<int>(counts.size()); ++code) {
+        const char shown = code == letters.JokerCode() ? '*' : letters.ShownLetter(code);
+        text.append(static_cast<std::size_t>(std::max(counts[code], 0)), shown);
+    }
+    return text;
+}
+
+HintRow MoveRow(const ExpertOption& option, const HintPosition& position,
+                const LetterCounts& rack) {
+    const LetterSet& letters = *position.letters;
+    const Placement& p = option.placement;
+    HintRow row;
+    row.row = p.row;
+    row.column = p.column;
+    row.down = p.direction == Direction::Down;
+    row.score = option.score;
+    row.equity = option.equity;
+    row.tiles = TilesOf(option, position.board, letters);
+
+    LetterCounts kept = rack;
+    std::vector<RecordPlacement> placements;
+    for (const TilePlacement& tile : row.tiles) {
+        RecordPlacement placement;
+        placement.row = tile.row;
+        placement.column = tile.column;
+        placement.letter = CellLetter(tile.cellValue);
+        placement.joker = tile.cellValue >= CellStateStride;
+        placement.takesJoker =
+            !placement.joker && position.board.IsJoker(static_cast<unsigned>(tile.row),
+                                                       static_cast<unsigned>(tile.column));
+        --kept[placement.joker ? letters.JokerCode() : placement.letter];
+        placements.push_back(placement);
+    }
+    // Each joker taken back was laid again by this move, not taken from the rack.
+    kept[letters.JokerCode()] += static_cast<int>(option.swaps.size());
+    row.kept = Shown(kept, letters);
+
+    const std::string main = p.Word();
+    row.word = main;
+    bool mainSeen = false;
+    for (RecordWord& word : MoveWords(position.board, placements, letters)) {
+        if (!mainSeen && word.text == main) {
+            mainSeen = true;
+            continue;
+        }
+        row.others.push_back(std::move(word.text));
+    }
+    return row;
+}
+
+HintRow ExchangeRow(const ExpertOption& option, const HintPosition& position,
+                    const LetterCounts& rack) {
+    const LetterSet& letters = *position.letters;
+    HintRow row;
+    row.exchange = true;
+    row.equity = option.equity;
+    row.word = Shown(option.given, letters);
+    LetterCounts kept = rack;
+    for (int code = 0; code < static_cast<int>(option.given.size()); ++code) {
+        kept[code] -= option.given[code];
+        for (int n = 0; n < option.given[code]; ++n) row.tiles.push_back({code, 0, 0});
+    }
+    row.kept = Shown(kept, letters);
+    return row;
+}
+
+}  // namespace
+
+BoardGrid SettledBoard(const BoardGrid& board) {
+    BoardGrid settled = board;
+    for (unsigned row = 0; row < board.Rows(); ++row) {
+        for (unsigned column = 0; column < board.Columns(); ++column) {
+            const int value = board.Cell(row, column);
+            if (value == EmptyCell) continue;
+            switch (StateOf(value)) {
+                case CellState::Fresh:
+                case CellState::FreshJoker:
+                    settled.SetCell(row, column, EmptyCell);
+                    break;
+                case CellState::Swapped:
+                    settled.SetCell(row, column,
+                                    MakeCell(CellLetter(value), CellState::SettledJoker));
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    return settled;
+}
+
+std::vector<HintRow> RankHints(const HintPosition& position, int count,
+                               const std::atomic<bool>* stop) {
+    if (!position.valid || !position.dictionary || position.letters == nullptr) return {};
+    const Dictionary& dictionary = *position.dictionary;
+    const LetterSet& letters = *position.letters;
+    const std::string& path = dictionary.Path();
+    const std::shared_ptr<const WordIndex> index =
+        path.empty() ? WordIndex::For(dictionary, letters)
+                     : WordIndex::Cached(dictionary, letters, path + ".index");
+    if (stop != nullptr && stop->load()) return {};
+    const std::shared_ptr<const LeaveValues> leaves =
+        path.empty() ? nullptr : LeaveValues::Beside(path, letters);
+
+    ExpertSettings settings;
+    settings.handSize = position.handSize;
+    settings.pool = position.pool;
+    settings.leaves = leaves.get();
+    settings.stop = stop;
+    ExpertSearch search(position.board, index, settings);
+    const LetterCounts rack = CountLetters(position.rack, letters);
+    // A pass may take a place among the best; ask for one more so that `count` others remain.
+    const std::vector<ExpertOption> ranked = search.Rank(rack, position.firstMove, count + 1);
+    if (stop != nullptr && stop->load()) return {};
+
+    std::vector<HintRow> rows;
+    for (const ExpertOption& option : ranked) {
+        if (static_cast<int>(rows.size()) == count) break;
+        if (option.kind == ExpertOption::Kind::Move) {
+            rows.push_back(MoveRow(option, position, rack));
+        } else if (option.kind == ExpertOption::Kind::Exchange) {
+            rows.push_back(ExchangeRow(option, position, rack));
+        }
+    }
+    return rows;
+}
+
+}  // namespace Tessarix

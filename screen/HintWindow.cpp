@@ -1,0 +1,173 @@
+#include "screen/HintWindow.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <utility>
+
+#include "gui/HelpLauncher.h"
+#include "gui/WideText.h"
+#include "settings/TextIds.h"
+#include "settings/TextTable.h"
+
+namespace Tessarix {
+
+using namespace GuiPrimitives;
+
+namespace {
+
+// The most rows the list shows.
+constexpr int kHintCount = 10;
+
+QString TextOf(int number) {
+    return Wide(TextTable::Instance().GetText(number));
+}
+
+// The main word's first square as the board names it, with the way the word goes.
+QString Square(const HintRow& row) {
+    return QString("%1%2 %3")
+        .arg(QChar(u'A' + row.column))
+        .arg(row.row + 1)
+        .arg(row.down ? QChar(0x2193) : QChar(0x2192));
+}
+
+QString MoveText(const HintRow& row) {
+    if (row.exchange) return TextOf(Text::HintExchange) + " " + Wide(row.word);
+    QString text = Wide(row.word);
+    if (!row.others.empty()) {
+        QStringList others;
+        for (const std::string& word : row.others) others << Wide(word);
+        text += " (" + others.join(", ") + ")";
+    }
+    return text;
+}
+
+}  // namespace
+
+HintWindow::HintWindow(Window* mainWindow) : FullScreenWindow(mainWindow, "TessarixHint", "Vellora") {}
+
+HintWindow::~HintWindow() = default;
+
+void HintWindow::Create() {
+    CreateOnFrame();
+    QWidget* handle = GetHandle();
+    auto* layout = new QVBoxLayout(handle);
+    layout->setContentsMargins(6, 6, 6, 6);
+    title_ = new QLabel(handle);
+    QFont bold = title_->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    title_->setFont(bold);
+    note_ = new QLabel(handle);
+    note_->setWordWrap(true);
+    list_ = new QTreeWidget(handle);
+    list_->setRootIsDecorated(false);
+    list_->setAlternatingRowColors(true);
+    list_->setUniformRowHeights(true);
+    list_->setWordWrap(true);
+    list_->setColumnCount(4);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < 4; ++column) {
+        list_->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    layout->addWidget(title_);
+    layout->addWidget(note_);
+    layout->addWidget(list_, 1);
+    const auto choose = [this](QTreeWidgetItem* item) {
+        if (item != nullptr) Choose(list_->indexOfTopLevelItem(item));
+    };
+    QObject::connect(list_, &QTreeWidget::itemClicked, handle, choose);
+    QObject::connect(list_, &QTreeWidget::itemActivated, handle, choose);
+}
+
+void HintWindow::OpenHints(HintPosition position, std::function<bool()> shown,
+                           std::function<void(const HintRow&)> chosen) {
+    shown_ = std::move(shown);
+    chosen_ = std::move(chosen);
+    rows_.clear();
+    title_->setText(TextOf(Text::HintTitle));
+    list_->clear();
+    list_->setHeaderLabels({TextOf(Text::HintMoveColumn), TextOf(Text::HintSquareColumn),
+                            TextOf(Text::HintPointsColumn), TextOf(Text::HintKeptColumn)});
+    SetThinking(true);
+    Open();
+    QWidget* handle = GetHandle();
+    // The result comes on the search's thread; the handle outlives the search (the runner joins
+    // it first), and a call still queued when the handle goes is dropped with it.
+    ticket_ = runner_.Start(std::move(position), kHintCount,
+                            [this, handle](std::uint64_t ticket, std::vector<HintRow> rows) {
+                                QMetaObject::invokeMethod(
+                                    handle,
+                                    [this, ticket, rows = std::move(rows)]() mutable {
+                                        ShowRows(ticket, std::move(rows));
+                                    },
+                                    Qt::QueuedConnection);
+                            });
+}
+
+void HintWindow::ShowRows(std::uint64_t ticket, std::vector<HintRow> rows) {
+    if (ticket != ticket_ || !IsOpen()) return;
+    SetThinking(false);
+    rows_ = std::move(rows);
+    for (const HintRow& row : rows_) {
+        auto* item = new QTreeWidgetItem(list_);
+        item->setText(0, MoveText(row));
+        item->setText(1, row.exchange ? QString() : Square(row));
+        item->setText(2, QString::number(row.score));
+        item->setText(3, Wide(row.kept));
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (rows_.empty()) {
+        note_->setText(TextOf(Text::HintNone));
+        return;
+    }
+    list_->setCurrentItem(list_->topLevelItem(0));
+    list_->setFocus();
+    note_->setText(TextOf(Text::HintChoose));
+    if (shown_ && !shown_()) CloseHints();
+}
+
+void HintWindow::Choose(int index) {
+    if (thinking_ || index < 0 || index >= static_cast<int>(rows_.size())) return;
+    const HintRow row = rows_[static_cast<std::size_t>(index)];
+    CloseHints();
+    if (chosen_) chosen_(row);
+}
+
+void HintWindow::SetThinking(bool thinking) {
+    thinking_ = thinking;
+    if (thinking) {
+        note_->setText(TextOf(Text::HintThinking));
+        GetHandle()->setCursor(Qt::WaitCursor);
+    } else {
+        GetHandle()->unsetCursor();
+    }
+}
+
+void HintWindow::CloseHints() {
+    runner_.Cancel();
+    ticket_ = 0;
+    SetThinking(false);
+    Close();
+}
+
+void HintWindow::Paint(QPainter& painter, const QRect&) {
+    const QWidget* handle = GetHandle();
+    painter.fillRect(QRect(0, 0, handle->width(), handle->height()), Qt::white);
+}
+
+void HintWindow::HandleMessage(int code, WParam wParam, LParam) {
+    if (code == Message::Command && LowWord(wParam) == IdOk) {
+        CloseHints();
+    } else if (code == Message::Help) {
+        HelpLauncher(HelpAnchor::MainContents);
+    }
+}
+
+}  // namespace Tessarix

@@ -1,0 +1,37 @@
+#include "shell/HintCommand.h"
+
+#include "dialogs/GameControl.h"
+#include "game/HintList.h"
+#include "gui/MessageBoxService.h"
+#include "screen/GameScreen.h"
+#include "screen/HintWindow.h"
+#include "screen/TileHooks.h"
+#include "settings/TextIds.h"
+#include "shell/InterfaceText.h"
+#include "shell/MainWindow.h"
+
+namespace Tessarix {
+
+using namespace GuiPrimitives;
+
+void HintCommand::Execute() {
+    hooks_.EndTileMove();
+    const std::shared_ptr<const HintPosition> position =
+        game_.IsAwaitingMove() ? game_.HintStart() : nullptr;
+    if (!position) {
+        mainWindow_.ShowMessage(InterfaceText(Text::HintNotNow), InterfaceText(Text::HintTitle),
+                                BoxOk | BoxIconInformation);
+        return;
+    }
+    const int seat = position->seat;
+    const std::size_t turn = position->turn;
+    const LetterSet* letters = position->letters;
+    window_.OpenHints(
+        *position, [this, seat, turn] { return game_.NoteHint(seat, turn); },
+        [this, letters](const HintRow& hint) {
+            // The list was made for this turn; the move is the player's again at once.
+            if (game_.IsAwaitingMove()) screen_.LayHint(hint, *letters);
+        });
+}
+
+}  // namespace Tessarix
