@@ -50,15 +50,14 @@ HintRow MoveRow(const ExpertOption& option, const HintPosition& position,
     kept[letters.JokerCode()] += static_cast<int>(option.swaps.size());
     row.kept = Shown(kept, letters);
 
-    const std::string main = p.Word();
-    row.word = main;
-    bool mainSeen = false;
-    for (RecordWord& word : MoveWords(position.board, placements, letters)) {
-        if (!mainSeen && word.text == main) {
-            mainSeen = true;
-            continue;
-        }
-        row.others.push_back(std::move(word.text));
+    // The main word first; a move that only takes a joker back names the word it lies in.
+    std::vector<RecordWord> words = MoveWords(position.board, placements, letters);
+    auto main = std::find_if(words.begin(), words.end(),
+                             [&p](const RecordWord& word) { return word.text == p.Word(); });
+    if (main == words.end()) main = words.begin();
+    row.word = main == words.end() ? p.Word() : main->text;
+    for (auto word = words.begin(); word != words.end(); ++word) {
+        if (word != main) row.others.push_back(std::move(word->text));
     }
     return row;
 }
