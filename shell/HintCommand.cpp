@@ -1,5 +1,7 @@
 #include "shell/HintCommand.h"
 
+#include <QWidget>
+
 #include "dialogs/GameControl.h"
 #include "game/HintList.h"
 #include "gui/MessageBoxService.h"
@@ -16,8 +18,12 @@ using namespace GuiPrimitives;
 
 void HintCommand::Execute() {
     hooks_.EndTileMove();
+    // Once Done has handed the move over, the rack takes no input, even before the game thread
+    // has taken the move.
+    const bool playersTurn = game_.IsAwaitingMove() && screen_.Rack().GetHandle() != nullptr &&
+                             screen_.Rack().GetHandle()->isEnabled();
     const std::shared_ptr<const HintPosition> position =
-        game_.IsAwaitingMove() ? game_.HintStart() : nullptr;
+        playersTurn ? game_.HintStart() : nullptr;
     if (!position) {
         mainWindow_.ShowMessage(InterfaceText(Text::HintNotNow), InterfaceText(Text::HintTitle),
                                 BoxOk | BoxIconInformation);
