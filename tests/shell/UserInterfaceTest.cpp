@@ -99,6 +99,7 @@ TEST_F(UserInterfaceTest, TheBarOfTheInterfaceLanguageIsActiveVisibleAndAskedLas
                                                &screen.Winner(),
                                                &ui->About(),
                                                &ui->Scoresheet(),
+                                               &ui->Hints(),
                                                &ui->Editor(),
                                                &screen.Rack(),
                                                &screen.ExchangePanel(),
