@@ -72,7 +72,8 @@ HintRow ExchangeRow(const ExpertOption& option, const HintPosition& position,
     LetterCounts kept = rack;
     for (int code = 0; code < static_cast<int>(option.given.size()); ++code) {
         kept[code] -= option.given[code];
-        for (int n = 0; n < option.given[code]; ++n) row.tiles.push_back({code, 0, 0});
+        for (int n = 0; n < option.given[code]; ++n)
+            row.tiles.push_back({code, 0, 0});
     }
     row.kept = Shown(kept, letters);
     return row;

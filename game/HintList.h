@@ -25,14 +25,14 @@ class Dictionary;
 class LetterSet;
 
 struct HintPosition {
-    bool valid = false;  // false: no human turn waits for its move
-    int seat = 1;        // 1 or 2
-    std::size_t turn = 0;  // the number of turns played before this one
-    BoardGrid board;       // the settled tiles only
+    bool valid = false;     // false: no human turn waits for its move
+    int seat = 1;           // 1 or 2
+    std::size_t turn = 0;   // the number of turns played before this one
+    BoardGrid board;        // the settled tiles only
     std::vector<int> rack;  // tile codes by slot, -1 for an empty slot
     bool firstMove = false;
     int handSize = 7;
-    int pool = 1;  // the game's bag size
+    int pool = 1;                        // the game's bag size
     const LetterSet* letters = nullptr;  // the game's letters, which live as long as the program
     // A copy of the game's dictionary, the player's own words included.
     std::shared_ptr<const Dictionary> dictionary;
@@ -40,9 +40,9 @@ struct HintPosition {
 
 struct HintRow {
     bool exchange = false;
-    std::string word;                // the main word as shown (8-bit); an exchange: the tiles given
+    std::string word;  // the main word as shown (8-bit); an exchange: the tiles given
     std::vector<std::string> others;  // the other words the move forms
-    int row = 0;                     // the main word's first square
+    int row = 0;                      // the main word's first square
     int column = 0;
     bool down = false;
     int score = 0;

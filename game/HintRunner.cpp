@@ -16,11 +16,11 @@ std::uint64_t HintRunner::Start(HintPosition position, int count, Done done) {
     if (thread_.joinable()) thread_.join();
     stop_ = std::make_shared<std::atomic<bool>>(false);
     const std::uint64_t ticket = ++ticket_;
-    thread_ = std::thread([position = std::move(position), count, done = std::move(done),
-                           stop = stop_, ticket] {
-        std::vector<HintRow> rows = RankHints(position, count, stop.get());
-        if (!stop->load()) done(ticket, std::move(rows));
-    });
+    thread_ = std::thread(
+        [position = std::move(position), count, done = std::move(done), stop = stop_, ticket] {
+            std::vector<HintRow> rows = RankHints(position, count, stop.get());
+            if (!stop->load()) done(ticket, std::move(rows));
+        });
     return ticket;
 }
 

@@ -40,7 +40,8 @@ QString MoveText(const HintRow& row) {
     QString text = Wide(row.word);
     if (!row.others.empty()) {
         QStringList others;
-        for (const std::string& word : row.others) others << Wide(word);
+        for (const std::string& word : row.others)
+            others << Wide(word);
         text += " (" + others.join(", ") + ")";
     }
     return text;
@@ -48,7 +49,8 @@ QString MoveText(const HintRow& row) {
 
 }  // namespace
 
-HintWindow::HintWindow(Window* mainWindow) : FullScreenWindow(mainWindow, "TessarixHint", "Vellora") {}
+HintWindow::HintWindow(Window* mainWindow)
+    : FullScreenWindow(mainWindow, "TessarixHint", "Vellora") {}
 
 HintWindow::~HintWindow() = default;
 
@@ -71,6 +73,11 @@ void HintWindow::Create() {
     list_->setWordWrap(true);
     list_->setColumnCount(4);
     list_->setFrameShape(QFrame::NoFrame);
+    // Rows a fingertip can hit.
+    list_->setStyleSheet("QTreeWidget::item { padding: 7px 2px; }");
+    QFont rows = list_->font();
+    rows.setPointSizeF(rows.pointSizeF() * 1.1);
+    list_->setFont(rows);
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < 4; ++column) {

@@ -145,10 +145,10 @@ void WinnerBoard::Paint(QPainter& painter, const QRect&) {
         top += y(44);
     }
     if (!hintLine_.empty()) {
-        painter.setFont(font(12));
-        const QString line =
-            Wide(TextTable::Instance().GetText(Text::HintsUsed) + " " + hintLine_);
-        painter.drawText(QRect(firstColumn.x(), top - y(6), x(420), y(24)),
+        // Small, inside the card's lower edge, under the scores.
+        painter.setFont(font(11));
+        const QString line = Wide(TextTable::Instance().GetText(Text::HintsUsed) + " " + hintLine_);
+        painter.drawText(QRect(firstColumn.x(), top - y(17), x(420), y(18)),
                          Qt::AlignCenter | Qt::TextSingleLine,
                          QFontMetrics(painter.font()).elidedText(line, Qt::ElideRight, x(420)));
     }

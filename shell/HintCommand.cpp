@@ -22,8 +22,7 @@ void HintCommand::Execute() {
     // has taken the move.
     const bool playersTurn = game_.IsAwaitingMove() && screen_.Rack().GetHandle() != nullptr &&
                              screen_.Rack().GetHandle()->isEnabled();
-    const std::shared_ptr<const HintPosition> position =
-        playersTurn ? game_.HintStart() : nullptr;
+    const std::shared_ptr<const HintPosition> position = playersTurn ? game_.HintStart() : nullptr;
     if (!position) {
         mainWindow_.ShowMessage(InterfaceText(Text::HintNotNow), InterfaceText(Text::HintTitle),
                                 BoxOk | BoxIconInformation);

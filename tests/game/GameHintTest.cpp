@@ -22,8 +22,7 @@ protected:
 
 TEST_F(GameHintTest, AHintCountsForThePlayerOnTurnAndReachesTheRecordFile) {
     Configure(TwoHumans());
-    WriteDictionary("english.dic",
-                    TestSupport::TwoLetterWords(LetterSet::English().Alphabet()));
+    WriteDictionary("english.dic", TestSupport::TwoLetterWords(LetterSet::English().Alphabet()));
     EXPECT_FALSE(game->HintStart().valid);  // before a game
     game->StartGame();
     AwaitHuman();

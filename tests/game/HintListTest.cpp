@@ -49,12 +49,14 @@ HintPosition PositionOf(const HintCase& c) {
     HintPosition position;
     position.valid = true;
     position.board = MakeBoard(c.board, letters, c.premiums);
-    for (const char tile : Utf8ToCp1251(c.rack)) position.rack.push_back(letters.LetterCode(tile));
+    for (const char tile : Utf8ToCp1251(c.rack))
+        position.rack.push_back(letters.LetterCode(tile));
     position.rack.push_back(-1);  // an empty slot counts for nothing
     position.firstMove = c.firstMove;
     position.letters = &letters;
     auto dictionary = std::make_shared<Dictionary>();
-    for (const std::string& word : c.words) dictionary->AddWord(Utf8ToCp1251(word));
+    for (const std::string& word : c.words)
+        dictionary->AddWord(Utf8ToCp1251(word));
     position.dictionary = dictionary;
     return position;
 }
@@ -120,44 +122,44 @@ TEST_P(HintMoves, EveryRowLaidIsAcceptedWithItsPointsAndKeepsWhatItSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, HintMoves,
-    ::testing::Values(
-        HintCase{"FirstMoveOverTheStar",
-                 false,
-                 {". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . ."},
-                 {"11111", "12141", "11611", "14121", "11111"},
-                 "CATSQ",
-                 {"CAT", "CATS", "ACT", "ACTS", "AT", "TA", "SAT", "CAST", "SCAT"},
-                 true,
-                 false},
-        HintCase{"AJokerOnTheRack",
-                 false,
-                 {". . . . .", ". C A T .", ". . . . .", ". . . . ."},
-                 {"11111", "11111", "13121", "11111"},
-                 "*S",
-                 {"CAT", "CATS", "SCAT", "AS", "ZA", "TO", "AT"},
-                 false,
-                 false},
-        HintCase{"ABoardJokerTakenBack",
-                 false,
-                 {"C a T", ". . ."},
-                 {"121", "111"},
-                 "A",
-                 {"CAT", "AZ"},
-                 false,
-                 true},
-        HintCase{"ARussianWordExtended",
-                 true,
-                 {". . . . .", ". К О Т .", ". . . . ."},
-                 {"11111", "11112", "11111"},
-                 "АЫ",
-                 {"КОТ", "КОТА", "ТЫ"},
-                 false,
-                 false}),
+    ::testing::Values(HintCase{"FirstMoveOverTheStar",
+                               false,
+                               {". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . ."},
+                               {"11111", "12141", "11611", "14121", "11111"},
+                               "CATSQ",
+                               {"CAT", "CATS", "ACT", "ACTS", "AT", "TA", "SAT", "CAST", "SCAT"},
+                               true,
+                               false},
+                      HintCase{"AJokerOnTheRack",
+                               false,
+                               {". . . . .", ". C A T .", ". . . . .", ". . . . ."},
+                               {"11111", "11111", "13121", "11111"},
+                               "*S",
+                               {"CAT", "CATS", "SCAT", "AS", "ZA", "TO", "AT"},
+                               false,
+                               false},
+                      HintCase{"ABoardJokerTakenBack",
+                               false,
+                               {"C a T", ". . ."},
+                               {"121", "111"},
+                               "A",
+                               {"CAT", "AZ"},
+                               false,
+                               true},
+                      HintCase{"ARussianWordExtended",
+                               true,
+                               {". . . . .", ". К О Т .", ". . . . ."},
+                               {"11111", "11112", "11111"},
+                               "АЫ",
+                               {"КОТ", "КОТА", "ТЫ"},
+                               false,
+                               false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HintExchange, ARackWithoutAMoveIsAdvisedToExchangeAndTheTilesGoToTheExchangeList) {
-    const HintCase c{"NoWord", false, {". . .", ". . .", ". . ."}, {"111", "161", "111"},
-                     "QXZ", {"CAT"}, true, false};
+    const HintCase c{
+        "NoWord", false, {". . .", ". . .", ". . ."}, {"111", "161", "111"}, "QXZ", {"CAT"},
+        true,     false};
     const LetterSet& letters = LetterSet::English();
     HintPosition position = PositionOf(c);
     const std::vector<HintRow> rows = RankHints(position, 10);
@@ -169,7 +171,8 @@ TEST(HintExchange, ARackWithoutAMoveIsAdvisedToExchangeAndTheTilesGoToTheExchang
     Board board;
     board.Assign(position.board);
     TurnEditor turn{board, [&letters]() -> const LetterSet& { return letters; }};
-    for (const char tile : std::string("QXZ")) turn.AddTile(TileSpot::Rack, {ToWide(tile), 0});
+    for (const char tile : std::string("QXZ"))
+        turn.AddTile(TileSpot::Rack, {ToWide(tile), 0});
     ASSERT_TRUE(LayHint(turn, rows.front(), letters));
     EXPECT_EQ(Sorted(ToNarrow(turn.ExchangeList())), Sorted(rows.front().word));
     EXPECT_EQ(Sorted(RackLeft(turn)), Sorted(rows.front().kept));
@@ -182,8 +185,9 @@ TEST(HintPositionBoard, TheTurnsOwnTilesAreNotPartOfThePosition) {
 }
 
 TEST(HintStop, AStoppedSearchGivesNothing) {
-    const HintCase c{"Stopped", false, {". . .", ". . .", ". . ."}, {"111", "161", "111"},
-                     "CAT", {"CAT", "AT"}, true, false};
+    const HintCase c{
+        "Stopped", false, {". . .", ". . .", ". . ."}, {"111", "161", "111"}, "CAT", {"CAT", "AT"},
+        true,      false};
     const std::atomic<bool> stop{true};
     EXPECT_TRUE(RankHints(PositionOf(c), 10, &stop).empty());
     EXPECT_FALSE(RankHints(PositionOf(c), 10).empty());

@@ -4,8 +4,8 @@
 // and the premium labels on every game screen), the same screen at 720 x 960, the scoresheet,
 // and the winner board at the end of the game. Also the guards against slips: the score of the
 // tiles laid in the status bar (and "not a move yet" for one tile far from the words), the count on
-// the exchange button with the panel hidden, and the boxes that Done with nothing laid and Play
-// during a game ask (drawn as the real box would be).
+// the exchange button with the panel hidden, the hint list and its move laid, and the boxes that
+// Done with nothing laid and Play during a game ask (drawn as the real box would be).
 //
 //   screen_screenshots OUTPUT_FOLDER
 
@@ -25,6 +25,7 @@
 #include "settings/Settings.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
+#include "shell/CommandIds.h"
 #include "shell/ControllerGameControl.h"
 #include "shell/UserInterface.h"
 #include "support/FakeMessageBoxes.h"
@@ -239,6 +240,17 @@ void PlayOneGame(const std::string& language, const QString& out,
     if (boxes) boxes->answers.push_back(GuiPrimitives::AnswerCancel);
     QTest::mouseClick(ui->SettingsSheet().PlayButton(0), Qt::LeftButton);
     ui->SettingsSheet().Cancel();
+    // The hint list, as the Game menu opens it, at the phone's size and a wide one; then its
+    // best move laid on the board.
+    windows.Send(ui->Main().GetHandle(), GuiPrimitives::Message::Command, Command::Hint, 0);
+    TestSupport::SaveScreenshot(ui->Frame(), name + "-hint-thinking.png");
+    QTest::qWaitFor([&] { return !ui->Hints().IsThinking(); }, kGuardMs);
+    TestSupport::SaveScreenshot(ui->Frame(), name + "-hint.png");
+    ui->Frame().resize(1280, 720);
+    TestSupport::SaveScreenshot(ui->Frame(), name + "-hint-1280x720.png");
+    ui->Frame().resize(480, 640);
+    ui->Hints().Choose(0);
+    TestSupport::SaveScreenshot(ui->Frame(), name + "-hint-laid.png");
     // The scoresheet of the game so far, as the Game menu opens it.
     ui->Scoresheet().OpenSheet();
     TestSupport::SaveScreenshot(ui->Frame(), name + "-scoresheet.png");
