@@ -1,5 +1,7 @@
 #include "screen/HintWindow.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -7,8 +9,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <mutex>
 #include <utility>
 
+#include "gui/HandOver.h"
 #include "gui/HelpLauncher.h"
 #include "gui/WideText.h"
 #include "settings/TextIds.h"
@@ -22,6 +26,8 @@ namespace {
 
 // The most rows the list shows.
 constexpr int kHintCount = 10;
+
+constexpr QEvent::Type kHintsReady = QEvent::Type(QEvent::User + 0x7E7);
 
 QString TextOf(int number) {
     return Wide(TextTable::Instance().GetText(number));
@@ -49,6 +55,46 @@ QString MoveText(const HintRow& row) {
 
 }  // namespace
 
+// Lives on the user-interface thread; the search's thread leaves its rows here under a lock and
+// posts an event, on which they are shown.
+class HintWindow::Mailbox : public QObject {
+public:
+    explicit Mailbox(HintWindow& window) : window_(window) {}
+
+    // The search's thread.
+    void Post(std::uint64_t ticket, std::vector<HintRow> rows) {
+        {
+            std::lock_guard lock(mutex_);
+            ticket_ = ticket;
+            rows_ = std::move(rows);
+        }
+        auto* posted = new QEvent(kHintsReady);
+        HandOver::Release(this);
+        HandOver::Release(HandOver::AnyPostedEvent());
+        QCoreApplication::postEvent(this, posted);
+    }
+
+    bool event(QEvent* event) override {
+        HandOver::Acquire(this);
+        if (event->type() != kHintsReady) return QObject::event(event);
+        std::uint64_t ticket = 0;
+        std::vector<HintRow> rows;
+        {
+            std::lock_guard lock(mutex_);
+            ticket = std::exchange(ticket_, 0);
+            rows.swap(rows_);
+        }
+        window_.ShowRows(ticket, std::move(rows));
+        return true;
+    }
+
+private:
+    HintWindow& window_;
+    std::mutex mutex_;
+    std::uint64_t ticket_ = 0;
+    std::vector<HintRow> rows_;
+};
+
 HintWindow::HintWindow(Window* mainWindow)
     : FullScreenWindow(mainWindow, "TessarixHint", "Vellora") {}
 
@@ -62,7 +108,7 @@ void HintWindow::Create() {
     title_ = new QLabel(handle);
     QFont bold = title_->font();
     bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    if (bold.pointSizeF() > 0) bold.setPointSizeF(bold.pointSizeF() * 1.2);
     title_->setFont(bold);
     note_ = new QLabel(handle);
     note_->setWordWrap(true);
@@ -76,7 +122,7 @@ void HintWindow::Create() {
     // Rows a fingertip can hit.
     list_->setStyleSheet("QTreeWidget::item { padding: 7px 2px; }");
     QFont rows = list_->font();
-    rows.setPointSizeF(rows.pointSizeF() * 1.1);
+    if (rows.pointSizeF() > 0) rows.setPointSizeF(rows.pointSizeF() * 1.1);
     list_->setFont(rows);
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -104,22 +150,17 @@ void HintWindow::OpenHints(HintPosition position, std::function<bool()> shown,
                             TextOf(Text::HintPointsColumn), TextOf(Text::HintKeptColumn)});
     SetThinking(true);
     Open();
-    QWidget* handle = GetHandle();
-    // The result comes on the search's thread; the handle outlives the search (the runner joins
-    // it first), and a call still queued when the handle goes is dropped with it.
-    ticket_ = runner_.Start(std::move(position), kHintCount,
-                            [this, handle](std::uint64_t ticket, std::vector<HintRow> rows) {
-                                QMetaObject::invokeMethod(
-                                    handle,
-                                    [this, ticket, rows = std::move(rows)]() mutable {
-                                        ShowRows(ticket, std::move(rows));
-                                    },
-                                    Qt::QueuedConnection);
-                            });
+    if (!mailbox_) mailbox_ = std::make_unique<Mailbox>(*this);
+    // A search stopped since leaves nothing in the mailbox; an older ticket is ignored there.
+    ticket_ =
+        runner_.Start(std::move(position), kHintCount,
+                      [mailbox = mailbox_.get()](std::uint64_t ticket, std::vector<HintRow> rows) {
+                          mailbox->Post(ticket, std::move(rows));
+                      });
 }
 
 void HintWindow::ShowRows(std::uint64_t ticket, std::vector<HintRow> rows) {
-    if (ticket != ticket_ || !IsOpen()) return;
+    if (ticket == 0 || ticket != ticket_ || !thinking_ || !IsOpen()) return;
     SetThinking(false);
     rows_ = std::move(rows);
     for (const HintRow& row : rows_) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "game/HintList.h"
@@ -46,6 +47,7 @@ public:
                        GuiPrimitives::LParam lParam) override;
 
 private:
+    class Mailbox;
     void ShowRows(std::uint64_t ticket, std::vector<HintRow> rows);
     void SetThinking(bool thinking);
     void CloseHints();
@@ -58,7 +60,9 @@ private:
     std::function<void(const HintRow&)> chosen_;
     std::uint64_t ticket_ = 0;
     bool thinking_ = false;
-    // Last, so that its thread is joined before the window's handle goes.
+    // Carries the search's rows to this thread.
+    std::unique_ptr<Mailbox> mailbox_;
+    // Last, so that its thread is joined before the mailbox and the window's handle go.
     HintRunner runner_;
 };
 
