@@ -3,6 +3,7 @@
 // laid as the turn's tiles; when the game does not wait for that player's move it is not given.
 
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "LiveGameFixture.h"
@@ -74,6 +75,32 @@ TEST_F(HintTest, NoHintIsGivenOnceTheMoveIsHandedOverNorWhileTheComputerPlays) {
     EXPECT_EQ(boxes.shown[1].text.toStdString(),
               "A hint is given on your turn, while the game waits for your move.");
     EXPECT_EQ(live->Record().hints[0], 0);
+}
+
+TEST_F(HintTest, ClosingTheListWhileItIsSearchedDropsItsResultAndCountsNothing) {
+    Play(Seats("human"), TwoLetterWords());
+    ASSERT_TRUE(AwaitHumanTurn());
+    AskForHint();
+    ASSERT_TRUE(Hints().IsThinking());
+    QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(Hints().IsOpen());
+    EXPECT_FALSE(Hints().IsThinking());
+    // Whatever the stopped search left behind arrives and is dropped.
+    QTest::qWait(200);
+    EXPECT_FALSE(Hints().IsOpen());
+    EXPECT_TRUE(Hints().Rows().empty());
+    EXPECT_EQ(live->Record().hints[0], 0);
+    EXPECT_TRUE(live->IsAwaitingMove());
+
+    // Asked again, the list comes and counts once; Enter on its first row lays it.
+    AskForHint();
+    ASSERT_TRUE(AwaitList());
+    ASSERT_FALSE(Hints().Rows().empty());
+    EXPECT_EQ(live->Record().hints[0], 1);
+    const int score = Hints().Rows().front().score;
+    QTest::keyClick(Hints().List(), Qt::Key_Return);
+    EXPECT_FALSE(Hints().IsOpen());
+    EXPECT_EQ(liveControl->PreviewMove().score, score);
 }
 
 TEST_F(HintTest, StoppingTheGameWhileTheHintIsSearchedDropsTheList) {
