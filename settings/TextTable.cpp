@@ -109,6 +109,21 @@ constexpr Row kTexts[] = {
     {50093, "New game", "Новая игра"},
     {50094, "move:", "ход:"},
     {50095, "not a move yet", "ход пока неверен"},
+    {50120, "%1 took back %2 turn", "%1: взят назад %2 ход"},
+    {50121, "%1 took back %2 turns", "%1: взят назад %2 ход"},
+    {50122, "%1 took back %2 turns", "%1: взяты назад %2 хода"},
+    {50123, "%1 took back %2 turns", "%1: взято назад %2 ходов"},
+    {50124, "Take back", "Взять ход назад"},
+    {50125, "No game is being played.", "Игра не идёт."},
+    {50126, "You have not played a turn yet: there is nothing to take back.",
+     "Вы ещё не сделали ни одного хода: брать назад нечего."},
+    {50127, "The game has ended: its turns can no longer be taken back.",
+     "Игра окончена: ходы больше нельзя взять назад."},
+    {50128, "Two computers are playing: there is nobody to take a turn back for.",
+     "Играют два компьютера: брать ходы назад некому."},
+    {50129, "A turn can be taken back only on your turn: wait until the computer has played.",
+     "Взять ход назад можно только в свой ход: дождитесь, пока компьютер сходит."},
+    {50130, "The turns could not be taken back.", "Не удалось взять ходы назад."},
 };
 
 }  // namespace
