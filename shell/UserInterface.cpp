@@ -43,7 +43,8 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       scoresheetCommand_(hooks_, scoresheet_),
       dictionary_(hooks_, game, main_, editor_),
       done_(hooks_, game, main_),
-      shuffle_(hooks_, game) {
+      shuffle_(hooks_, game),
+      takeBack_(hooks_, game, main_) {
     // Closing the main window ends a running game and keeps the settings; a player whose
     // settings cannot be written is told which file and why before the program ends.
     application_.SetRoute(Message::Destroy, [this, &game](WindowHandle, WParam, LParam) {
@@ -72,6 +73,7 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     menus_->Register(Command::About, &aboutCommand_);
     menus_->Register(Command::Scoresheet, &scoresheetCommand_);
     menus_->Register(Command::ShuffleRack, &shuffle_);
+    menus_->Register(Command::TakeBack, &takeBack_);
     menus_->Register(Command::Dictionary, &dictionary_);
     menus_->Install();
 

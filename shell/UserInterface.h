@@ -36,6 +36,7 @@
 #include "shell/NewGameCommand.h"
 #include "shell/ScoresheetCommand.h"
 #include "shell/ShuffleCommand.h"
+#include "shell/TakeBackCommand.h"
 
 namespace GuiPrimitives {
 class Application;
@@ -100,6 +101,7 @@ private:
     DictionaryCommand dictionary_;
     DoneCommand done_;
     ShuffleCommand shuffle_;
+    TakeBackCommand takeBack_;
     // The screen link the game drives.
     std::unique_ptr<QtScreenLink> link_;
 };
