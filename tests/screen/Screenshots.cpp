@@ -2,10 +2,11 @@
 // developer to look at (not a test): in each interface and game language a game in progress
 // with fresh tiles, a selected tile and the exchange panel (the last move framed, the bag's count
 // and the premium labels on every game screen), the same screen at 720 x 960, the scoresheet
-// (again after Ctrl+Z took back a turn and its reply, also wide), and the winner board at the end of the game. Also the guards against slips: the score of the
-// tiles laid in the status bar (and "not a move yet" for one tile far from the words), the count on
-// the exchange button with the panel hidden, and the boxes that Done with nothing laid and Play
-// during a game ask (drawn as the real box would be).
+// (again after Ctrl+Z took back a turn and its reply, also wide), and the winner board at the end
+// of the game. Also the guards against slips: the score of the tiles laid in the status bar (and
+// "not a move yet" for one tile far from the words), the count on the exchange button with the
+// panel hidden, and the boxes that Done with nothing laid and Play during a game ask (drawn as the
+// real box would be).
 //
 //   screen_screenshots OUTPUT_FOLDER
 
