@@ -109,8 +109,17 @@ TEST(TakeBackSessionTest, CtrlZAndTheMenuItemTakeBackTheMoveAndTheReply) {
             ASSERT_NE(played.kind, TestSupport::Turn::Kind::Failed) << played.failure;
             ASSERT_EQ(player.AwaitTurnOrResults(), StylusPlayer::Waited::HumanTurn);
             ASSERT_EQ(ReadRecordFile(record).turns.size(), 2u);
-            LayOneTile(ui);
-            ASSERT_EQ(ui.Screen().Rack().Count(), 6);
+            GameScreen& screen = ui.Screen();
+            if (byKeys) {
+                LayOneTile(ui);
+            } else {
+                StylusPlayer::Tap(screen.ExchangeButton().GetHandle(), QPoint(25, 30));
+                StylusPlayer::Drag(screen.Rack().GetHandle(), screen.Rack().SlotRect(0).center(),
+                                   screen.ExchangePanel().GetHandle(),
+                                   screen.ExchangePanel().SlotRect(0).center());
+                ASSERT_EQ(screen.ExchangePanel().Count(), 1);
+            }
+            ASSERT_EQ(screen.Rack().Count(), 6);
             if (byKeys) {
                 player.Key(Qt::Key_Z, {}, Qt::ControlModifier);
             } else {
@@ -118,7 +127,9 @@ TEST(TakeBackSessionTest, CtrlZAndTheMenuItemTakeBackTheMoveAndTheReply) {
             }
             ASSERT_EQ(player.AwaitTurnOrResults(), StylusPlayer::Waited::HumanTurn);
             ExpectSame(Now(ui), start);
-            EXPECT_EQ(ui.Screen().Rack().Count(), 7);
+            EXPECT_EQ(screen.Rack().Count(), 7);
+            EXPECT_EQ(screen.ExchangePanel().Count(), 0);
+            EXPECT_FALSE(screen.ExchangePanel().IsVisibleFlag());
             const GameRecord written = ReadRecordFile(record);
             EXPECT_TRUE(written.turns.empty());
             EXPECT_EQ(written, Game::Instance().Record());
