@@ -18,6 +18,8 @@
 //                                         GameEnded set, ThreadIdle set, thread returns
 //   StopGame: stopRequested, MoveReady, ResultsClosed set, the screen's waits abandoned, then
 //   wait GameEnded and join the thread; ResetGame.
+//   TakeBack (a human turn waits): StopGame, the record shortened, then a new thread whose
+//     prepare restores the shortened record (as a resumed game) in place of the deal.
 //
 // Every wait of the game thread is woken by StopGame, so StopGame never deadlocks: a human turn
 // and the results wait on events that StopGame sets (each checks the stop flag after the event
