@@ -249,6 +249,7 @@ void PlayOneGame(const std::string& language, const QString& out,
     windows.SetAccelerators(ProgramAccelerators());
     QTest::keyClick(ui->Main().GetHandle(), Qt::Key_Z, Qt::ControlModifier);
     humanTurn();
+    TestSupport::SaveScreenshot(ui->Frame(), name + "-takeback.png");
     ui->Scoresheet().OpenSheet();
     TestSupport::SaveScreenshot(ui->Frame(), name + "-scoresheet-takeback.png");
     ui->Frame().resize(1280, 720);
