@@ -21,6 +21,9 @@ struct MovePreview {
     int score = 0;
 };
 
+// Whether "Take back" is possible now, or why not.
+enum class TakeBackCheck { Allowed, NoGame, NoTurnYet, GameOver, ComputersOnly, NotYourTurn };
+
 class GameControl {
 public:
     virtual ~GameControl() = default;
@@ -48,6 +51,11 @@ public:
     // Program start, once the screen is bound: continues the last game when it was left
     // unfinished.
     virtual void ResumeLastGame() {}
+    // Take back: possible only while a human turn waits, after a turn of a human.
+    virtual TakeBackCheck CanTakeBack() const { return TakeBackCheck::NoGame; }
+    // Takes back the human's last turn and what followed it; the same human's turn waits again.
+    // False when not possible now.
+    virtual bool TakeBack() { return false; }
     // The screen the games drive from now on; null before the screen goes away (a game still
     // running is stopped first, so that its thread never calls a screen that is gone).
     virtual void BindScreen(ScreenLink* screen) = 0;

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include <system_error>
+#include <utility>
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/UserWords.h"
@@ -109,6 +110,7 @@ void Game::StopGame() {
     Screen().AbandonWaits();
     gameEnded_.Wait();
     thread_.join();
+    takenBack_.reset();
     if (wasRunning) {
         ResetGame();
         Screen().DisableInput();
@@ -192,6 +194,7 @@ bool Game::PrepareGame() {
     const std::uint32_t seed = options_.bagClock();
     bag_ = std::make_unique<TileBag>([seed] { return seed; });
     if (resume_.exchange(false)) return RestoreLastGame();
+    if (takenBack_) return RestoreTakenBack(*std::exchange(takenBack_, std::nullopt));
     settings_.ApplyPendingSettings();
     bag_->Fill(settings_.TileCounts());
     bag_->Shuffle();

@@ -18,6 +18,8 @@
 //                                         GameEnded set, ThreadIdle set, thread returns
 //   StopGame: stopRequested, MoveReady, ResultsClosed set, the screen's waits abandoned, then
 //   wait GameEnded and join the thread; ResetGame.
+//   TakeBack (a human turn waits): StopGame, the record shortened, then a new thread whose
+//     prepare restores the shortened record (as a resumed game) in place of the deal.
 //
 // Every wait of the game thread is woken by StopGame, so StopGame never deadlocks: a human turn
 // and the results wait on events that StopGame sets (each checks the stop flag after the event
@@ -33,10 +35,12 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "game/GameRecord.h"
+#include "game/TakeBack.h"
 #include "game/base/Board.h"
 #include "game/base/Clock.h"
 #include "game/base/ManualResetEvent.h"
@@ -52,6 +56,7 @@ class Settings;
 class TextTable;
 class TileBag;
 struct HintPosition;
+struct RestoredGame;
 struct SeatContext;
 
 // What the process-wide controller takes from the system and a test replaces.
@@ -103,6 +108,13 @@ public:
     // The record of the current or last game, up to its last finished turn.
     GameRecord Record() const;
 
+    // Take back (user-interface thread): whether it is possible now, or why not; it is only
+    // while a human turn waits for the Done button.
+    TakeBackState CanTakeBack() const;
+    // Stops the game thread and starts it again on the record without the turns taken back,
+    // restored the way a resumed game is, and written at once. False when not possible now.
+    bool TakeBack();
+
     // The Done button: the human's move (or exchange, or pass) is ready.
     void MoveReady();
 
@@ -143,6 +155,10 @@ private:
     bool PrepareGame();
     // The resumed game's position in place of the deal; false when there is none.
     bool RestoreLastGame();
+    // The game thread's part of a take-back: the position of the shortened record.
+    bool RestoreTakenBack(GameRecord record);
+    // Players, bag, board and screen from a restored record.
+    void TakeOver(RestoredGame&& restored);
     void PlayTurn();
     void FinishTurn();
     // The turn just finished, for the record, before the move is committed.
@@ -183,6 +199,9 @@ private:
     std::unique_ptr<TileBag> bag_;
     int passCount_ = 0;
     std::atomic<bool> resume_{false};
+    // Set by TakeBack before the game thread starts, taken by that thread; cleared by StopGame
+    // once the thread is joined, so a new game never finds it.
+    std::optional<GameRecord> takenBack_;
     bool turnFinished_ = false;
     std::vector<int> rackBefore_;  // the current player's rack when its turn began
     int scoreBefore_ = 0;

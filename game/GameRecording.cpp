@@ -53,7 +53,12 @@ bool Game::RestoreLastGame() {
         screen.RestoreCursor();
         return false;
     }
+    TakeOver(std::move(restored));
+    return true;
+}
 
+void Game::TakeOver(RestoredGame&& restored) {
+    ScreenLink& screen = Screen();
     // The game goes on with the settings it was started with.
     const RecordSettings& recorded = restored.record.settings;
     GameSettings pending = settings_.Pending();
@@ -110,7 +115,6 @@ bool Game::RestoreLastGame() {
     screen.ClearExchangeTiles();
     screen.ClearSelection();
     screen.RestoreCursor();
-    return true;
 }
 
 void Game::NoteTurn(const BoardGrid& before, const std::vector<TilePlacement>& move,

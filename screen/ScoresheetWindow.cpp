@@ -31,6 +31,17 @@ QString Cell(const QString& text, const char* align = "left") {
     return QString("<td align=\"%1\">%2</td>").arg(align, text);
 }
 
+// "Ann took back 2 turns", in the form the count asks for in either language.
+QString TakeBackMark(const std::string& name, int undone) {
+    const int tens = undone % 100;
+    const int units = undone % 10;
+    const int form = undone == 1                                  ? Text::TookBackOne
+                     : units == 1 && tens != 11                   ? Text::TookBackEndsInOne
+                     : units >= 2 && units <= 4 && tens / 10 != 1 ? Text::TookBackFew
+                                                                  : Text::TookBackMany;
+    return TextOf(form).arg(Escaped(name), QString::number(undone));
+}
+
 }  // namespace
 
 ScoresheetWindow::ScoresheetWindow(Window* mainWindow)
@@ -75,7 +86,17 @@ void ScoresheetWindow::Fill() {
         Escaped(s.seats[0].name) + "</th><th align=\"right\">" + Escaped(s.seats[1].name) +
         "</th></tr>";
     int number = 0;
+    auto mark = record_.takeBacks.begin();
+    // The take-backs made after the turns shown so far.
+    const auto addMarks = [&] {
+        for (; mark != record_.takeBacks.end() && mark->turn <= number; ++mark) {
+            const int seat = mark->seat == 2 ? 2 : 1;
+            html += "<tr><td></td><td colspan=\"5\"><i>" +
+                    TakeBackMark(s.seats[seat - 1].name, mark->undone) + "</i></td></tr>";
+        }
+    };
     for (const RecordTurn& turn : record_.turns) {
+        addMarks();
         QString what;
         switch (turn.kind) {
             case TurnKind::Move:
@@ -99,6 +120,7 @@ void ScoresheetWindow::Fill() {
                 Cell(QString::number(turn.totals[0]), "right") +
                 Cell(QString::number(turn.totals[1]), "right") + "</tr>";
     }
+    addMarks();
     html += "</table>";
     if (const std::string hints = HintCountLine(record_); !hints.empty()) {
         html += "<p>" + TextOf(Text::HintsUsed) + " " + Escaped(hints) + "</p>";

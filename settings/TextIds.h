@@ -91,6 +91,20 @@ constexpr int EndGameQuestion = 50092;
 constexpr int NewGameCaption = 50093;
 constexpr int MoveScoreLabel = 50094;
 constexpr int NotAMoveYet = 50095;
+// Take back: the scoresheet's mark, %1 the name and %2 the count, in the form the count asks
+// for (exactly one; ending in 1 but 11; ending in 2 to 4 but 12 to 14; any other), and what a
+// refused or failed take-back says.
+constexpr int TookBackOne = 50120;
+constexpr int TookBackEndsInOne = 50121;
+constexpr int TookBackFew = 50122;
+constexpr int TookBackMany = 50123;
+constexpr int TakeBackCaption = 50124;
+constexpr int TakeBackNoGame = 50125;
+constexpr int TakeBackNoTurnYet = 50126;
+constexpr int TakeBackGameOver = 50127;
+constexpr int TakeBackComputersOnly = 50128;
+constexpr int TakeBackNotYourTurn = 50129;
+constexpr int TakeBackFailed = 50130;
 // The hint list and the hints counted.
 constexpr int HintTitle = 50140;
 constexpr int HintThinking = 50141;

@@ -69,4 +69,26 @@ void ControllerGameControl::ResumeLastGame() {
     Game::Instance().ResumeLastGame();
 }
 
+TakeBackCheck ControllerGameControl::CanTakeBack() const {
+    switch (game_.CanTakeBack()) {
+        case TakeBackState::Allowed:
+            return TakeBackCheck::Allowed;
+        case TakeBackState::NoGame:
+            return TakeBackCheck::NoGame;
+        case TakeBackState::NoTurnYet:
+            return TakeBackCheck::NoTurnYet;
+        case TakeBackState::GameOver:
+            return TakeBackCheck::GameOver;
+        case TakeBackState::ComputersOnly:
+            return TakeBackCheck::ComputersOnly;
+        case TakeBackState::NotYourTurn:
+            return TakeBackCheck::NotYourTurn;
+    }
+    return TakeBackCheck::NoGame;
+}
+
+bool ControllerGameControl::TakeBack() {
+    return game_.TakeBack();
+}
+
 }  // namespace Tessarix

@@ -25,6 +25,8 @@ public:
     Board& GameBoard() override;
     void BindScreen(ScreenLink* screen) override;
     void ResumeLastGame() override;
+    TakeBackCheck CanTakeBack() const override;
+    bool TakeBack() override;
 
 private:
     Game& game_;

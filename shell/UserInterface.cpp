@@ -45,7 +45,8 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       dictionary_(hooks_, game, main_, editor_),
       done_(hooks_, game, main_),
       shuffle_(hooks_, game),
-      hintCommand_(hooks_, game, main_, screen_, hints_) {
+      hintCommand_(hooks_, game, main_, screen_, hints_),
+      takeBack_(hooks_, game, main_) {
     // Closing the main window ends a running game and keeps the settings; a player whose
     // settings cannot be written is told which file and why before the program ends.
     application_.SetRoute(Message::Destroy, [this, &game](WindowHandle, WParam, LParam) {
@@ -74,6 +75,7 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     menus_->Register(Command::About, &aboutCommand_);
     menus_->Register(Command::Scoresheet, &scoresheetCommand_);
     menus_->Register(Command::ShuffleRack, &shuffle_);
+    menus_->Register(Command::TakeBack, &takeBack_);
     menus_->Register(Command::Dictionary, &dictionary_);
     menus_->Register(Command::Hint, &hintCommand_);
     menus_->Install();

@@ -38,6 +38,7 @@
 #include "shell/NewGameCommand.h"
 #include "shell/ScoresheetCommand.h"
 #include "shell/ShuffleCommand.h"
+#include "shell/TakeBackCommand.h"
 
 namespace GuiPrimitives {
 class Application;
@@ -105,6 +106,7 @@ private:
     DoneCommand done_;
     ShuffleCommand shuffle_;
     HintCommand hintCommand_;
+    TakeBackCommand takeBack_;
     // The screen link the game drives.
     std::unique_ptr<QtScreenLink> link_;
 };

@@ -1,11 +1,12 @@
 // Plays real games against the computer on the game screen and writes screenshots of them for a
 // developer to look at (not a test): in each interface and game language a game in progress
 // with fresh tiles, a selected tile and the exchange panel (the last move framed, the bag's count
-// and the premium labels on every game screen), the same screen at 720 x 960, the scoresheet,
-// and the winner board at the end of the game. Also the guards against slips: the score of the
-// tiles laid in the status bar (and "not a move yet" for one tile far from the words), the count on
-// the exchange button with the panel hidden, the hint list and its move laid, and the boxes that
-// Done with nothing laid and Play during a game ask (drawn as the real box would be).
+// and the premium labels on every game screen), the same screen at 720 x 960, the scoresheet
+// (again after Ctrl+Z took back a turn and its reply, also wide), and the winner board at the end
+// of the game. Also the guards against slips: the score of the tiles laid in the status bar (and
+// "not a move yet" for one tile far from the words), the count on the exchange button with the
+// panel hidden, the hint list and its move laid, and the boxes that Done with nothing laid and
+// Play during a game ask (drawn as the real box would be).
 //
 //   screen_screenshots OUTPUT_FOLDER
 
@@ -27,6 +28,7 @@
 #include "settings/TextTable.h"
 #include "shell/CommandIds.h"
 #include "shell/ControllerGameControl.h"
+#include "shell/Startup.h"
 #include "shell/UserInterface.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/ScreenshotTool.h"
@@ -254,6 +256,17 @@ void PlayOneGame(const std::string& language, const QString& out,
     // The scoresheet of the game so far, as the Game menu opens it.
     ui->Scoresheet().OpenSheet();
     TestSupport::SaveScreenshot(ui->Frame(), name + "-scoresheet.png");
+    ui->Scoresheet().Close();
+    // Ctrl+Z takes back the human's last turn and the computer's reply: the scoresheet marks it.
+    windows.SetAccelerators(ProgramAccelerators());
+    QTest::keyClick(ui->Main().GetHandle(), Qt::Key_Z, Qt::ControlModifier);
+    humanTurn();
+    TestSupport::SaveScreenshot(ui->Frame(), name + "-takeback.png");
+    ui->Scoresheet().OpenSheet();
+    TestSupport::SaveScreenshot(ui->Frame(), name + "-scoresheet-takeback.png");
+    ui->Frame().resize(1280, 720);
+    TestSupport::SaveScreenshot(ui->Frame(), name + "-scoresheet-takeback-1280x720.png");
+    ui->Frame().resize(480, 640);
     ui->Scoresheet().Close();
 
     for (int turn = 0; turn < 200 && !screen.Winner().IsOpen(); ++turn) {

@@ -41,6 +41,11 @@ public:
     Tessarix::Board& GameBoard() override { return board; }
     void BindScreen(Tessarix::ScreenLink* screen) override { boundScreen = screen; }
     void ResumeLastGame() override { ++resumeAsked; }
+    Tessarix::TakeBackCheck CanTakeBack() const override { return takeBack; }
+    bool TakeBack() override {
+        calls.push_back("TakeBack");
+        return takeBack == Tessarix::TakeBackCheck::Allowed;
+    }
 
     bool running = false;
     bool awaitingMove = true;
@@ -48,6 +53,7 @@ public:
     Tessarix::ScreenLink* boundScreen = nullptr;
     std::vector<std::string> calls;
     int resumeAsked = 0;
+    Tessarix::TakeBackCheck takeBack = Tessarix::TakeBackCheck::NoGame;
 };
 
 class ShellFixture : public ::testing::Test {
