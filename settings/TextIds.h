@@ -91,5 +91,17 @@ constexpr int EndGameQuestion = 50092;
 constexpr int NewGameCaption = 50093;
 constexpr int MoveScoreLabel = 50094;
 constexpr int NotAMoveYet = 50095;
+// The review after a game.
+constexpr int ReviewTitle = 50160;
+constexpr int ReviewNote = 50161;
+constexpr int ReviewWorking = 50162;
+constexpr int ReviewPlayed = 50163;
+constexpr int ReviewBest = 50164;
+constexpr int ReviewMissed = 50165;
+constexpr int ReviewNoMove = 50166;
+constexpr int ReviewPointsMissed = 50167;
+constexpr int ReviewBestPlayed = 50168;
+constexpr int ReviewFailed = 50169;
+constexpr int ReviewNoTurns = 50170;
 
 }  // namespace Tessarix::Text

@@ -25,6 +25,7 @@
 #include "gui/HelpWindow.h"
 #include "screen/GameScreen.h"
 #include "screen/QtScreenLink.h"
+#include "screen/ReviewWindow.h"
 #include "screen/ScoresheetWindow.h"
 #include "screen/TileHooks.h"
 #include "shell/AboutCommand.h"
@@ -69,6 +70,7 @@ public:
     SettingsDlg& SettingsSheet() { return settingsSheet_; }
     AboutWindow& About() { return about_; }
     ScoresheetWindow& Scoresheet() { return scoresheet_; }
+    ReviewWindow& Review() { return review_; }
     DictionaryEditor& Editor() { return editor_; }
     EnterWordDlg& WordBox() { return wordBox_; }
     GuiPrimitives::HelpWindow& Help() { return help_; }
@@ -88,6 +90,7 @@ private:
     SettingsDlg settingsSheet_;
     AboutWindow about_;
     ScoresheetWindow scoresheet_;
+    ReviewWindow review_;
     DictionaryEditor editor_;
     EnterWordDlg wordBox_;
     GuiPrimitives::HelpWindow help_;

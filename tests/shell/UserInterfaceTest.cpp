@@ -15,6 +15,7 @@
 #include "gui/BackgroundBuffer.h"
 #include "gui/DeviceFrame.h"
 #include "gui/TitleStrip.h"
+#include "screen/ReviewWindow.h"
 #include "screen/WinnerBoard.h"
 #include "settings/TextTable.h"
 #include "shell/CommandIds.h"
@@ -24,6 +25,7 @@
 #include "shell/UserInterface.h"
 #include "support/FileSizeLimit.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/ReviewedGame.h"
 
 namespace Tessarix {
 namespace {
@@ -99,6 +101,7 @@ TEST_F(UserInterfaceTest, TheBarOfTheInterfaceLanguageIsActiveVisibleAndAskedLas
                                                &screen.Winner(),
                                                &ui->About(),
                                                &ui->Scoresheet(),
+                                               &ui->Review(),
                                                &ui->Editor(),
                                                &screen.Rack(),
                                                &screen.ExchangePanel(),
@@ -472,6 +475,62 @@ TEST_F(UserInterfaceTest, TheWinnerBoardOpensTheScoresheetAndComesBackAfterIt) {
     QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
     EXPECT_FALSE(winner.IsOpen());
     EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "ResultsClosed"), 1);
+}
+
+// The review of the game in ReviewedGame.h (figures worked out there), from the winner board:
+// it opens at once with its working line, fills once the searches on their thread are done,
+// and its OK brings the winner board back. In a finished game the scoresheet offers it too,
+// and only then.
+TEST_F(UserInterfaceTest, TheWinnerBoardAndTheSheetOfAFinishedGameOpenTheReview) {
+    Start("russian");
+    TestSupport::WriteReviewedGameFiles(install);
+    GameRecord record = TestSupport::ReviewedGame();
+    ui->Scoresheet().SetRecord(record, {});
+    WinnerBoard& winner = ui->Screen().Winner();
+    winner.SetResults("Ann", "Ann", "Bob", "19", "0");
+    winner.ShowResults();
+    ASSERT_NE(winner.ReviewButton(), nullptr);
+    EXPECT_TRUE(winner.ReviewButton()->isVisible());
+    EXPECT_EQ(winner.ReviewButton()->text(), "Разбор");
+
+    QTest::mouseClick(winner.ReviewButton(), Qt::LeftButton);
+    ReviewWindow& review = ui->Review();
+    ASSERT_TRUE(review.IsOpen());
+    EXPECT_EQ(review.GetHandle()->geometry(), ui->Frame().FullScreenArea());
+    if (review.IsWorking()) {
+        EXPECT_TRUE(review.Text().contains("Поиск лучших ходов"));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !review.IsWorking(); }, 60000));
+    const QString text = review.Text().simplified();
+    for (const QString& expected :
+         {QString("1 FEE 6 FAX "), QString(" 13 7 3 FAX 13 FAX B4 \u2193 13 0"),
+          QString("5 пропуск хода 0 ZEE "), QString("7 обмен: 1 0 ZEE "),
+          QString("Ann: упущено очков: 31; лучший ход сыгран в 1 из 4 ходов (25%)")}) {
+        EXPECT_TRUE(text.contains(expected))
+            << expected.toStdString() << " in " << text.toStdString();
+    }
+    EXPECT_FALSE(text.contains("Bob:"));
+    QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(review.IsOpen());
+    EXPECT_TRUE(winner.IsOpen());
+    EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "ResultsClosed"), 0);
+
+    // The sheet of a game in progress has no review; a finished game's has.
+    Choose(Command::Scoresheet);
+    ASSERT_TRUE(ui->Scoresheet().IsOpen());
+    EXPECT_FALSE(ui->Scoresheet().ReviewButton()->isVisible());
+    QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+    record.finished = true;
+    ui->Scoresheet().SetRecord(record, {});
+    Choose(Command::Scoresheet);
+    ASSERT_TRUE(ui->Scoresheet().ReviewButton()->isVisible());
+    QTest::mouseClick(ui->Scoresheet().ReviewButton(), Qt::LeftButton);
+    EXPECT_TRUE(review.IsOpen());
+    // Closed while it works, or after: the sheet comes back either way.
+    QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(review.IsOpen());
+    EXPECT_FALSE(review.IsWorking());
+    EXPECT_TRUE(ui->Scoresheet().IsOpen());
 }
 
 class MenuKeysTest : public UserInterfaceTest {
