@@ -1,5 +1,6 @@
 #include "screen/ReviewWindow.h"
 
+#include <QHBoxLayout>
 #include <QObject>
 #include <QPainter>
 #include <QTextBrowser>
@@ -63,7 +64,7 @@ QString Played(const ReviewRow& row) {
 // arrow for its direction.
 QString Best(const ReviewBest& best) {
     if (!best.found) return "<i>" + TextOf(Text::ReviewNoMove) + "</i>";
-    return Escaped(best.word) + QString("&nbsp;<small>%1%2&nbsp;%3</small>")
+    return Escaped(best.word) + QString(" <small>%1%2&nbsp;%3</small>")
                                     .arg(QChar(u'A' + best.column))
                                     .arg(best.row + 1)
                                     .arg(best.across ? QChar(0x2192) : QChar(0x2193));
@@ -89,7 +90,15 @@ void ReviewWindow::Create() {
     list_ = new QTextBrowser(handle);
     list_->setOpenLinks(false);
     list_->setFrameShape(QFrame::NoFrame);
-    layout->addWidget(list_);
+    // A wide window keeps the columns together in the middle.
+    list_->setMaximumWidth(720);
+    // The list wraps at the window's width; the table's last pixel is no reason to scroll.
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* middle = new QHBoxLayout;
+    middle->addStretch(1);
+    middle->addWidget(list_, 100);
+    middle->addStretch(1);
+    layout->addLayout(middle);
 }
 
 void ReviewWindow::OpenReview(GameRecord record, Maker maker, std::function<void()> afterClose) {

@@ -2,10 +2,10 @@
 // developer to look at (not a test): in each interface and game language a game in progress
 // with fresh tiles, a selected tile and the exchange panel (the last move framed, the bag's count
 // and the premium labels on every game screen), the same screen at 720 x 960, the scoresheet,
-// and the winner board at the end of the game with the review it opens. Also the guards
-// against slips: the score of the tiles laid in the status bar (and "not a move yet" for one
-// tile far from the words), the count on the exchange button with the panel hidden, and the
-// boxes that Done with nothing laid and Play during a game ask (drawn as the real box would be).
+// and the winner board at the end of the game. Also the guards against slips: the score of the
+// tiles laid in the status bar (and "not a move yet" for one tile far from the words), the count on
+// the exchange button with the panel hidden, and the boxes that Done with nothing laid and Play
+// during a game ask (drawn as the real box would be).
 //
 //   screen_screenshots OUTPUT_FOLDER
 
@@ -254,15 +254,6 @@ void PlayOneGame(const std::string& language, const QString& out,
     TestSupport::SaveScreenshot(
         ui->Frame(),
         QString("%1/%2-winner-1280x720.png").arg(out, QString::fromStdString(language)));
-    // The review from the winner board: at once with its working line, then filled.
-    ui->Frame().resize(480, 640);
-    QTest::mouseClick(screen.Winner().ReviewButton(), Qt::LeftButton);
-    const QString review = QString("%1/%2-review").arg(out, QString::fromStdString(language));
-    TestSupport::SaveScreenshot(ui->Frame(), review + "-working.png");
-    if (!QTest::qWaitFor([&] { return !ui->Review().IsWorking(); }, kGuardMs)) return;
-    TestSupport::SaveScreenshot(ui->Frame(), review + ".png");
-    ui->Frame().resize(1280, 720);
-    TestSupport::SaveScreenshot(ui->Frame(), review + "-1280x720.png");
     ui.reset();
 }
 
