@@ -91,6 +91,24 @@ TEST_F(GameReviewTest, CountsThePlayersOwnWords) {
     EXPECT_EQ(review.seats[0], (ReviewSummary{4, 3, 7}));
 }
 
+// With Bob at the device too his passes are reviewed on their own: on turn 2 (FEE alone on the
+// board) his rack NIBOVGO lays no word; on turns 4 and 6 OX fits before the X of FAX (5, 0):
+// O 1 + X 8 = 9. Bob: 18 missed, the best played on 1 turn of 3; Ann's figures stay.
+TEST_F(GameReviewTest, EachHumanSeatIsSummedUpOnItsOwn) {
+    GameRecord both = record;
+    both.settings.seats[1].type = SeatKind::Human;
+    const GameReview review = Review(both);
+    ASSERT_EQ(review.rows.size(), 7u);
+    std::vector<int> bobsBest;
+    for (const ReviewRow& row : review.rows) {
+        if (row.seat == 2) bobsBest.push_back(row.best.score);
+    }
+    EXPECT_EQ(bobsBest, (std::vector<int>{0, 9, 9}));
+    EXPECT_EQ(review.rows[3].best, (ReviewBest{true, "OX", 5, 0, true, 9}));
+    EXPECT_EQ(review.seats[0], (ReviewSummary{4, 1, 31}));
+    EXPECT_EQ(review.seats[1], (ReviewSummary{3, 1, 18}));
+}
+
 TEST_F(GameReviewTest, StopsWhenAsked) {
     const std::atomic<bool> stop{true};
     EXPECT_FALSE(ReviewRecordIn(record, dir.Folder(), &stop).has_value());
