@@ -13,10 +13,6 @@
 namespace Tessarix {
 namespace {
 
-// Enough options that the highest score is among them even when the end of the game reorders
-// them by the opponent's replies; without leave values the rest are ranked by score alone.
-constexpr int kOptions = 64;
-
 bool Stopped(const std::atomic<bool>* stop) {
     return stop != nullptr && stop->load();
 }
@@ -29,12 +25,12 @@ ReviewBest BestPlacement(const ReplayPosition& position, const GameRecord& recor
     settings.handSize = record.settings.hand;
     settings.pool = record.settings.bag;
     settings.stop = stop;
+    settings.byScore = true;
     ExpertSearch search(position.board, index, settings);
     const LetterCounts rack = CountLetters(position.racks[seat - 1], letters);
     ReviewBest best;
-    for (const ExpertOption& option : search.Rank(rack, position.firstMove, kOptions)) {
+    for (const ExpertOption& option : search.Rank(rack, position.firstMove, 1)) {
         if (option.kind != ExpertOption::Kind::Move) continue;
-        if (best.found && option.score <= best.score) continue;
         const Placement& p = option.placement;
         best.found = true;
         best.score = option.score;
