@@ -104,6 +104,12 @@ void ReviewWindow::Create() {
 void ReviewWindow::OpenReview(GameRecord record, Maker maker, std::function<void()> afterClose) {
     StopWork();
     afterClose_ = std::move(afterClose);
+    // The same game again (from the sheet after the winner board): the review stands.
+    if (review_ && record == record_) {
+        Fill();
+        Open();
+        return;
+    }
     record_ = std::move(record);
     review_.reset();
     failure_.clear();

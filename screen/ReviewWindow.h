@@ -38,8 +38,8 @@ public:
 
     // Creates the window, hidden, with its scrolling list.
     void Create();
-    // Opens the window on the record's review, which `maker` works out; `afterClose` runs once
-    // its OK button has closed it.
+    // Opens the window on the record's review, which `maker` works out (a review done for the
+    // same record is shown again as it is); `afterClose` runs once its OK button has closed it.
     void OpenReview(GameRecord record, Maker maker, std::function<void()> afterClose = {});
     // The review is being worked out.
     bool IsWorking() const;

@@ -514,6 +514,11 @@ TEST_F(UserInterfaceTest, TheWinnerBoardAndTheSheetOfAFinishedGameOpenTheReview)
     EXPECT_FALSE(review.IsOpen());
     EXPECT_TRUE(winner.IsOpen());
     EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "ResultsClosed"), 0);
+    // Opened again on the same game, the review is there at once.
+    QTest::mouseClick(winner.ReviewButton(), Qt::LeftButton);
+    EXPECT_FALSE(review.IsWorking());
+    EXPECT_EQ(review.Text().simplified(), text);
+    QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
 
     // The sheet of a game in progress has no review; a finished game's has.
     Choose(Command::Scoresheet);
