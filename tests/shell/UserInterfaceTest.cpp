@@ -8,8 +8,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "ShellFixture.h"
 #include "gui/BackgroundBuffer.h"
@@ -536,6 +539,34 @@ TEST_F(UserInterfaceTest, TheWinnerBoardAndTheSheetOfAFinishedGameOpenTheReview)
     EXPECT_FALSE(review.IsOpen());
     EXPECT_FALSE(review.IsWorking());
     EXPECT_TRUE(ui->Scoresheet().IsOpen());
+}
+
+// Work that only ends when told to: closing the review tells it, and so does the window going
+// away with the program.
+TEST_F(UserInterfaceTest, ClosingTheReviewStopsItsWork) {
+    Start();
+    std::atomic<int> stopped{0};
+    const ReviewWindow::Maker endless = [&stopped](const GameRecord&,
+                                                   const std::atomic<bool>& stop) {
+        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!stop.load() && std::chrono::steady_clock::now() < guard)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (stop.load()) ++stopped;
+        return std::optional<GameReview>();
+    };
+    ReviewWindow& review = ui->Review();
+    review.OpenReview(TestSupport::ReviewedGame(), endless);
+    ASSERT_TRUE(review.IsOpen());
+    EXPECT_TRUE(review.IsWorking());
+    EXPECT_TRUE(review.Text().contains("Looking for the best moves"));
+    QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(review.IsOpen());
+    EXPECT_FALSE(review.IsWorking());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stopped.load() == 1; }, 10000));
+
+    review.OpenReview(TestSupport::ReviewedGame(), endless);
+    ui.reset();
+    EXPECT_EQ(stopped.load(), 2);
 }
 
 class MenuKeysTest : public UserInterfaceTest {
