@@ -7,6 +7,7 @@
 //   game.png     the fourth move of the player laid on the board, just before Done
 //   winner.png   the winner board at the end of the game
 //   review*.png  the review it opens: while it works, done, and done at 1280 x 720
+//   scoresheet-finished.png  the scoresheet the winner board opens, with its review button
 //
 // Not a test: the games differ from run to run, as the bag is shuffled afresh.
 
@@ -58,7 +59,11 @@ bool ShootReview(UserInterface& ui, const QString& out) {
     const bool wide = Save(ui, out + "/review-1280x720.png");
     ui.Frame().resize(size);
     QTest::mouseClick(ui.Frame().Title()->OkButton(), Qt::LeftButton);
-    return wide && !review.IsOpen() && ui.Screen().Winner().IsOpen();
+    // The scoresheet of the finished game, with its own way to the review.
+    QTest::mouseClick(ui.Screen().Winner().ScoresheetButton(), Qt::LeftButton);
+    const bool sheet = Save(ui, out + "/scoresheet-finished.png");
+    QTest::mouseClick(ui.Frame().Title()->OkButton(), Qt::LeftButton);
+    return wide && sheet && !review.IsOpen() && ui.Screen().Winner().IsOpen();
 }
 
 // The whole game; false when something went wrong (said on standard error).
