@@ -1,5 +1,7 @@
 #include "screen/ReviewWindow.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QObject>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include <mutex>
 #include <utility>
 
+#include "gui/HandOver.h"
 #include "gui/HelpLauncher.h"
 #include "gui/WideText.h"
 #include "settings/TextIds.h"
@@ -37,6 +40,26 @@ QString Escaped(const std::string& narrow) {
 QString TextOf(int number) {
     return Wide(TextTable::Instance().GetText(number)).toHtmlEscaped();
 }
+
+QEvent::Type ReviewDoneEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+// Lives on the user-interface thread and calls the window there when a review is done.
+class DoneReceiver : public QObject {
+public:
+    explicit DoneReceiver(std::function<void()> done) : done_(std::move(done)) {}
+    bool event(QEvent* event) override {
+        HandOver::Acquire(this);
+        if (event->type() != ReviewDoneEvent()) return QObject::event(event);
+        done_();
+        return true;
+    }
+
+private:
+    std::function<void()> done_;
+};
 
 QString Cell(const QString& text, const char* align = "left") {
     return QString("<td align=\"%1\">%2</td>").arg(align, text);
@@ -74,7 +97,7 @@ QString Best(const ReviewBest& best) {
 
 ReviewWindow::ReviewWindow(Window* mainWindow)
     : FullScreenWindow(mainWindow, "TessarixReview", "Vellora"),
-      receiver_(std::make_unique<QObject>()) {}
+      receiver_(std::make_unique<DoneReceiver>([this] { Collect(); })) {}
 
 ReviewWindow::~ReviewWindow() {
     StopWork();
@@ -116,7 +139,7 @@ void ReviewWindow::OpenReview(GameRecord record, Maker maker, std::function<void
     auto work = std::make_shared<Work>();
     work_ = work;
     QObject* receiver = receiver_.get();
-    std::thread thread([work, receiver, window = this, record = record_, maker = std::move(maker)] {
+    std::thread thread([work, receiver, record = record_, maker = std::move(maker)] {
         std::optional<GameReview> review;
         std::string failure;
         try {
@@ -132,10 +155,12 @@ void ReviewWindow::OpenReview(GameRecord record, Maker maker, std::function<void
             work->failure = std::move(failure);
         }
         work->done = true;
-        // The window joins this thread before its receiver goes, so the receiver is there;
-        // the call runs on the window's thread, or never once the receiver is gone.
-        QMetaObject::invokeMethod(
-            receiver, [window, work] { window->Finished(work); }, Qt::QueuedConnection);
+        // The event only says that a review is done; the window collects it. The window joins
+        // this thread before its receiver goes, so the receiver is there to post to.
+        auto* event = new QEvent(ReviewDoneEvent());
+        HandOver::Release(receiver);
+        HandOver::Release(HandOver::AnyPostedEvent());
+        QCoreApplication::postEvent(receiver, event);
     });
     threads_.emplace_back(work, std::move(thread));
     Fill();
@@ -160,8 +185,10 @@ void ReviewWindow::StopWork() {
     }
 }
 
-void ReviewWindow::Finished(const std::shared_ptr<Work>& work) {
-    if (work != work_) return;
+void ReviewWindow::Collect() {
+    // An event of a review stopped since finds no work, or work not done yet.
+    const std::shared_ptr<Work> work = work_;
+    if (!work || !work->done.load()) return;
     {
         const std::lock_guard lock(work->mutex);
         review_ = std::move(work->review);

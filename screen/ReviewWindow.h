@@ -53,11 +53,12 @@ public:
 private:
     struct Work;
     void StopWork();
-    void Finished(const std::shared_ptr<Work>& work);
+    // Takes the review once its work is done (on the event its thread posts).
+    void Collect();
     void Fill();
 
     QTextBrowser* list_ = nullptr;  // owned by the window's handle
-    // Receives the finished review on this thread; goes with the window.
+    // Receives the event of a finished review on this thread; goes with the window.
     std::unique_ptr<QObject> receiver_;
     GameRecord record_;
     std::shared_ptr<Work> work_;  // the review being worked out, or null
