@@ -118,8 +118,7 @@ constexpr Row kTexts[] = {
     {50165, "Missed", "Упущено"},
     {50166, "no move", "хода нет"},
     {50167, "points missed: %1", "упущено очков: %1"},
-    {50168, "best move played on %1 of %2 turns (%3%)",
-     "лучший ход сыгран в %1 из %2 ходов (%3%)"},
+    {50168, "best move played on %1 of %2 turns (%3%)", "лучший ход сыгран в %1 из %2 ходов (%3%)"},
     {50169, "The review could not be made: ", "Разбор не удался: "},
     {50170, "No turns of a human player to review.", "Нет ходов игрока для разбора."},
 };
