@@ -204,7 +204,7 @@ std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool fi
     LetterCounts rack = rackIn;
     rack.resize(static_cast<std::size_t>(letters_.TileKinds()), 0);
     const int joker = letters_.JokerCode();
-    const bool bagEmpty = BagEmpty(rack);
+    const bool bagEmpty = !settings_.byScore && BagEmpty(rack);
     const LetterCounts unseen = Unseen(rack);
     int bag = -settings_.handSize;
     for (int n : unseen)
@@ -227,9 +227,8 @@ std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool fi
             (out ? goingOut : best).Offer(std::move(option));
             return;
         }
-        option.equity =
-            score +
-            (settings_.leaves != nullptr ? settings_.leaves->Value(kept, settings_.pool) : 0);
+        const bool leave = settings_.leaves != nullptr && !settings_.byScore;
+        option.equity = score + (leave ? settings_.leaves->Value(kept, settings_.pool) : 0);
         best.Offer(std::move(option));
     };
 
@@ -292,7 +291,7 @@ std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool fi
         EndGame(rack, out.size(), options);
     } else {
         options = best.Sorted();
-        if (bag > 0) AddExchanges(rack, bag, options);
+        if (bag > 0 && !settings_.byScore) AddExchanges(rack, bag, options);
     }
     if (options.empty()) {
         ExpertOption pass;

@@ -43,6 +43,9 @@ struct ExpertSettings {
     int pool = 1;                         // the game's bag size, 0 to 2
     const LeaveValues* leaves = nullptr;  // none: every leave is worth 0
     const std::atomic<bool>* stop = nullptr;
+    // Ranks the placements by their points alone, at any stage of the game, and offers no
+    // exchange: the highest score first (a review's yardstick, not the expert's choice).
+    bool byScore = false;
 };
 
 // The tiles a move lays, in the order the game takes them: each taken-back joker's letter goes

@@ -188,13 +188,17 @@ int Game::SeatLevel(int index) const {
 }
 
 void Game::SaveRecord() {
+    {
+        // The screen learns of the end with the last turn (the scoresheet then offers more).
+        std::lock_guard lock(recordMutex_);
+        record_.finished = gameOver_;
+    }
     Screen().ShowRecord(Record(), Unseen());
     const std::string folder = settings_.InstallFolder();
     if (!options_.keepRecord || folder.empty()) return;
     std::string text;
     {
         std::lock_guard lock(recordMutex_);
-        record_.finished = gameOver_;
         text = FormatRecord(record_);
     }
     // Like settings.ini, a record that cannot be written costs the next start its game, not

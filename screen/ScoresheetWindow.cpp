@@ -1,6 +1,7 @@
 #include "screen/ScoresheetWindow.h"
 
 #include <QPainter>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -56,6 +57,15 @@ void ScoresheetWindow::Create() {
     list_->setOpenLinks(false);
     list_->setFrameShape(QFrame::NoFrame);
     layout->addWidget(list_);
+    // The review of a finished game, from its last page.
+    reviewButton_ = new QPushButton(handle);
+    reviewButton_->hide();
+    layout->addWidget(reviewButton_, 0, Qt::AlignRight);
+    QObject::connect(reviewButton_, &QPushButton::clicked, [this] {
+        if (!reviewAction_) return;
+        // The sheet comes back, as it was opened, once the review is closed.
+        reviewAction_([this, after = afterClose_] { OpenSheet(after); });
+    });
 }
 
 void ScoresheetWindow::SetRecord(GameRecord record, std::vector<int> unseen) {
@@ -76,6 +86,10 @@ QString ScoresheetWindow::Text() const {
 
 void ScoresheetWindow::Fill() {
     if (!list_) return;
+    if (reviewButton_) {
+        reviewButton_->setText(Wide(TextTable::Instance().GetText(Text::ReviewTitle)));
+        reviewButton_->setVisible(record_.finished && reviewAction_);
+    }
     const RecordSettings& s = record_.settings;
     const LetterSet& letters = record_.Letters();
     QString html = "<h3>" + TextOf(Text::ScoresheetTitle) + "</h3>";

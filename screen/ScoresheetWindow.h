@@ -10,6 +10,7 @@
 #include "game/GameRecord.h"
 #include "gui/FullScreenWindow.h"
 
+class QPushButton;
 class QTextBrowser;
 
 namespace Tessarix {
@@ -25,6 +26,13 @@ public:
     // Fills the list in the interface language and opens the window; `afterClose` runs once its
     // OK button has closed it (the winner board opens itself again).
     void OpenSheet(std::function<void()> afterClose = {});
+    const GameRecord& Record() const { return record_; }
+    // What the review button, shown under the list of a finished game, does; it is handed what
+    // brings the sheet back.
+    void SetReviewAction(std::function<void(std::function<void()> back)> action) {
+        reviewAction_ = std::move(action);
+    }
+    QPushButton* ReviewButton() const { return reviewButton_; }
     // The list as shown, for tests: plain text.
     QString Text() const;
 
@@ -39,6 +47,8 @@ private:
     GameRecord record_;
     std::vector<int> unseen_;
     std::function<void()> afterClose_;
+    QPushButton* reviewButton_ = nullptr;  // owned by the window's handle
+    std::function<void(std::function<void()>)> reviewAction_;
 };
 
 }  // namespace Tessarix

@@ -1,6 +1,7 @@
 #include "screen/WinnerBoard.h"
 
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,14 +37,24 @@ void WinnerBoard::Create() {
     layout->addStretch();
     layout->setContentsMargins(0, 0, 0, 18);
     scoresheetButton_ = new QPushButton(GetHandle());
-    // In the colours of the board's result cards.
-    scoresheetButton_->setStyleSheet(
-        "QPushButton { font-weight: bold; padding: 6px 22px; color: #1b2f55; background: white;"
-        " border: 2px solid #5b8fd0; border-radius: 10px; }"
-        "QPushButton:pressed { background: #dce9f8; }");
-    layout->addWidget(scoresheetButton_, 0, Qt::AlignHCenter | Qt::AlignBottom);
+    reviewButton_ = new QPushButton(GetHandle());
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    for (QPushButton* button : {scoresheetButton_, reviewButton_}) {
+        // In the colours of the board's result cards.
+        button->setStyleSheet(
+            "QPushButton { font-weight: bold; padding: 6px 22px; color: #1b2f55;"
+            " background: white; border: 2px solid #5b8fd0; border-radius: 10px; }"
+            "QPushButton:pressed { background: #dce9f8; }");
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+    layout->setAlignment(buttons, Qt::AlignHCenter | Qt::AlignBottom);
     QObject::connect(scoresheetButton_, &QPushButton::clicked, [this] {
         if (scoresheetAction_) scoresheetAction_();
+    });
+    QObject::connect(reviewButton_, &QPushButton::clicked, [this] {
+        if (reviewAction_) reviewAction_();
     });
 }
 
@@ -56,6 +67,7 @@ void WinnerBoard::SetResults(const std::string& winner, const std::string& first
 void WinnerBoard::ShowResults() {
     if (scoresheetButton_) {
         scoresheetButton_->setText(Wide(TextTable::Instance().GetText(Text::ScoresheetTitle)));
+        reviewButton_->setText(Wide(TextTable::Instance().GetText(Text::ReviewTitle)));
     }
     Open(true);
     GetHandle()->update();

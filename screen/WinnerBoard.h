@@ -9,7 +9,7 @@
 //                  [trophy]
 //               The winner is                     text 50044, in the interface language
 //                  <winner>                       a name, or "friendship" for equal scores
-//               [ Scoresheet ]                    a button at the bottom, opening the scoresheet
+//         [ Scoresheet ]  [ Review ]              buttons at the bottom: the scoresheet, the review
 
 #include <array>
 #include <functional>
@@ -49,6 +49,9 @@ public:
         scoresheetAction_ = std::move(action);
     }
     QPushButton* ScoresheetButton() const { return scoresheetButton_; }
+    // What the review button does.
+    void SetReviewAction(std::function<void()> action) { reviewAction_ = std::move(action); }
+    QPushButton* ReviewButton() const { return reviewButton_; }
 
     void Paint(QPainter& painter, const QRect& invalid) override;
     void HandleMessage(int code, GuiPrimitives::WParam wParam,
@@ -61,6 +64,8 @@ private:
     QPushButton* scoresheetButton_ = nullptr;  // owned by the window's handle
     std::function<void()> scoresheetAction_;
     std::string hintLine_;
+    QPushButton* reviewButton_ = nullptr;  // owned by the window's handle
+    std::function<void()> reviewAction_;
 };
 
 }  // namespace Tessarix

@@ -117,5 +117,17 @@ constexpr int HintPointsColumn = 50147;
 constexpr int HintKeptColumn = 50148;
 constexpr int HintsUsed = 50149;
 constexpr int HintChoose = 50150;
+// The review after a game.
+constexpr int ReviewTitle = 50160;
+constexpr int ReviewNote = 50161;
+constexpr int ReviewWorking = 50162;
+constexpr int ReviewPlayed = 50163;
+constexpr int ReviewBest = 50164;
+constexpr int ReviewMissed = 50165;
+constexpr int ReviewNoMove = 50166;
+constexpr int ReviewPointsMissed = 50167;
+constexpr int ReviewBestPlayed = 50168;
+constexpr int ReviewFailed = 50169;
+constexpr int ReviewNoTurns = 50170;
 
 }  // namespace Tessarix::Text

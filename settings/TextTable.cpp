@@ -136,6 +136,18 @@ constexpr Row kTexts[] = {
     {50148, "Kept", "Остаются"},
     {50149, "Hints:", "Подсказки:"},
     {50150, "Tap a move to lay it on the board.", "Коснитесь хода, чтобы выложить его на поле."},
+    {50160, "Review", "Разбор"},
+    {50161, "Best: the highest-scoring move the expert finds for the same board and rack.",
+     "Лучший: ход с наибольшим счётом, какой находит эксперт на той же доске с теми же фишками."},
+    {50162, "Looking for the best moves...", "Поиск лучших ходов..."},
+    {50163, "Played", "Сыграно"},
+    {50164, "Best", "Лучший"},
+    {50165, "Missed", "Упущено"},
+    {50166, "no move", "хода нет"},
+    {50167, "points missed: %1", "упущено очков: %1"},
+    {50168, "best move played on %1 of %2 turns (%3%)", "лучший ход сыгран в %1 из %2 ходов (%3%)"},
+    {50169, "The review could not be made: ", "Разбор не удался: "},
+    {50170, "No turns of a human player to review.", "Нет ходов игрока для разбора."},
 };
 
 }  // namespace

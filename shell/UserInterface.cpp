@@ -9,6 +9,7 @@
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
 #include "shell/CommandIds.h"
+#include "shell/InstalledReview.h"
 #include "shell/InstanceInfo.h"
 #include "shell/ProgramIcon.h"
 #include "shell/SystemTexts.h"
@@ -35,6 +36,7 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       about_(&main_),
       scoresheet_(&main_),
       hints_(&main_),
+      review_(&main_),
       editor_(&main_),
       wordBox_(editor_),
       help_(&main_),
@@ -89,6 +91,8 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     main_.AddChild(&scoresheet_);
     hints_.Create();
     main_.AddChild(&hints_);
+    review_.Create();
+    main_.AddChild(&review_);
     editor_.Create();
     main_.AddChild(&editor_);
     screen_.CreateTileWindows();
@@ -107,6 +111,14 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     // From the winner board the scoresheet opens over it, and the board comes back after.
     screen_.Winner().SetScoresheetAction(
         [this] { scoresheet_.OpenSheet([this] { screen_.Winner().ShowResults(); }); });
+    // The review of the game the scoresheet holds, over the winner board or the sheet.
+    screen_.Winner().SetReviewAction([this] {
+        review_.OpenReview(scoresheet_.Record(), InstalledReview(),
+                           [this] { screen_.Winner().ShowResults(); });
+    });
+    scoresheet_.SetReviewAction([this](std::function<void()> back) {
+        review_.OpenReview(scoresheet_.Record(), InstalledReview(), std::move(back));
+    });
     game_.BindScreen(link_.get());
 }
 

@@ -26,6 +26,7 @@
 #include "screen/GameScreen.h"
 #include "screen/HintWindow.h"
 #include "screen/QtScreenLink.h"
+#include "screen/ReviewWindow.h"
 #include "screen/ScoresheetWindow.h"
 #include "screen/TileHooks.h"
 #include "shell/AboutCommand.h"
@@ -73,6 +74,7 @@ public:
     AboutWindow& About() { return about_; }
     ScoresheetWindow& Scoresheet() { return scoresheet_; }
     HintWindow& Hints() { return hints_; }
+    ReviewWindow& Review() { return review_; }
     DictionaryEditor& Editor() { return editor_; }
     EnterWordDlg& WordBox() { return wordBox_; }
     GuiPrimitives::HelpWindow& Help() { return help_; }
@@ -93,6 +95,7 @@ private:
     AboutWindow about_;
     ScoresheetWindow scoresheet_;
     HintWindow hints_;
+    ReviewWindow review_;
     DictionaryEditor editor_;
     EnterWordDlg wordBox_;
     GuiPrimitives::HelpWindow help_;

@@ -172,6 +172,30 @@ TEST(ExpertSearch, AtTheEndAMoveThatGoesOutComesFirst) {
     EXPECT_EQ(ranked[1].score, 33);
 }
 
+// Ranked by points alone, the highest score comes first whatever the leave is worth and
+// however the game stands: ZA's 33 before CATSZ going out, and no exchange.
+TEST(ExpertSearch, RankedByScoreTheHighestScoreComesFirstAtAnyStage) {
+    const BoardGrid board = Testing::MakeBoard({"........", ".CAT....", "........"}, English(),
+                                               {"..T.....", "........", "........"});
+    Dictionary dictionary = Testing::MakeDictionary({"CAT", "CATS", "ZA", "CATSZ"});
+    const auto index = WordIndex::For(dictionary, English());
+    LeaveValues leaves(English());
+    leaves.At(0).value[English().LetterCode('Z')] = 50;
+    ExpertSettings settings{7, 0, &leaves, nullptr};
+    settings.byScore = true;
+    for (const BoardGrid& grid : {board, WithBagEmptied(board, 0, Rack("SZ"))}) {
+        ExpertSearch search(grid, index, settings);
+        const std::vector<ExpertOption> ranked = search.Rank(Rack("SZ"), false, 3);
+        ASSERT_FALSE(ranked.empty());
+        EXPECT_EQ(ranked[0].placement.Word(), "ZA");
+        EXPECT_EQ(ranked[0].score, 33);
+        for (const ExpertOption& option : ranked) {
+            EXPECT_EQ(option.kind, ExpertOption::Kind::Move);
+            EXPECT_LE(option.score, 33);
+        }
+    }
+}
+
 TEST(LeaveValues, WrittenValuesReadBackAndADamagedFileIsRefused) {
     TestSupport::TempDir folder;
     LeaveValues values(LetterSet::Russian());

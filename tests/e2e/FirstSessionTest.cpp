@@ -11,8 +11,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include "FreshInstall.h"
 #include "StylusPlayer.h"
 #include "game/base/Cp1251.h"
+#include "gui/TitleStrip.h"
 #include "gui/WideText.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
@@ -128,7 +131,32 @@ protected:
         // No box came up but the question before a pass.
         const std::vector<QString> others = player.BoxesButThePassQuestion();
         EXPECT_TRUE(others.empty()) << others.front().toStdString();
+        ExpectReview(ui, record.moves + record.exchanges + record.passes);
         ASSERT_TRUE(player.CloseResults());
+    }
+
+    // The winner board's review lists each of the player's turns, with the summary under them;
+    // its OK brings the board back.
+    static void ExpectReview(UserInterface& ui, int humanTurns) {
+        ReviewWindow& review = ui.Review();
+        QTest::mouseClick(ui.Screen().Winner().ReviewButton(), Qt::LeftButton);
+        ASSERT_TRUE(review.IsOpen());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !review.IsWorking(); }, TestSupport::kHangGuardMs));
+        // "best move played on N of <humanTurns> turns (P%)", N and P any numbers.
+        const QString summary =
+            QRegularExpression::escape(
+                GuiPrimitives::Wide(TextTable::Instance().GetText(Text::ReviewBestPlayed))
+                    .arg("NUMBER")
+                    .arg(humanTurns)
+                    .arg("SHARE"))
+                .replace("NUMBER", "\\d+")
+                .replace("SHARE", "\\d+");
+        EXPECT_TRUE(review.Text().contains(QRegularExpression(summary)))
+            << summary.toStdString() << " in " << review.Text().toStdString();
+        QTest::mouseClick(ui.Frame().Title()->OkButton(), Qt::LeftButton);
+        EXPECT_FALSE(review.IsOpen());
+        EXPECT_TRUE(ui.Screen().Winner().IsOpen());
     }
 
     void Session(UserInterface& ui) {

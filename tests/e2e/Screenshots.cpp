@@ -6,6 +6,8 @@
 //
 //   game.png     the fourth move of the player laid on the board, just before Done
 //   winner.png   the winner board at the end of the game
+//   review*.png  the review it opens: while it works, done, and done at 1280 x 720
+//   scoresheet-finished.png  the scoresheet the winner board opens, with its review button
 //
 // Not a test: the games differ from run to run, as the bag is shuffled afresh.
 
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include <iostream>
@@ -24,6 +27,7 @@
 #include "StylusPlayer.h"
 #include "dictionary/Dictionary.h"
 #include "game/base/LetterSet.h"
+#include "gui/TitleStrip.h"
 #include "settings/Settings.h"
 #include "shell/CommandIds.h"
 #include "shell/UserInterface.h"
@@ -41,6 +45,25 @@ bool Save(UserInterface& ui, const QString& path) {
     const bool saved = ui.Frame().grab().save(path);
     std::cout << (saved ? "" : "cannot write ") << path.toStdString() << "\n";
     return saved;
+}
+
+// The review from the winner board, at the window's size and wide; back on the board after.
+bool ShootReview(UserInterface& ui, const QString& out) {
+    QTest::mouseClick(ui.Screen().Winner().ReviewButton(), Qt::LeftButton);
+    ReviewWindow& review = ui.Review();
+    if (!Save(ui, out + "/review-working.png")) return false;
+    if (!QTest::qWaitFor([&] { return !review.IsWorking(); }, 600000)) return false;
+    if (!Save(ui, out + "/review.png")) return false;
+    const QSize size = ui.Frame().size();
+    ui.Frame().resize(1280, 720);
+    const bool wide = Save(ui, out + "/review-1280x720.png");
+    ui.Frame().resize(size);
+    QTest::mouseClick(ui.Frame().Title()->OkButton(), Qt::LeftButton);
+    // The scoresheet of the finished game, with its own way to the review.
+    QTest::mouseClick(ui.Screen().Winner().ScoresheetButton(), Qt::LeftButton);
+    const bool sheet = Save(ui, out + "/scoresheet-finished.png");
+    QTest::mouseClick(ui.Frame().Title()->OkButton(), Qt::LeftButton);
+    return wide && sheet && !review.IsOpen() && ui.Screen().Winner().IsOpen();
 }
 
 // The whole game; false when something went wrong (said on standard error).
@@ -71,7 +94,8 @@ bool PlayAndShoot(UserInterface& ui, const QString& out, const std::string& lang
         if (waited == StylusPlayer::Waited::Nothing) return false;
         if (waited == StylusPlayer::Waited::Results) {
             if (!Save(ui, out + "/winner.png")) return false;
-            return shot && player.CloseResults();
+            const bool reviewed = ShootReview(ui, out);
+            return shot && reviewed && player.CloseResults();
         }
         const Turn turn = player.PlayTurn(letters, dictionary, 7, [&](const Turn& laid) {
             if (laid.kind == Turn::Kind::Move && ++moves == kMoveShown)

@@ -8,13 +8,17 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "ShellFixture.h"
 #include "gui/BackgroundBuffer.h"
 #include "gui/DeviceFrame.h"
 #include "gui/TitleStrip.h"
+#include "screen/ReviewWindow.h"
 #include "screen/WinnerBoard.h"
 #include "settings/TextTable.h"
 #include "shell/CommandIds.h"
@@ -24,6 +28,7 @@
 #include "shell/UserInterface.h"
 #include "support/FileSizeLimit.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/ReviewedGame.h"
 
 namespace Tessarix {
 namespace {
@@ -100,6 +105,7 @@ TEST_F(UserInterfaceTest, TheBarOfTheInterfaceLanguageIsActiveVisibleAndAskedLas
                                                &ui->About(),
                                                &ui->Scoresheet(),
                                                &ui->Hints(),
+                                               &ui->Review(),
                                                &ui->Editor(),
                                                &screen.Rack(),
                                                &screen.ExchangePanel(),
@@ -473,6 +479,95 @@ TEST_F(UserInterfaceTest, TheWinnerBoardOpensTheScoresheetAndComesBackAfterIt) {
     QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
     EXPECT_FALSE(winner.IsOpen());
     EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "ResultsClosed"), 1);
+}
+
+// The review of the game in ReviewedGame.h (figures worked out there), from the winner board:
+// it opens at once with its working line, fills once the searches on their thread are done,
+// and its OK brings the winner board back. In a finished game the scoresheet offers it too,
+// and only then.
+TEST_F(UserInterfaceTest, TheWinnerBoardAndTheSheetOfAFinishedGameOpenTheReview) {
+    Start("russian");
+    TestSupport::WriteReviewedGameFiles(install);
+    GameRecord record = TestSupport::ReviewedGame();
+    ui->Scoresheet().SetRecord(record, {});
+    WinnerBoard& winner = ui->Screen().Winner();
+    winner.SetResults("Ann", "Ann", "Bob", "19", "0");
+    winner.ShowResults();
+    ASSERT_NE(winner.ReviewButton(), nullptr);
+    EXPECT_TRUE(winner.ReviewButton()->isVisible());
+    EXPECT_EQ(winner.ReviewButton()->text(), "Разбор");
+
+    QTest::mouseClick(winner.ReviewButton(), Qt::LeftButton);
+    ReviewWindow& review = ui->Review();
+    ASSERT_TRUE(review.IsOpen());
+    EXPECT_EQ(review.GetHandle()->geometry(), ui->Frame().FullScreenArea());
+    if (review.IsWorking()) {
+        EXPECT_TRUE(review.Text().contains("Поиск лучших ходов"));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !review.IsWorking(); }, 60000));
+    const QString text = review.Text().simplified();
+    for (const QString& expected :
+         {QString("1 FEE 6 FAX "), QString(" 13 7 3 FAX 13 FAX B4 \u2193 13 0"),
+          QString("5 пропуск хода 0 ZEE "), QString("7 обмен: 1 0 ZEE "),
+          QString("Ann: упущено очков: 31; лучший ход сыгран в 1 из 4 ходов (25%)")}) {
+        EXPECT_TRUE(text.contains(expected))
+            << expected.toStdString() << " in " << text.toStdString();
+    }
+    EXPECT_FALSE(text.contains("Bob:"));
+    QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(review.IsOpen());
+    EXPECT_TRUE(winner.IsOpen());
+    EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "ResultsClosed"), 0);
+    // Opened again on the same game, the review is there at once.
+    QTest::mouseClick(winner.ReviewButton(), Qt::LeftButton);
+    EXPECT_FALSE(review.IsWorking());
+    EXPECT_EQ(review.Text().simplified(), text);
+    QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+
+    // The sheet of a game in progress has no review; a finished game's has.
+    Choose(Command::Scoresheet);
+    ASSERT_TRUE(ui->Scoresheet().IsOpen());
+    EXPECT_FALSE(ui->Scoresheet().ReviewButton()->isVisible());
+    QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+    record.finished = true;
+    ui->Scoresheet().SetRecord(record, {});
+    Choose(Command::Scoresheet);
+    ASSERT_TRUE(ui->Scoresheet().ReviewButton()->isVisible());
+    QTest::mouseClick(ui->Scoresheet().ReviewButton(), Qt::LeftButton);
+    EXPECT_TRUE(review.IsOpen());
+    // Closed while it works, or after: the sheet comes back either way.
+    QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(review.IsOpen());
+    EXPECT_FALSE(review.IsWorking());
+    EXPECT_TRUE(ui->Scoresheet().IsOpen());
+}
+
+// Work that only ends when told to: closing the review tells it, and so does the window going
+// away with the program.
+TEST_F(UserInterfaceTest, ClosingTheReviewStopsItsWork) {
+    Start();
+    std::atomic<int> stopped{0};
+    const ReviewWindow::Maker endless = [&stopped](const GameRecord&,
+                                                   const std::atomic<bool>& stop) {
+        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!stop.load() && std::chrono::steady_clock::now() < guard)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (stop.load()) ++stopped;
+        return std::optional<GameReview>();
+    };
+    ReviewWindow& review = ui->Review();
+    review.OpenReview(TestSupport::ReviewedGame(), endless);
+    ASSERT_TRUE(review.IsOpen());
+    EXPECT_TRUE(review.IsWorking());
+    EXPECT_TRUE(review.Text().contains("Looking for the best moves"));
+    QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(review.IsOpen());
+    EXPECT_FALSE(review.IsWorking());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stopped.load() == 1; }, 10000));
+
+    review.OpenReview(TestSupport::ReviewedGame(), endless);
+    ui.reset();
+    EXPECT_EQ(stopped.load(), 2);
 }
 
 class MenuKeysTest : public UserInterfaceTest {
