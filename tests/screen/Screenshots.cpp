@@ -265,6 +265,7 @@ void PlayOneGame(const std::string& language, const QString& out,
     ui->Scoresheet().OpenSheet();
     TestSupport::SaveScreenshot(ui->Frame(), name + "-scoresheet-takeback.png");
     ui->Frame().resize(1280, 720);
+    QTest::qWait(300);  // the list lays itself out again for the new width
     TestSupport::SaveScreenshot(ui->Frame(), name + "-scoresheet-takeback-1280x720.png");
     ui->Frame().resize(480, 640);
     ui->Scoresheet().Close();
