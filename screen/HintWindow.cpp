@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <functional>
 #include <mutex>
 #include <utility>
 
@@ -52,6 +54,23 @@ QString MoveText(const HintRow& row) {
     }
     return text;
 }
+
+// Enter on a row chooses it and ends there: the list ignores the key after choosing, and it would
+// go on to the frame and, the list being closed by then, reach the board's keys as Done.
+class EnterChooses : public QObject {
+public:
+    EnterChooses(std::function<bool()> choose, QObject* parent)
+        : QObject(parent), choose_(std::move(choose)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return (key == Qt::Key_Return || key == Qt::Key_Enter) && choose_();
+    }
+
+private:
+    std::function<bool()> choose_;
+};
 
 }  // namespace
 
@@ -137,6 +156,15 @@ void HintWindow::Create() {
     };
     QObject::connect(list_, &QTreeWidget::itemClicked, handle, choose);
     QObject::connect(list_, &QTreeWidget::itemActivated, handle, choose);
+    // Without a row to choose, Enter goes on to press the title strip's OK.
+    list_->installEventFilter(new EnterChooses(
+        [this] {
+            QTreeWidgetItem* item = list_->currentItem();
+            if (thinking_ || item == nullptr) return false;
+            Choose(list_->indexOfTopLevelItem(item));
+            return true;
+        },
+        list_));
 }
 
 void HintWindow::OpenHints(HintPosition position, std::function<bool()> shown,

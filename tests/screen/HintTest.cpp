@@ -100,6 +100,8 @@ TEST_F(HintTest, ClosingTheListWhileItIsSearchedDropsItsResultAndCountsNothing) 
     const int score = Hints().Rows().front().score;
     QTest::keyClick(Hints().List(), Qt::Key_Return);
     EXPECT_FALSE(Hints().IsOpen());
+    // The key ended with the list: the turn still waits, with the row's tiles laid.
+    EXPECT_TRUE(live->IsAwaitingMove());
     EXPECT_EQ(liveControl->PreviewMove().score, score);
 }
 
