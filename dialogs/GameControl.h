@@ -46,6 +46,8 @@ public:
     // no longer waits, and nothing is counted).
     virtual std::shared_ptr<const HintPosition> HintStart() const { return nullptr; }
     virtual bool NoteHint(int /*seat*/, std::size_t /*turn*/) { return false; }
+    // That turn still waits for its move: a hint made for it may be laid.
+    virtual bool HintTurnWaiting(int /*seat*/, std::size_t /*turn*/) const { return false; }
     // The board of the games: the board view paints it and lays fresh tiles into it.
     virtual Board& GameBoard() = 0;
     // Program start, once the screen is bound: continues the last game when it was left

@@ -135,6 +135,8 @@ public:
     // The player was shown a hint made from HintStart's position: counted in the record, which
     // is saved as after a turn. False, and nothing counted, when that turn is no longer waiting.
     bool NoteHint(int seat, std::size_t turn);
+    // That turn still waits for its move (a take-back since makes it another).
+    bool HintTurnWaiting(int seat, std::size_t turn) const;
 
     // The state of the current game, for readers that have waited for the game thread to be
     // idle: the tests and the soak's audit (bench/soak), which check every turn against it.

@@ -29,11 +29,16 @@ HintPosition Game::HintStart() const {
     return position;
 }
 
-bool Game::NoteHint(int seat, std::size_t turn) {
+bool Game::HintTurnWaiting(int seat, std::size_t turn) const {
     if (!running_ || gameOver_ || !signals_.awaitingMove || seat != currentIndex_) return false;
+    std::lock_guard lock(recordMutex_);
+    return turn == record_.turns.size() && seat >= 1 && seat <= 2;
+}
+
+bool Game::NoteHint(int seat, std::size_t turn) {
+    if (!HintTurnWaiting(seat, turn)) return false;
     {
         std::lock_guard lock(recordMutex_);
-        if (turn != record_.turns.size() || seat < 1 || seat > 2) return false;
         ++record_.hints[seat - 1];
     }
     SaveRecord();

@@ -41,6 +41,10 @@ bool ControllerGameControl::NoteHint(int seat, std::size_t turn) {
     return game_.NoteHint(seat, turn);
 }
 
+bool ControllerGameControl::HintTurnWaiting(int seat, std::size_t turn) const {
+    return game_.HintTurnWaiting(seat, turn);
+}
+
 MovePreview ControllerGameControl::PreviewMove() const {
     const Game::MovePreview preview = game_.PreviewMove();
     switch (preview.state) {

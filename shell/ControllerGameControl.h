@@ -22,6 +22,7 @@ public:
     MovePreview PreviewMove() const override;
     std::shared_ptr<const HintPosition> HintStart() const override;
     bool NoteHint(int seat, std::size_t turn) override;
+    bool HintTurnWaiting(int seat, std::size_t turn) const override;
     Board& GameBoard() override;
     void BindScreen(ScreenLink* screen) override;
     void ResumeLastGame() override;

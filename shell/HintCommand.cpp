@@ -33,9 +33,10 @@ void HintCommand::Execute() {
     const LetterSet* letters = position->letters;
     window_.OpenHints(
         *position, [this, seat, turn] { return game_.NoteHint(seat, turn); },
-        [this, letters](const HintRow& hint) {
-            // The list was made for this turn; the move is the player's again at once.
-            if (game_.IsAwaitingMove()) screen_.LayHint(hint, *letters);
+        [this, letters, seat, turn](const HintRow& hint) {
+            // Only on the turn the list was made for: a take-back meanwhile (Ctrl+Z works over
+            // the list) makes the rows another position's.
+            if (game_.HintTurnWaiting(seat, turn)) screen_.LayHint(hint, *letters);
         });
 }
 

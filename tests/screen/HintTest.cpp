@@ -116,5 +116,25 @@ TEST_F(HintTest, StoppingTheGameWhileTheHintIsSearchedDropsTheList) {
     EXPECT_EQ(live->Record().hints[0], 0);
 }
 
+TEST_F(HintTest, RowsMadeBeforeATakeBackAreNotLaidAfterIt) {
+    Play(Seats("computer"), TwoLetterWords());
+    ASSERT_TRUE(AwaitHumanTurn());
+    PressDone();  // a pass; the computer replies
+    ASSERT_TRUE(QTest::qWaitFor([this] { return live->Record().turns.size() == 2; }, kHangGuardMs));
+    ASSERT_TRUE(AwaitHumanTurn());
+    AskForHint();
+    ASSERT_TRUE(AwaitList());
+    ASSERT_FALSE(Hints().Rows().empty());
+    // Ctrl+Z works over the list: the pass and the reply go, and the rows are another turn's.
+    application.Send(ui->Main().GetHandle(), Message::Command, Command::TakeBack, 0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return live->IsAwaitingMove() && live->Record().turns.empty(); }, kHangGuardMs));
+    ASSERT_TRUE(Hints().IsOpen());
+    Hints().Choose(0);
+    ASSERT_TRUE(AwaitHumanTurn());
+    EXPECT_EQ(liveControl->PreviewMove().state, MovePreview::State::NoTiles);
+    EXPECT_EQ(Screen().Rack().Count(), 7);
+}
+
 }  // namespace
 }  // namespace Tessarix
