@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "FreshInstall.h"
+#include "PlayedPosition.h"
 #include "StylusPlayer.h"
 #include "game/Game.h"
 #include "game/RecordRestore.h"
@@ -34,6 +35,8 @@ namespace Tessarix {
 namespace {
 
 namespace fs = std::filesystem;
+using TestSupport::ExpectSame;
+using TestSupport::Now;
 using TestSupport::StylusPlayer;
 
 bool programReturned = false;
@@ -41,13 +44,6 @@ bool programReturned = false;
 void FailOnEarlyExit() {
     if (!programReturned) std::_Exit(1);
 }
-
-struct Position {
-    BoardGrid board;
-    std::vector<int> rack;
-    QString left;
-    QString right;
-};
 
 class ResumeSessionTest : public ::testing::Test {
 protected:
@@ -89,19 +85,12 @@ protected:
         EXPECT_TRUE(ran);
     }
 
-    // Read while the human turn waits for Done.
-    static Position Now(UserInterface& ui) {
-        Game& game = Game::Instance();
-        return {game.GameBoard().Snapshot(), game.PlayerAt(1)->Rack(),
-                ui.Screen().StatusBar().LeftCaption(), ui.Screen().StatusBar().RightCaption()};
-    }
-
     TestSupport::FreshInstall fresh;
     const fs::path& install = fresh.Folder();
 };
 
 TEST_F(ResumeSessionTest, AGameQuitMidwayComesBackAtTheNextStart) {
-    Position before;
+    TestSupport::PlayedPosition before;
     Run([&](UserInterface& ui, StylusPlayer& player) {
         ASSERT_TRUE(player.ChooseMenuItem(Command::NewGame));
         ASSERT_TRUE(ui.SettingsSheet().IsOpen());
@@ -120,11 +109,7 @@ TEST_F(ResumeSessionTest, AGameQuitMidwayComesBackAtTheNextStart) {
 
     Run([&](UserInterface& ui, StylusPlayer& player) {
         ASSERT_EQ(player.AwaitTurnOrResults(), StylusPlayer::Waited::HumanTurn);
-        const Position after = Now(ui);
-        EXPECT_TRUE(after.board == before.board);
-        EXPECT_EQ(after.rack, before.rack);
-        EXPECT_EQ(after.left, before.left);
-        EXPECT_EQ(after.right, before.right);
+        ExpectSame(Now(ui), before);
         EXPECT_TRUE(player.Boxes().empty());
         // And it plays on: the player passes, the computer plays, the player's turn again.
         StylusPlayer::Tap(ui.Screen().DoneButton().GetHandle(), QPoint(30, 30));

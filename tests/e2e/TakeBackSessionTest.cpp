@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FreshInstall.h"
+#include "PlayedPosition.h"
 #include "StylusPlayer.h"
 #include "game/Game.h"
 #include "game/RecordFile.h"
@@ -28,26 +29,14 @@ namespace Tessarix {
 namespace {
 
 namespace fs = std::filesystem;
+using TestSupport::ExpectSame;
+using TestSupport::Now;
 using TestSupport::StylusPlayer;
 
 bool programReturned = false;
 
 void FailOnEarlyExit() {
     if (!programReturned) std::_Exit(1);
-}
-
-struct Position {
-    BoardGrid board;
-    std::vector<int> rack;
-    QString left;
-    QString right;
-};
-
-// Read while the human turn waits for Done.
-Position Now(UserInterface& ui) {
-    Game& game = Game::Instance();
-    return {game.GameBoard().Snapshot(), game.PlayerAt(1)->Rack(),
-            ui.Screen().StatusBar().LeftCaption(), ui.Screen().StatusBar().RightCaption()};
 }
 
 // A rack tile dragged onto the first empty square.
@@ -65,13 +54,6 @@ void LayOneTile(UserInterface& ui) {
             return;
         }
     }
-}
-
-void ExpectSame(const Position& after, const Position& before) {
-    EXPECT_TRUE(after.board == before.board);
-    EXPECT_EQ(after.rack, before.rack);
-    EXPECT_EQ(after.left, before.left);
-    EXPECT_EQ(after.right, before.right);
 }
 
 TEST(TakeBackSessionTest, CtrlZAndTheMenuItemTakeBackTheMoveAndTheReply) {
@@ -92,7 +74,7 @@ TEST(TakeBackSessionTest, CtrlZAndTheMenuItemTakeBackTheMoveAndTheReply) {
         const TextTable texts("english");
 
         ASSERT_EQ(player.AwaitTurnOrResults(), StylusPlayer::Waited::HumanTurn);
-        const Position start = Now(ui);
+        const TestSupport::PlayedPosition start = Now(ui);
         // Nothing of the player's to take back yet: a box says so, and the turn waits on.
         ASSERT_TRUE(player.ChooseMenuItem(Command::TakeBack));
         ASSERT_EQ(player.Boxes().size(), 1u);

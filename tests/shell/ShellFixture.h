@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
 #include <QSettings>
 
 #include <filesystem>
@@ -23,6 +25,18 @@
 #include "support/TempDir.h"
 
 namespace TestSupport {
+
+// The menu item of a command among the actions of a menu and its submenus; null when none.
+inline QAction* FindAction(const QList<QAction*>& actions, int command) {
+    for (QAction* action : actions) {
+        if (action->menu()) {
+            if (QAction* found = FindAction(action->menu()->actions(), command)) return found;
+        } else if (action->data().toInt() == command) {
+            return action;
+        }
+    }
+    return nullptr;
+}
 
 class FakeGameControl : public Tessarix::GameControl {
 public:

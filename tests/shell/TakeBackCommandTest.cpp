@@ -18,16 +18,7 @@ namespace {
 
 using namespace GuiPrimitives;
 
-QAction* FindAction(const QList<QAction*>& actions, int command) {
-    for (QAction* action : actions) {
-        if (action->menu()) {
-            if (QAction* found = FindAction(action->menu()->actions(), command)) return found;
-        } else if (action->data().toInt() == command) {
-            return action;
-        }
-    }
-    return nullptr;
-}
+using TestSupport::FindAction;
 
 class TakeBackCommandTest : public TestSupport::ShellFixture {
 protected:

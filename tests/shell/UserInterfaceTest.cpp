@@ -35,16 +35,7 @@ namespace {
 
 using namespace GuiPrimitives;
 
-QAction* FindAction(const QList<QAction*>& actions, int command) {
-    for (QAction* action : actions) {
-        if (action->menu()) {
-            if (QAction* found = FindAction(action->menu()->actions(), command)) return found;
-        } else if (action->data().toInt() == command) {
-            return action;
-        }
-    }
-    return nullptr;
-}
+using TestSupport::FindAction;
 
 class UserInterfaceTest : public TestSupport::ShellFixture {
 protected:
