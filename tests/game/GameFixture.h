@@ -77,4 +77,30 @@ protected:
     std::unique_ptr<Tessarix::Game> game;  // goes before the screen it drives
 };
 
+// The program started again over the same folder: new settings read from it, a new controller
+// and screen.
+struct SecondRun {
+    explicit SecondRun(const TempDir& dir)
+        : settings(Tessarix::InstallRegistry{true, dir.Path().string()}),
+          game(board, settings, texts, SeededGameOptions()),
+          link(game, settings) {
+        game.SetScreen(&link);
+    }
+    ~SecondRun() {
+        game.StopGame();
+        game.SetScreen(nullptr);  // the screen goes first
+    }
+
+    void AwaitHuman() {
+        ASSERT_TRUE(link.humanWaiting.WaitFor(kHangGuard));
+        link.humanWaiting.Reset();
+    }
+
+    Tessarix::Settings settings;
+    Tessarix::TextTable texts{"english"};
+    Tessarix::Board board;
+    Tessarix::Game game;
+    FakeScreenLink link;
+};
+
 }  // namespace TestSupport

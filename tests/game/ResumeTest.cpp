@@ -25,31 +25,7 @@ using TestSupport::FakeScreenLink;
 using TestSupport::kHangGuard;
 using TestSupport::LiveState;
 
-// The program started again: new settings read from the same folder, a new controller and
-// screen.
-struct SecondRun {
-    explicit SecondRun(const TestSupport::TempDir& dir)
-        : settings(InstallRegistry{true, dir.Path().string()}),
-          game(board, settings, texts, TestSupport::SeededGameOptions()),
-          link(game, settings) {
-        game.SetScreen(&link);
-    }
-    ~SecondRun() {
-        game.StopGame();
-        game.SetScreen(nullptr);  // the screen goes first
-    }
-
-    void AwaitHuman() {
-        ASSERT_TRUE(link.humanWaiting.WaitFor(kHangGuard));
-        link.humanWaiting.Reset();
-    }
-
-    Settings settings;
-    TextTable texts{"english"};
-    Board board;
-    Game game;
-    FakeScreenLink link;
-};
+using TestSupport::SecondRun;
 
 class ResumeTest : public TestSupport::GameFixture {
 protected:

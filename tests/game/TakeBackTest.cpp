@@ -269,26 +269,7 @@ TEST_F(TakeBackTest, TheRecordFileResumesToTheSamePosition) {
     game->StopGame();  // Exit
 
     // The program started again over the same folder.
-    struct SecondRun {
-        explicit SecondRun(const TestSupport::TempDir& dir, const TextTable& texts)
-            : settings(InstallRegistry{true, dir.Path().string()}),
-              game(board, settings, texts, TestSupport::SeededGameOptions()),
-              link(game, settings) {
-            game.SetScreen(&link);
-        }
-        ~SecondRun() {
-            game.StopGame();
-            game.SetScreen(nullptr);  // the screen goes first
-        }
-        void AwaitHuman() {
-            ASSERT_TRUE(link.humanWaiting.WaitFor(kHangGuard));
-            link.humanWaiting.Reset();
-        }
-        Settings settings;
-        Board board;
-        Game game;
-        FakeScreenLink link;
-    } second(dir, texts);
+    TestSupport::SecondRun second(dir);
     second.game.ResumeLastGame();
     second.AwaitHuman();
     const TestSupport::LiveState resumed = TestSupport::CaptureState(second.game);
