@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "FreshInstall.h"
+#include "ProgramSession.h"
 #include "StylusPlayer.h"
 #include "game/base/Cp1251.h"
 #include "gui/TitleStrip.h"
@@ -38,14 +39,6 @@ namespace {
 namespace fs = std::filesystem;
 using TestSupport::StylusPlayer;
 using TestSupport::Turn;
-
-// Set once the program has returned: an exit from inside it (the program's own end after a
-// fatal error) must not pass for a successful test.
-bool programReturned = false;
-
-void FailOnEarlyExit() {
-    if (!programReturned) std::_Exit(1);
-}
 
 // What the player chooses on the settings sheet for one game.
 struct GameChoice {
@@ -64,8 +57,6 @@ struct GameRecord {
 
 class FirstSessionTest : public ::testing::Test {
 protected:
-    void SetUp() override { std::atexit(FailOnEarlyExit); }
-
     // From the menu to the winner board, and the board closed.
     void PlayGame(UserInterface& ui, StylusPlayer& player, const GameChoice& choice) {
         SettingsDlg& sheet = ui.SettingsSheet();
@@ -159,11 +150,12 @@ protected:
         EXPECT_TRUE(ui.Screen().Winner().IsOpen());
     }
 
-    void Session(UserInterface& ui) {
+    void Session(UserInterface& ui, StylusPlayer& player) {
+        // A player's quick double-click setting: the stylus waits less for a list to open.
+        QApplication::setDoubleClickInterval(50);
         // What the window manager does for a window that comes up: it gets the keyboard.
         ui.Frame().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&ui.Frame()));
-        StylusPlayer player(ui);
         PlayGame(ui, player, {"Ann", 0, "english", "Classic", 0, LetterSet::English()});
         if (!HasFatalFailure()) {
             ASSERT_TRUE(player.ChooseMenuItem(Command::Russian));
@@ -181,25 +173,8 @@ TEST_F(FirstSessionTest, TwoGamesAgainstTheComputerFromAFreshInstallationToCtrlQ
     ASSERT_EQ(TestSupport::RunProgram({"tessarix", "--register-install-dir", install.string()}), 0);
 
     bool sessionRan = false;
-    const int status = TestSupport::RunProgram({"tessarix"}, [&](UserInterface& ui) {
-        // The session runs inside the message loop, as a player's input arrives.
-        QTimer::singleShot(0, [&] {
-            sessionRan = true;
-            // A player's quick double-click setting: the stylus waits less for a list to open.
-            QApplication::setDoubleClickInterval(50);
-            Session(ui);
-            // Whatever happened, the player ends the program; a list left open goes first.
-            while (QWidget* popup = QApplication::activePopupWidget())
-                popup->close();
-            StylusPlayer::Quit(ui);
-            // A program that stays fails the test instead of hanging it.
-            QTimer::singleShot(TestSupport::kHangGuardMs, [] {
-                ADD_FAILURE() << "Ctrl+Q did not end the program";
-                QCoreApplication::exit(1);
-            });
-        });
-    });
-    programReturned = true;
+    const int status = TestSupport::RunSession(
+        [this](UserInterface& ui, StylusPlayer& player) { Session(ui, player); }, sessionRan);
     EXPECT_EQ(status, 0);
     ASSERT_TRUE(sessionRan);
 

@@ -10,6 +10,18 @@ namespace TestSupport {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// An exit from inside the program (its own end after a fatal error) must not pass for a
+// successful run.
+bool insideProgram = false;
+
+void FailOnExitInsideTheProgram() {
+    if (insideProgram) std::_Exit(1);
+}
+
+}  // namespace
+
 FreshInstall::FreshInstall() : folder_(root_.Path() / "Tessarix") {
     fs::create_directories(folder_);
     fs::create_directories(root_.Path() / "config");
@@ -44,7 +56,12 @@ int RunProgram(std::vector<std::string> arguments, const Tessarix::ShownHook& sh
         argv.push_back(argument.data());
     argv.push_back(nullptr);
     argc = static_cast<int>(kept.size());
-    return Tessarix::ProgramMain(argc, argv.data(), shown);
+    static const bool guarded = std::atexit(FailOnExitInsideTheProgram) == 0;
+    (void)guarded;
+    insideProgram = true;
+    const int status = Tessarix::ProgramMain(argc, argv.data(), shown);
+    insideProgram = false;
+    return status;
 }
 
 }  // namespace TestSupport

@@ -28,7 +28,8 @@ private:
     std::filesystem::path folder_;
 };
 
-// The program's main() with these arguments (the first is the program's name).
+// The program's main() with these arguments (the first is the program's name). An exit from
+// inside it ends this process with status 1.
 int RunProgram(std::vector<std::string> arguments, const Tessarix::ShownHook& shown = {});
 
 }  // namespace TestSupport

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "FreshInstall.h"
+#include "ProgramSession.h"
 #include "StylusPlayer.h"
 #include "dialogs/SettingsDlg.h"
 #include "gui/WideText.h"
@@ -34,16 +35,8 @@ namespace {
 using TestSupport::StylusPlayer;
 using TestSupport::Turn;
 
-bool programReturned = false;
-
-void FailOnEarlyExit() {
-    if (!programReturned) std::_Exit(1);
-}
-
 class KeyboardSessionTest : public ::testing::Test {
 protected:
-    void SetUp() override { std::atexit(FailOnEarlyExit); }
-
     // An English game on the Classic board with a small bag, set before the program starts,
     // then a Russian one chosen on the settings sheet with the keys.
     void PlayGames() {
@@ -56,28 +49,18 @@ protected:
                "AmountLettersInPool=0\nTable=Classic.tbl\nDifficult=1\nAmountLettersInHand=7\n"
                "UseCustomDictionary=1\n";
         bool sessionRan = false;
-        const int status = TestSupport::RunProgram({"tessarix"}, [&](UserInterface& ui) {
-            QTimer::singleShot(0, [&] {
-                sessionRan = true;
+        const int status = TestSupport::RunSession(
+            [&](UserInterface& ui, StylusPlayer& player) {
                 ui.Frame().activateWindow();
-                if (QTest::qWaitForWindowActive(&ui.Frame())) {
-                    StylusPlayer player(ui);
-                    player.UseKeysOnly();
-                    Session(ui, player, "english", LetterSet::English());
-                    if (!HasFatalFailure()) Session(ui, player, "russian", LetterSet::Russian());
-                } else {
+                if (!QTest::qWaitForWindowActive(&ui.Frame())) {
                     ADD_FAILURE() << "the frame did not become active";
+                    return;
                 }
-                while (QWidget* popup = QApplication::activePopupWidget())
-                    popup->close();
-                StylusPlayer::Quit(ui);
-                QTimer::singleShot(TestSupport::kHangGuardMs, [] {
-                    ADD_FAILURE() << "Ctrl+Q did not end the program";
-                    QCoreApplication::exit(1);
-                });
-            });
-        });
-        programReturned = true;
+                player.UseKeysOnly();
+                Session(ui, player, "english", LetterSet::English());
+                if (!HasFatalFailure()) Session(ui, player, "russian", LetterSet::Russian());
+            },
+            sessionRan);
         EXPECT_EQ(status, 0);
         EXPECT_TRUE(sessionRan);
     }

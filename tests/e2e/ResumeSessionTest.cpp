@@ -22,6 +22,7 @@
 
 #include "FreshInstall.h"
 #include "PlayedPosition.h"
+#include "ProgramSession.h"
 #include "StylusPlayer.h"
 #include "game/Game.h"
 #include "game/RecordRestore.h"
@@ -39,49 +40,17 @@ using TestSupport::ExpectSame;
 using TestSupport::Now;
 using TestSupport::StylusPlayer;
 
-bool programReturned = false;
-
-void FailOnEarlyExit() {
-    if (!programReturned) std::_Exit(1);
-}
-
 class ResumeSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::atexit(FailOnEarlyExit);
-        programReturned = false;
         ASSERT_EQ(TestSupport::RunProgram({"tessarix", "--register-install-dir", install.string()}),
                   0);
-        programReturned = true;
     }
 
     // Runs the program with `session` inside its message loop, then Ctrl+Q.
-    void Run(const std::function<void(UserInterface&, StylusPlayer&)>& session) {
+    static void Run(const TestSupport::Session& session) {
         bool ran = false;
-        programReturned = false;
-        std::unique_ptr<StylusPlayer> player;
-        std::function<void(UserInterface&)> start = [&](UserInterface& ui) {
-            // A box the restore put up at start runs a loop of its own: a session run from inside
-            // that loop would hold the box's answer from the game until the session ended. The
-            // player answers the box, and the session starts from the program's own loop.
-            if (!player) player = std::make_unique<StylusPlayer>(ui);
-            if (QThread::currentThread()->loopLevel() > 1) {
-                QTimer::singleShot(20, [&] { start(ui); });
-                return;
-            }
-            ran = true;
-            session(ui, *player);
-            StylusPlayer::Quit(ui);
-            player.reset();
-            QTimer::singleShot(TestSupport::kHangGuardMs, [] {
-                ADD_FAILURE() << "Ctrl+Q did not end the program";
-                QCoreApplication::exit(1);
-            });
-        };
-        const int status = TestSupport::RunProgram(
-            {"tessarix"}, [&](UserInterface& ui) { QTimer::singleShot(0, [&] { start(ui); }); });
-        programReturned = true;
-        EXPECT_EQ(status, 0);
+        EXPECT_EQ(TestSupport::RunSession(session, ran), 0);
         EXPECT_TRUE(ran);
     }
 

@@ -15,6 +15,7 @@
 
 #include "FreshInstall.h"
 #include "PlayedPosition.h"
+#include "ProgramSession.h"
 #include "StylusPlayer.h"
 #include "game/Game.h"
 #include "game/RecordFile.h"
@@ -32,12 +33,6 @@ namespace fs = std::filesystem;
 using TestSupport::ExpectSame;
 using TestSupport::Now;
 using TestSupport::StylusPlayer;
-
-bool programReturned = false;
-
-void FailOnEarlyExit() {
-    if (!programReturned) std::_Exit(1);
-}
 
 // A rack tile dragged onto the first empty square.
 void LayOneTile(UserInterface& ui) {
@@ -57,14 +52,10 @@ void LayOneTile(UserInterface& ui) {
 }
 
 TEST(TakeBackSessionTest, CtrlZAndTheMenuItemTakeBackTheMoveAndTheReply) {
-    std::atexit(FailOnEarlyExit);
     TestSupport::FreshInstall fresh;
     const fs::path& install = fresh.Folder();
     ASSERT_EQ(TestSupport::RunProgram({"tessarix", "--register-install-dir", install.string()}), 0);
-    programReturned = false;
-    bool ran = false;
     const auto session = [&](UserInterface& ui, StylusPlayer& player) {
-        ran = true;
         ASSERT_TRUE(player.ChooseMenuItem(Command::NewGame));
         QTest::mouseClick(ui.SettingsSheet().PlayButton(0), Qt::LeftButton);
         ASSERT_FALSE(ui.SettingsSheet().IsOpen());
@@ -123,17 +114,8 @@ TEST(TakeBackSessionTest, CtrlZAndTheMenuItemTakeBackTheMoveAndTheReply) {
             << ui.Scoresheet().Text().toStdString();
         ui.Scoresheet().Close();
     };
-    const int status = TestSupport::RunProgram({"tessarix"}, [&](UserInterface& ui) {
-        QTimer::singleShot(0, [&] {
-            // A failed check leaves the session early; the program ends all the same.
-            {
-                StylusPlayer player(ui);
-                session(ui, player);
-            }
-            StylusPlayer::Quit(ui);
-        });
-    });
-    programReturned = true;
+    bool ran = false;
+    const int status = TestSupport::RunSession(session, ran);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(ran);
 }

@@ -1,0 +1,41 @@
+#include "ProgramSession.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+#include "FreshInstall.h"
+
+namespace TestSupport {
+
+int RunSession(const Session& session, bool& ran) {
+    ran = false;
+    std::unique_ptr<StylusPlayer> player;
+    std::function<void(Tessarix::UserInterface&)> start = [&](Tessarix::UserInterface& ui) {
+        if (!player) player = std::make_unique<StylusPlayer>(ui);
+        if (QThread::currentThread()->loopLevel() > 1) {
+            QTimer::singleShot(20, [&] { start(ui); });
+            return;
+        }
+        ran = true;
+        session(ui, *player);
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        StylusPlayer::Quit(ui);
+        player.reset();
+        QTimer::singleShot(kHangGuardMs, [] {
+            ADD_FAILURE() << "Ctrl+Q did not end the program";
+            QCoreApplication::exit(1);
+        });
+    };
+    return RunProgram({"tessarix"}, [&](Tessarix::UserInterface& ui) {
+        QTimer::singleShot(0, [&] { start(ui); });
+    });
+}
+
+}  // namespace TestSupport
