@@ -214,17 +214,7 @@ bool Game::PrepareGame() {
     LoadUserWords(*dictionary_, settings_.UserWordsPath());
 
     const int handSize = settings_.AmountLettersInHand();
-    const SeatContext seats{board_,
-                            *dictionary_,
-                            settings_.Letters(),
-                            handSize,
-                            settings_.Difficult(),
-                            texts_,
-                            signals_,
-                            screen,
-                            options_.computerPause,
-                            options_.exchangeClock,
-                            settings_.AmountLettersInPool()};
+    const SeatContext seats = Seats();
     first_ = MakePlayer(settings_.FirstPlayer(), settings_.FirstPlayerName(), AtLevel(seats, 1));
     second_ = MakePlayer(settings_.SecondPlayer(), settings_.SecondPlayerName(), AtLevel(seats, 2));
 
@@ -247,6 +237,20 @@ bool Game::PrepareGame() {
 
     StartRecord(seed);
     return true;
+}
+
+SeatContext Game::Seats() {
+    return {board_,
+            *dictionary_,
+            settings_.Letters(),
+            settings_.AmountLettersInHand(),
+            settings_.Difficult(),
+            texts_,
+            signals_,
+            Screen(),
+            options_.computerPause,
+            options_.exchangeClock,
+            settings_.AmountLettersInPool()};
 }
 
 void Game::PlayTurn() {

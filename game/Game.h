@@ -185,6 +185,9 @@ private:
     int SeatLevel(int index) const;
     // The tiles the player at the device has not seen, counted by tile code.
     std::vector<int> Unseen();
+    // The context the seats of this game are made with, from the settings applied and the
+    // game's board, dictionary and screen.
+    SeatContext Seats();
     // The seat's context with its computer's level.
     SeatContext AtLevel(const SeatContext& seats, int index) const;
     std::string Caption(const Player& player) const;

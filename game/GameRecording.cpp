@@ -81,16 +81,8 @@ void Game::TakeOver(RestoredGame&& restored) {
     screen.RelayoutBoard();
     dictionary_ = std::move(restored.dictionary);
     bag_ = std::move(restored.bag);
-    SeatContext seats{board_,
-                      *dictionary_,
-                      settings_.Letters(),
-                      recorded.hand,
-                      pending.difficult,
-                      texts_,
-                      signals_,
-                      screen,
-                      options_.computerPause,
-                      options_.exchangeClock};
+    // The settings now hold the record's hand and bag sizes.
+    SeatContext seats = Seats();
     seats.difficult = static_cast<Level>(recorded.seats[0].level);
     first_ = MakePlayer(recorded.seats[0].type, recorded.seats[0].name, seats);
     seats.difficult = static_cast<Level>(recorded.seats[1].level);
