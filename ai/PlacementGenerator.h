@@ -65,7 +65,6 @@ public:
 
 private:
     struct Square;
-    struct Repeats;
     void PrepareSquares();
     void PrepareCross(int d, int square);
     void Line(int d, int line);

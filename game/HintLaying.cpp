@@ -7,23 +7,11 @@
 namespace Tessarix {
 namespace {
 
-// The first rack slot holding the tile; -1 when there is none.
-int RackSlot(const TurnEditor& turn, TileToken tile) {
-    const std::vector<TileToken> rack = turn.Tiles(TileSpot::Rack);
-    for (int slot = 0; slot < static_cast<int>(rack.size()); ++slot) {
-        if (rack[slot].IsJoker() == tile.IsJoker() &&
-            (tile.IsJoker() || rack[slot].letter == tile.letter)) {
-            return slot;
-        }
-    }
-    return -1;
-}
-
 bool LayTile(TurnEditor& turn, const TilePlacement& tile, const LetterSet& letters) {
     const bool joker = tile.cellValue >= CellStateStride;
     const char16_t letter = ToWide(letters.ShownLetter(CellLetter(tile.cellValue)));
     const TileToken token{joker ? kJokerLetter : letter, static_cast<std::uint8_t>(joker)};
-    const int slot = RackSlot(turn, token);
+    const int slot = turn.RackSlotOf(token);
     if (slot < 0 || turn.TapList(TileSpot::Rack, slot) != TurnEditor::Outcome::PickedUp) {
         return false;
     }

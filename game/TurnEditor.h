@@ -84,11 +84,12 @@ public:
     bool IsSelected(TilePlace place) const { return HasSelection() && place == selectedAt_; }
     void ClearSelection() { selected_.letter = 0; }
 
-    // The hand: the tile being dragged as shown (a joker shows "*"), as it was picked up (a
-    // joker keeps its letter) and where from.
+    // The first rack slot holding the tile (any joker for a joker); -1 when there is none.
+    int RackSlotOf(TileToken token) const;
+
+    // The hand: the tile being dragged as shown (a joker shows "*") and where from.
     bool IsCarrying() const { return hand_.IsTile(); }
     const TileToken& Hand() const { return hand_; }
-    const TileToken& HandPicked() const { return handPicked_; }
     const TilePlace& HandSource() const { return handSource_; }
 
     // The joker waiting for its letter, and its square.
@@ -199,7 +200,6 @@ private:
     void DropStaleSelection();
     // A tile was laid on the square (for TakeBackLastLaid).
     void Laid(int row, int column);
-    int RackSlotOf(TileToken token) const;
     // The next square from the cursor in its direction, past holes and tiles; false at the edge.
     bool NextEmpty(int& row, int& column) const;
 
@@ -211,7 +211,7 @@ private:
     TileToken selected_;
     TilePlace selectedAt_;
     TileToken hand_;
-    TileToken handPicked_;
+    TileToken handPicked_;  // the hand as picked up: a joker keeps its letter
     TilePlace handSource_;
     bool jokerWaiting_ = false;
     int jokerRow_ = 0;

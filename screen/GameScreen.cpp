@@ -188,8 +188,7 @@ bool GameScreen::LayHint(const HintRow& hint, const LetterSet& letters) {
     CancelDrag();
     ClearSelection();
     const bool laid = Tessarix::LayHint(turn_, hint, letters);
-    ShowTurnTiles(parts_);
-    ShowTurnInfo();
+    ShowTurnTiles(parts_);  // the status bar's score too
     return laid;
 }
 

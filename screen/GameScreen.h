@@ -87,7 +87,6 @@ public:
     RecyclePanel& ExchangePanel() { return exchangePanel_; }
     FieldTable& BoardView() { return boardView_; }
     ChooseSymbolDlg& JokerBox() { return jokerBox_; }
-    BoardKeys& Keys() { return keys_; }
 
 private:
     void AddToMain(GuiPrimitives::Window& window);

@@ -17,6 +17,7 @@
 #include "gui/HandOver.h"
 #include "gui/HelpLauncher.h"
 #include "gui/WideText.h"
+#include "screen/SquareName.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
 
@@ -33,14 +34,6 @@ constexpr QEvent::Type kHintsReady = QEvent::Type(QEvent::User + 0x7E7);
 
 QString TextOf(int number) {
     return Wide(TextTable::Instance().GetText(number));
-}
-
-// The main word's first square as the board names it, with the way the word goes.
-QString Square(const HintRow& row) {
-    return QString("%1%2 %3")
-        .arg(QChar(u'A' + row.column))
-        .arg(row.row + 1)
-        .arg(row.down ? QChar(0x2193) : QChar(0x2192));
 }
 
 QString MoveText(const HintRow& row) {
@@ -194,7 +187,7 @@ void HintWindow::ShowRows(std::uint64_t ticket, std::vector<HintRow> rows) {
     for (const HintRow& row : rows_) {
         auto* item = new QTreeWidgetItem(list_);
         item->setText(0, MoveText(row));
-        item->setText(1, row.exchange ? QString() : Square(row));
+        item->setText(1, row.exchange ? QString() : SquareName(row.row, row.column, row.down));
         item->setText(2, QString::number(row.score));
         item->setText(3, Wide(row.kept));
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);

@@ -15,6 +15,7 @@
 #include "gui/HandOver.h"
 #include "gui/HelpLauncher.h"
 #include "gui/WideText.h"
+#include "screen/SquareName.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
 
@@ -83,14 +84,11 @@ QString Played(const ReviewRow& row) {
     return TextOf(Text::Passed);
 }
 
-// The word and its first square as the board names it (column letter, row number) with an
-// arrow for its direction.
+// The word and its first square.
 QString Best(const ReviewBest& best) {
     if (!best.found) return "<i>" + TextOf(Text::ReviewNoMove) + "</i>";
-    return Escaped(best.word) + QString(" <small>%1%2&nbsp;%3</small>")
-                                    .arg(QChar(u'A' + best.column))
-                                    .arg(best.row + 1)
-                                    .arg(best.across ? QChar(0x2192) : QChar(0x2193));
+    return Escaped(best.word) + " <small>" + SquareName(best.row, best.column, !best.across) +
+           "</small>";
 }
 
 }  // namespace

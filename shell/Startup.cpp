@@ -24,7 +24,7 @@ namespace {
 // A save cut off by a kill leaves its temporary file beside the player's file. Only the one
 // running copy may clear them: no save of another copy can be under way.
 void RemoveSaveLeftovers(const Settings& settings) {
-    RemoveReplaceLeftovers(settings.InstallFolder() + "settings.ini");
+    RemoveReplaceLeftovers(settings.SettingsPath());
     for (const char* language : {"english", "russian"}) {
         RemoveReplaceLeftovers(settings.UserWordsPathFor(language));
     }
