@@ -6,9 +6,8 @@
 #include "ai/LetterCounts.h"
 #include "ai/WordIndex.h"
 #include "dictionary/Dictionary.h"
-#include "dictionary/UserWords.h"
 #include "game/RecordReplay.h"
-#include "game/base/BoardTableFile.h"
+#include "game/RecordRestore.h"
 
 namespace Tessarix {
 namespace {
@@ -79,23 +78,14 @@ std::optional<GameReview> ReviewGame(const GameRecord& record, BoardGrid table,
 
 std::optional<GameReview> ReviewRecordIn(const GameRecord& record, const std::string& folder,
                                          const std::atomic<bool>* stop) {
-    const RecordSettings& settings = record.settings;
-    BoardGrid table;
-    Dictionary dictionary;
-    try {
-        table = ReadBoardTable(folder + settings.table);
-        dictionary.Load(folder + settings.language + ".dic");
-    } catch (const ERecord&) {
-        throw;
-    } catch (const Exception& e) {
-        throw ERecord(e.Message());
-    }
-    LoadUserWords(dictionary, folder + settings.language + ".cus");
+    // The files as a resumed game loads them.
+    RecordFiles files = LoadRecordFiles(record.settings, folder);
     if (Stopped(stop)) return std::nullopt;
+    const Dictionary& dictionary = *files.dictionary;
     // The same cache file the computer player reads, made from the same words.
     const std::shared_ptr<const WordIndex> index =
         WordIndex::Cached(dictionary, record.Letters(), dictionary.Path() + ".index");
-    return ReviewGame(record, std::move(table), dictionary, index, stop);
+    return ReviewGame(record, std::move(files.table), dictionary, index, stop);
 }
 
 }  // namespace Tessarix

@@ -13,23 +13,28 @@ RestoredGame::~RestoredGame() = default;
 RestoredGame::RestoredGame(RestoredGame&&) noexcept = default;
 RestoredGame& RestoredGame::operator=(RestoredGame&&) noexcept = default;
 
-RestoredGame RestoreRecord(GameRecord record, const std::string& folder, int turn) {
-    RestoredGame restored;
-    restored.record = std::move(record);
-    const RecordSettings& settings = restored.record.settings;
-    BoardGrid table;
+RecordFiles LoadRecordFiles(const RecordSettings& settings, const std::string& folder) {
+    RecordFiles files;
     try {
-        table = ReadBoardTable(folder + settings.table);
-        restored.dictionary = std::make_unique<Dictionary>();
-        restored.dictionary->Load(folder + settings.language + ".dic");
+        files.table = ReadBoardTable(folder + settings.table);
+        files.dictionary = std::make_unique<Dictionary>();
+        files.dictionary->Load(folder + settings.language + ".dic");
     } catch (const ERecord&) {
         throw;
     } catch (const Exception& e) {
         throw ERecord(e.Message());
     }
-    LoadUserWords(*restored.dictionary, folder + settings.language + ".cus");
+    LoadUserWords(*files.dictionary, folder + settings.language + ".cus");
+    return files;
+}
 
-    RecordReplay replay(restored.record, std::move(table), *restored.dictionary);
+RestoredGame RestoreRecord(GameRecord record, const std::string& folder, int turn) {
+    RestoredGame restored;
+    restored.record = std::move(record);
+    RecordFiles files = LoadRecordFiles(restored.record.settings, folder);
+    restored.dictionary = std::move(files.dictionary);
+
+    RecordReplay replay(restored.record, std::move(files.table), *restored.dictionary);
     replay.PlayTo(turn < 0 ? static_cast<int>(restored.record.turns.size()) : turn);
     restored.position = replay.Position();
     if (replay.AtEnd() && restored.record.finished && !restored.position.over) {

@@ -8,6 +8,7 @@
 
 #include "game/GameRecord.h"
 #include "game/RecordReplay.h"
+#include "game/base/BoardGrid.h"
 
 namespace Tessarix {
 
@@ -27,6 +28,14 @@ struct RestoredGame {
     ReplayPosition position;
     std::unique_ptr<TileBag> bag;
 };
+
+// The record's table file, all empty, and its dictionary with the player's own words, from
+// `folder` (ending with "/"). Throws ERecord when either cannot be read.
+struct RecordFiles {
+    BoardGrid table;
+    std::unique_ptr<Dictionary> dictionary;
+};
+RecordFiles LoadRecordFiles(const RecordSettings& settings, const std::string& folder);
 
 // Replays `record` to `turn` (every turn when negative or beyond it) with the files of
 // `folder` (ending with "/"). Throws ERecord for anything that stops it, the table file and the
