@@ -10,8 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +20,7 @@
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/UserWords.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -116,25 +115,8 @@ void ContainsAbsent(benchmark::State& state, const std::string& language) {
 }
 
 // A folder of its own for the generated word lists, removed when the program ends.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tessarix-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
-ScratchFolder& Scratch() {
-    static ScratchFolder folder;
+TestSupport::TempDir& Scratch() {
+    static TestSupport::TempDir folder;
     return folder;
 }
 

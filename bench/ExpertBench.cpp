@@ -35,6 +35,7 @@
 #include "ai/WordIndex.h"
 #include "dictionary/Dictionary.h"
 #include "game/base/BoardTableFile.h"
+#include "support/TempDir.h"
 
 using namespace Tessarix;
 using Clock = std::chrono::steady_clock;
@@ -74,8 +75,8 @@ void Speed(const std::string& data, const Language& language, int positions) {
         builds.push_back(Since(start));
     }
     // The cache beside the dictionary, as a game start reads it: written once, then read.
-    const std::string cache = "/tmp/tessarix-expert-bench-" + std::string(language.name) + ".index";
-    std::remove(cache.c_str());
+    const TestSupport::TempDir scratch;
+    const std::string cache = scratch.File(std::string(language.name) + ".index");
     WordIndex::Cached(dictionary, language.letters, cache);
     std::vector<double> loads;
     for (int i = 0; i < 5; ++i) {
@@ -85,7 +86,6 @@ void Speed(const std::string& data, const Language& language, int positions) {
         WordIndex::Cached(copy, language.letters, cache);
         loads.push_back(Since(start));
     }
-    std::remove(cache.c_str());
     const auto index = WordIndex::For(dictionary, language.letters);
     const LeaveValues leaves =
         LeaveValues::Read(data + "/" + language.name + ".leaves", language.letters);
