@@ -142,6 +142,8 @@ std::intptr_t Application::Dispatch(WindowHandle handle, int message, WParam wPa
         case Message::KillFocus:
         case Message::Help:
         case Message::Timer:
+        case Message::HintsReady:
+        case Message::ReviewDone:
             if (Window* window = FindWindow(handle)) window->HandleMessage(message, wParam, lParam);
             return 0;
         case Message::Paint:

@@ -35,6 +35,8 @@ constexpr int Drop = User + 1;            // DropMessage: wParam is the drag win
 constexpr int JokerCancelled = User + 2;  // JokerCancelledMessage
 constexpr int JokerChosen = User + 3;     // JokerChosenMessage
 constexpr int ShowResults = User + 4;     // ShowResultsMessage
+constexpr int HintsReady = User + 5;      // a hint list's search is done
+constexpr int ReviewDone = User + 6;      // a review is worked out
 
 }  // namespace Message
 

@@ -1,6 +1,5 @@
 #include "screen/HintWindow.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,7 +13,7 @@
 #include <mutex>
 #include <utility>
 
-#include "gui/HandOver.h"
+#include "gui/Application.h"
 #include "gui/HelpLauncher.h"
 #include "gui/WideText.h"
 #include "screen/SquareName.h"
@@ -29,8 +28,6 @@ namespace {
 
 // The most rows the list shows.
 constexpr int kHintCount = 10;
-
-constexpr QEvent::Type kHintsReady = QEvent::Type(QEvent::User + 0x7E7);
 
 QString TextOf(int number) {
     return Wide(TextTable::Instance().GetText(number));
@@ -66,46 +63,6 @@ private:
 };
 
 }  // namespace
-
-// Lives on the user-interface thread; the search's thread leaves its rows here under a lock and
-// posts an event, on which they are shown.
-class HintWindow::Mailbox : public QObject {
-public:
-    explicit Mailbox(HintWindow& window) : window_(window) {}
-
-    // The search's thread.
-    void Post(std::uint64_t ticket, std::vector<HintRow> rows) {
-        {
-            std::lock_guard lock(mutex_);
-            ticket_ = ticket;
-            rows_ = std::move(rows);
-        }
-        auto* posted = new QEvent(kHintsReady);
-        HandOver::Release(this);
-        HandOver::Release(HandOver::AnyPostedEvent());
-        QCoreApplication::postEvent(this, posted);
-    }
-
-    bool event(QEvent* event) override {
-        HandOver::Acquire(this);
-        if (event->type() != kHintsReady) return QObject::event(event);
-        std::uint64_t ticket = 0;
-        std::vector<HintRow> rows;
-        {
-            std::lock_guard lock(mutex_);
-            ticket = std::exchange(ticket_, 0);
-            rows.swap(rows_);
-        }
-        window_.ShowRows(ticket, std::move(rows));
-        return true;
-    }
-
-private:
-    HintWindow& window_;
-    std::mutex mutex_;
-    std::uint64_t ticket_ = 0;
-    std::vector<HintRow> rows_;
-};
 
 HintWindow::HintWindow(Window* mainWindow)
     : FullScreenWindow(mainWindow, "TessarixHint", "Vellora") {}
@@ -171,12 +128,18 @@ void HintWindow::OpenHints(HintPosition position, std::function<bool()> shown,
                             TextOf(Text::HintPointsColumn), TextOf(Text::HintKeptColumn)});
     SetThinking(true);
     Open();
-    if (!mailbox_) mailbox_ = std::make_unique<Mailbox>(*this);
-    // A search stopped since leaves nothing in the mailbox; an older ticket is ignored there.
+    // A search stopped since posts nothing; an older ticket is ignored on arrival.
+    Application* application = Application::Current();
+    const WindowHandle handle = GetHandle();
     ticket_ =
         runner_.Start(std::move(position), kHintCount,
-                      [mailbox = mailbox_.get()](std::uint64_t ticket, std::vector<HintRow> rows) {
-                          mailbox->Post(ticket, std::move(rows));
+                      [this, application, handle](std::uint64_t ticket, std::vector<HintRow> rows) {
+                          {
+                              std::lock_guard lock(doneMutex_);
+                              doneTicket_ = ticket;
+                              doneRows_ = std::move(rows);
+                          }
+                          if (application) application->Post(handle, Message::HintsReady);
                       });
 }
 
@@ -232,7 +195,16 @@ void HintWindow::Paint(QPainter& painter, const QRect&) {
 }
 
 void HintWindow::HandleMessage(int code, WParam wParam, LParam) {
-    if (code == Message::Command && LowWord(wParam) == IdOk) {
+    if (code == Message::HintsReady) {
+        std::uint64_t ticket = 0;
+        std::vector<HintRow> rows;
+        {
+            std::lock_guard lock(doneMutex_);
+            ticket = std::exchange(doneTicket_, 0);
+            rows.swap(doneRows_);
+        }
+        ShowRows(ticket, std::move(rows));
+    } else if (code == Message::Command && LowWord(wParam) == IdOk) {
         CloseHints();
     } else if (code == Message::Help) {
         HelpLauncher(HelpAnchor::MainContents);

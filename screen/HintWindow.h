@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "game/HintList.h"
@@ -47,7 +48,6 @@ public:
                        GuiPrimitives::LParam lParam) override;
 
 private:
-    class Mailbox;
     void ShowRows(std::uint64_t ticket, std::vector<HintRow> rows);
     void SetThinking(bool thinking);
     void CloseHints();
@@ -60,9 +60,11 @@ private:
     std::function<void(const HintRow&)> chosen_;
     std::uint64_t ticket_ = 0;
     bool thinking_ = false;
-    // Carries the search's rows to this thread.
-    std::unique_ptr<Mailbox> mailbox_;
-    // Last, so that its thread is joined before the mailbox and the window's handle go.
+    // The search's rows, left here by its thread, which then posts Message::HintsReady.
+    std::mutex doneMutex_;
+    std::uint64_t doneTicket_ = 0;
+    std::vector<HintRow> doneRows_;
+    // Last, so that its thread is joined before what it writes to goes.
     HintRunner runner_;
 };
 

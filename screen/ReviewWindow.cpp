@@ -1,9 +1,6 @@
 #include "screen/ReviewWindow.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QObject>
 #include <QPainter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -12,7 +9,7 @@
 #include <mutex>
 #include <utility>
 
-#include "gui/HandOver.h"
+#include "gui/Application.h"
 #include "gui/HelpLauncher.h"
 #include "gui/WideText.h"
 #include "screen/SquareName.h"
@@ -41,26 +38,6 @@ QString Escaped(const std::string& narrow) {
 QString TextOf(int number) {
     return Wide(TextTable::Instance().GetText(number)).toHtmlEscaped();
 }
-
-QEvent::Type ReviewDoneEvent() {
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
-}
-
-// Lives on the user-interface thread and calls the window there when a review is done.
-class DoneReceiver : public QObject {
-public:
-    explicit DoneReceiver(std::function<void()> done) : done_(std::move(done)) {}
-    bool event(QEvent* event) override {
-        HandOver::Acquire(this);
-        if (event->type() != ReviewDoneEvent()) return QObject::event(event);
-        done_();
-        return true;
-    }
-
-private:
-    std::function<void()> done_;
-};
 
 QString Cell(const QString& text, const char* align = "left") {
     return QString("<td align=\"%1\">%2</td>").arg(align, text);
@@ -94,8 +71,7 @@ QString Best(const ReviewBest& best) {
 }  // namespace
 
 ReviewWindow::ReviewWindow(Window* mainWindow)
-    : FullScreenWindow(mainWindow, "TessarixReview", "Vellora"),
-      receiver_(std::make_unique<DoneReceiver>([this] { Collect(); })) {}
+    : FullScreenWindow(mainWindow, "TessarixReview", "Vellora") {}
 
 ReviewWindow::~ReviewWindow() {
     StopWork();
@@ -136,8 +112,9 @@ void ReviewWindow::OpenReview(GameRecord record, Maker maker, std::function<void
     failure_.clear();
     auto work = std::make_shared<Work>();
     work_ = work;
-    QObject* receiver = receiver_.get();
-    std::thread thread([work, receiver, record = record_, maker = std::move(maker)] {
+    Application* application = Application::Current();
+    const WindowHandle handle = GetHandle();
+    std::thread thread([work, application, handle, record = record_, maker = std::move(maker)] {
         std::optional<GameReview> review;
         std::string failure;
         try {
@@ -153,12 +130,9 @@ void ReviewWindow::OpenReview(GameRecord record, Maker maker, std::function<void
             work->failure = std::move(failure);
         }
         work->done = true;
-        // The event only says that a review is done; the window collects it. The window joins
-        // this thread before its receiver goes, so the receiver is there to post to.
-        auto* event = new QEvent(ReviewDoneEvent());
-        HandOver::Release(receiver);
-        HandOver::Release(HandOver::AnyPostedEvent());
-        QCoreApplication::postEvent(receiver, event);
+        // The message only says that a review is done; the window collects it. The window joins
+        // this thread before it goes, and the program's Application outlives its windows.
+        if (application) application->Post(handle, Message::ReviewDone);
     });
     threads_.emplace_back(work, std::move(thread));
     Fill();
@@ -259,7 +233,9 @@ void ReviewWindow::Paint(QPainter& painter, const QRect&) {
 }
 
 void ReviewWindow::HandleMessage(int code, WParam wParam, LParam) {
-    if (code == Message::Command && LowWord(wParam) == IdOk) {
+    if (code == Message::ReviewDone) {
+        Collect();
+    } else if (code == Message::Command && LowWord(wParam) == IdOk) {
         StopWork();
         Close();
         if (const std::function<void()> after = std::exchange(afterClose_, {})) after();

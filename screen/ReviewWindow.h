@@ -20,7 +20,6 @@
 #include "game/GameReview.h"
 #include "gui/FullScreenWindow.h"
 
-class QObject;
 class QTextBrowser;
 
 namespace Tessarix {
@@ -53,13 +52,11 @@ public:
 private:
     struct Work;
     void StopWork();
-    // Takes the review once its work is done (on the event its thread posts).
+    // Takes the review once its work is done (on the message its thread posts).
     void Collect();
     void Fill();
 
     QTextBrowser* list_ = nullptr;  // owned by the window's handle
-    // Receives the event of a finished review on this thread; goes with the window.
-    std::unique_ptr<QObject> receiver_;
     GameRecord record_;
     std::shared_ptr<Work> work_;  // the review being worked out, or null
     std::optional<GameReview> review_;
