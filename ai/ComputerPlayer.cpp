@@ -35,9 +35,18 @@ ComputerPlayer::ComputerPlayer(std::string name, Board& board, Dictionary& dicti
       signals_(signals),
       options_(std::move(options)),
       handSize_(handSize),
-      index_(options_.index) {}
+      index_(options_.index) {
+    if (!options_.avoided && index_) options_.avoided = index_->AvoidedWords();
+}
 
 ComputerPlayer::~ComputerPlayer() = default;
+
+const WordIndex& ComputerPlayer::CurrentIndex() {
+    if (!index_ || !index_->MadeFrom(dictionary_, letters_, options_.avoided.get())) {
+        index_ = WordIndex::For(dictionary_, letters_, options_.avoided);
+    }
+    return *index_;
+}
 
 void ComputerPlayer::TakeTurn(bool firstMove) {
     signals_.moveReady.Set();
@@ -62,9 +71,7 @@ void ComputerPlayer::TakeTurn(bool firstMove) {
     }
     const BoardGrid board = board_.Snapshot();
     if (!firstMove) swaps_ = PrepareJokerSwaps(board, rack_, counts_, letters_);
-    if (!index_ || index_->Revision() != dictionary_.Revision()) {
-        index_ = WordIndex::For(dictionary_, letters_);
-    }
+    CurrentIndex();
     SearchSettings settings;
     settings.handSize = handSize_;
     settings.level = options_.difficult;
@@ -116,9 +123,7 @@ void ComputerPlayer::ApplyBestMove(const BoardGrid& board) {
 }
 
 void ComputerPlayer::TakeExpertTurn(bool firstMove) {
-    if (!index_ || index_->Revision() != dictionary_.Revision()) {
-        index_ = WordIndex::For(dictionary_, letters_);
-    }
+    CurrentIndex();
     const BoardGrid board = board_.Snapshot();
     ExpertSettings settings;
     settings.handSize = handSize_;
@@ -132,9 +137,6 @@ void ComputerPlayer::TakeExpertTurn(bool firstMove) {
 }
 
 void ComputerPlayer::TakeTopScoreTurn(bool firstMove) {
-    if (!index_ || index_->Revision() != dictionary_.Revision()) {
-        index_ = WordIndex::For(dictionary_, letters_);
-    }
     struct Top : PlacementSink {
         ExpertOption best;
         void Take(const Placement& p) override {
@@ -144,7 +146,7 @@ void ComputerPlayer::TakeTopScoreTurn(bool firstMove) {
             best.score = p.score;
         }
     } top;
-    PlacementGenerator(board_.Snapshot(), *index_)
+    PlacementGenerator(board_.Snapshot(), CurrentIndex())
         .Generate(counts_, firstMove, top, &signals_.stopRequested);
     if (signals_.stopRequested.load()) return;
     if (top.best.kind == ExpertOption::Kind::Move) {

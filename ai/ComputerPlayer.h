@@ -25,6 +25,7 @@
 namespace Tessarix {
 
 class LeaveValues;
+class OffensiveWords;
 class WordIndex;
 struct ExpertOption;
 
@@ -38,9 +39,12 @@ struct ComputerOptions {
     int pool = 1;                               // the game's bag size, for the expert
     std::shared_ptr<const LeaveValues> leaves;  // the expert's; none: leaves are worth 0
     std::shared_ptr<const WordIndex> index;     // built ahead of the first turn, when given
-    std::chrono::milliseconds pause{100};       // after every move, exchange or pass
-    SecondsClock clock = SystemSeconds;         // seeds the exchange draw
-    CursorControl* cursor = nullptr;            // busy cursor during the turn, when set
+    // The words never played (OffensiveWords.h); none when null. An index made again after the
+    // dictionary changed leaves them out too.
+    std::shared_ptr<const OffensiveWords> avoided;
+    std::chrono::milliseconds pause{100};  // after every move, exchange or pass
+    SecondsClock clock = SystemSeconds;    // seeds the exchange draw
+    CursorControl* cursor = nullptr;       // busy cursor during the turn, when set
 };
 
 class ComputerPlayer : public Player {
@@ -55,6 +59,8 @@ public:
     const BestMove& LastBestMove() const { return best_; }
 
 private:
+    // The index of the dictionary as it is now (a word added during the game changes it).
+    const WordIndex& CurrentIndex();
     void ApplyBestMove(const BoardGrid& board);
     void TakeExpertTurn(bool firstMove);
     void TakeTopScoreTurn(bool firstMove);

@@ -13,8 +13,13 @@ constexpr int kMaxCrossWord = 64;
 }  // namespace
 
 MoveScorer::MoveScorer(const SearchBoard& board, const Dictionary& dictionary,
-                       const BoardWordList& boardWords, const LetterSet& letters)
-    : board_(board), dictionary_(dictionary), boardWords_(boardWords), letters_(letters) {
+                       const BoardWordList& boardWords, const LetterSet& letters,
+                       const OffensiveWords* avoided)
+    : board_(board),
+      dictionary_(dictionary),
+      boardWords_(boardWords),
+      letters_(letters),
+      avoided_(avoided) {
     for (int c = 0; c < 256; ++c) {
         valueOf_[c] = letters.LetterValue(static_cast<char>(c));
         const int code = letters.LetterCode(static_cast<char>(c));
@@ -51,7 +56,7 @@ bool MoveScorer::LookUp(int d, int square, char letter, std::uint32_t bit) {
         text[i] = CrossLetter(d, square, letter, i);
     const std::string_view word(text, static_cast<std::size_t>(std::min(length, kMaxCrossWord)));
     const bool accepted =
-        length <= kMaxCrossWord && !boardWords_.Contains(word) && dictionary_.Contains(word);
+        length <= kMaxCrossWord && !boardWords_.Contains(word) && InDictionary(word);
     if (bit != 0) {
         known_[d][square] |= bit;
         if (accepted) accepted_[d][square] |= bit;
@@ -147,7 +152,7 @@ int MoveScorer::ScoreOffBoard(std::string_view word, int row, int column, Direct
             existing += board_.Value(board_.Index(rr, cc));
         }
         if (cross.size() >= 2) {
-            if (boardWords_.Contains(cross) || !dictionary_.Contains(cross) ||
+            if (boardWords_.Contains(cross) || !InDictionary(cross) ||
                 std::find(words.begin(), words.end(), cross) != words.end()) {
                 return 0;
             }

@@ -18,7 +18,7 @@ public:
           const WordIndex& index, const LetterCounts& counts, bool collectWords)
         : board(grid, letters),
           boardWords(collectWords ? CollectBoardWords(board) : BoardWordList{}),
-          scorer(board, dictionary, boardWords, letters),
+          scorer(board, dictionary, boardWords, letters, index.AvoidedWords().get()),
           generator(index, dictionary, counts, boardWords, board.LettersShown()) {}
 
     SearchBoard board;
@@ -37,7 +37,7 @@ MoveSearch::MoveSearch(const BoardGrid& board, const Dictionary& dictionary,
       settings_(settings),
       index_(std::move(index)) {
     if (!index_ || index_->Revision() != dictionary.Revision() || &index_->Letters() != &letters) {
-        index_ = WordIndex::For(dictionary, letters);
+        index_ = WordIndex::For(dictionary, letters, index_ ? index_->AvoidedWords() : nullptr);
     }
 }
 

@@ -53,8 +53,9 @@ struct SearchSettings {
 
 class MoveSearch {
 public:
-    // counts: the rack as searched (joker swaps applied), joker last. The index must be the
-    // dictionary's current one; without it the search asks WordIndex::For.
+    // counts: the rack as searched (joker swaps applied), joker last. The index should be the
+    // dictionary's current one; without it the search asks WordIndex::For. The words the index
+    // avoids are never played, as main words or as cross words.
     MoveSearch(const BoardGrid& board, const Dictionary& dictionary, const LetterSet& letters,
                LetterCounts counts, SearchSettings settings,
                std::shared_ptr<const WordIndex> index = nullptr);

@@ -46,12 +46,18 @@ constexpr char kMagic[8] = {'T', 'X', 'I', 'N', 'D', 'E', 'X', '1'};
 
 }  // namespace
 
+bool WordIndex::MadeFrom(const Dictionary& dictionary, const LetterSet& letters,
+                         const OffensiveWords* avoided) const {
+    return revision_ == dictionary.Revision() && &letters_ == &letters &&
+           KeyOf(avoided_.get()) == KeyOf(avoided);
+}
+
 std::shared_ptr<const WordIndex> WordIndex::For(const Dictionary& dictionary,
-                                                const LetterSet& letters) {
+                                                const LetterSet& letters, Avoided avoided) {
     std::lock_guard lock(sharedMutex);
     std::shared_ptr<const WordIndex> index = sharedIndex.lock();
-    if (!index || index->Revision() != dictionary.Revision() || &index->Letters() != &letters) {
-        index = std::make_shared<const WordIndex>(dictionary, letters);
+    if (!index || !index->MadeFrom(dictionary, letters, avoided.get())) {
+        index = std::make_shared<const WordIndex>(dictionary, letters, std::move(avoided));
         sharedIndex = index;
     }
     return index;
@@ -59,24 +65,24 @@ std::shared_ptr<const WordIndex> WordIndex::For(const Dictionary& dictionary,
 
 std::shared_ptr<const WordIndex> WordIndex::Cached(const Dictionary& dictionary,
                                                    const LetterSet& letters,
-                                                   const std::string& cachePath) {
+                                                   const std::string& cachePath, Avoided avoided) {
     std::lock_guard lock(sharedMutex);
     std::shared_ptr<const WordIndex> index = sharedIndex.lock();
-    if (index && index->Revision() == dictionary.Revision() && &index->Letters() == &letters) {
-        return index;
-    }
-    const std::uint64_t key = ContentKey(dictionary, letters);
-    index = Read(dictionary, letters, cachePath, key);
+    if (index && index->MadeFrom(dictionary, letters, avoided.get())) return index;
+    const std::uint64_t key = ContentKey(dictionary, letters, avoided.get());
+    index = Read(dictionary, letters, avoided, cachePath, key);
     if (!index) {
-        index = std::make_shared<const WordIndex>(dictionary, letters);
+        index = std::make_shared<const WordIndex>(dictionary, letters, std::move(avoided));
         index->Write(cachePath, key);
     }
     sharedIndex = index;
     return index;
 }
 
-std::uint64_t WordIndex::ContentKey(const Dictionary& dictionary, const LetterSet& letters) {
+std::uint64_t WordIndex::ContentKey(const Dictionary& dictionary, const LetterSet& letters,
+                                    const OffensiveWords* avoided) {
     std::uint64_t key = std::hash<std::string_view>{}(letters.Alphabet());
+    if (KeyOf(avoided) != 0) key = key * 1099511628211ull ^ KeyOf(avoided);
     for (int length = Dictionary::kShortestWord; length <= Dictionary::kLongestWord; ++length) {
         const std::string_view words = dictionary.Bucket(length).substr(
             0, static_cast<std::size_t>(dictionary.WordCount(length)) * length);
@@ -86,16 +92,17 @@ std::uint64_t WordIndex::ContentKey(const Dictionary& dictionary, const LetterSe
     return key;
 }
 
-WordIndex::WordIndex(const Dictionary& dictionary, const LetterSet& letters,
+WordIndex::WordIndex(const Dictionary& dictionary, const LetterSet& letters, Avoided avoided,
                      std::vector<Node> nodes, std::vector<std::uint32_t> twins)
     : revision_(dictionary.Revision()),
       letters_(letters),
+      avoided_(std::move(avoided)),
       nodes_(std::move(nodes)),
       twins_(std::move(twins)) {}
 
 std::shared_ptr<const WordIndex> WordIndex::Read(const Dictionary& dictionary,
-                                                 const LetterSet& letters, const std::string& path,
-                                                 std::uint64_t key) {
+                                                 const LetterSet& letters, const Avoided& avoided,
+                                                 const std::string& path, std::uint64_t key) {
     std::ifstream in(path, std::ios::binary);
     CacheHeader header{};
     if (!in || !in.read(reinterpret_cast<char*>(&header), sizeof header)) return nullptr;
@@ -124,7 +131,7 @@ std::shared_ptr<const WordIndex> WordIndex::Read(const Dictionary& dictionary,
         }
     }
     return std::shared_ptr<const WordIndex>(
-        new WordIndex(dictionary, letters, std::move(nodes), std::move(twins)));
+        new WordIndex(dictionary, letters, avoided, std::move(nodes), std::move(twins)));
 }
 
 void WordIndex::Write(const std::string& path, std::uint64_t key) const {
@@ -140,8 +147,8 @@ void WordIndex::Write(const std::string& path, std::uint64_t key) const {
     ReplaceFileContents(path, bytes);
 }
 
-WordIndex::WordIndex(const Dictionary& dictionary, const LetterSet& letters)
-    : revision_(dictionary.Revision()), letters_(letters) {
+WordIndex::WordIndex(const Dictionary& dictionary, const LetterSet& letters, Avoided avoided)
+    : revision_(dictionary.Revision()), letters_(letters), avoided_(std::move(avoided)) {
     const int alphabet = std::min(letters.Length(), kMaxLetters);
     auto isLetter = [&](char c) {
         const int code = letters.LetterCode(c);
@@ -152,7 +159,7 @@ WordIndex::WordIndex(const Dictionary& dictionary, const LetterSet& letters)
         const int count = dictionary.WordCount(length);
         for (int index = 0; index < count; ++index) {
             const std::string_view word = dictionary.WordAt(length, index);
-            if (std::all_of(word.begin(), word.end(), isLetter)) {
+            if (std::all_of(word.begin(), word.end(), isLetter) && !Avoids(word)) {
                 entries.push_back(
                     {word, static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(length)});
             }

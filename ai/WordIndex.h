@@ -6,13 +6,17 @@
 //
 // Words holding a character outside the alphabet are left out: no tile can show it. Only the
 // first WordCount(length) words of a length are indexed, as they are all the search may read.
+// The words of an offensive-word list, when one is given, are left out too: the computer never
+// finds them, while the dictionary (and so the move checker) keeps them.
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "ai/OffensiveWords.h"
 #include "dictionary/Dictionary.h"
 #include "game/base/LetterSet.h"
 
@@ -52,21 +56,26 @@ public:
 #endif
     }
 
-    // The index of the dictionary as it is now, shared with every other caller that asks while
-    // the dictionary's revision stays the same.
+    using Avoided = std::shared_ptr<const OffensiveWords>;
+
+    // The index of the dictionary as it is now, without the avoided words, shared with every
+    // other caller that asks while the dictionary's revision and the avoided words stay the same.
     static std::shared_ptr<const WordIndex> For(const Dictionary& dictionary,
-                                                const LetterSet& letters);
+                                                const LetterSet& letters,
+                                                Avoided avoided = nullptr);
     // The same, kept in a cache file between runs: read from it when it was made from the same
     // words, otherwise built and written there (a cache that cannot be written only costs the
     // build next time). Shared as For shares it.
     static std::shared_ptr<const WordIndex> Cached(const Dictionary& dictionary,
                                                    const LetterSet& letters,
-                                                   const std::string& cachePath);
-    // What a cache file must have been made from: the counted words of every length and the
-    // alphabet.
-    static std::uint64_t ContentKey(const Dictionary& dictionary, const LetterSet& letters);
+                                                   const std::string& cachePath,
+                                                   Avoided avoided = nullptr);
+    // What a cache file must have been made from: the counted words of every length, the
+    // alphabet and the avoided words.
+    static std::uint64_t ContentKey(const Dictionary& dictionary, const LetterSet& letters,
+                                    const OffensiveWords* avoided = nullptr);
 
-    WordIndex(const Dictionary& dictionary, const LetterSet& letters);
+    WordIndex(const Dictionary& dictionary, const LetterSet& letters, Avoided avoided = nullptr);
 
     std::uint64_t Revision() const {
         return revision_;
@@ -74,6 +83,17 @@ public:
     const LetterSet& Letters() const {
         return letters_;
     }
+    // The words left out (none when null); whoever reads the dictionary beside the index, as
+    // the cross-word check of the move search does, must leave them out as well.
+    const Avoided& AvoidedWords() const {
+        return avoided_;
+    }
+    bool Avoids(std::string_view word) const {
+        return avoided_ && avoided_->Contains(word);
+    }
+    // Made from this revision of the dictionary and these letters, without these words.
+    bool MadeFrom(const Dictionary& dictionary, const LetterSet& letters,
+                  const OffensiveWords* avoided) const;
     const Node& At(std::uint32_t node) const {
         return nodes_[node];
     }
@@ -108,15 +128,17 @@ public:
     }
 
 private:
-    WordIndex(const Dictionary& dictionary, const LetterSet& letters, std::vector<Node> nodes,
-              std::vector<std::uint32_t> twins);
+    WordIndex(const Dictionary& dictionary, const LetterSet& letters, Avoided avoided,
+              std::vector<Node> nodes, std::vector<std::uint32_t> twins);
     static std::shared_ptr<const WordIndex> Read(const Dictionary& dictionary,
-                                                 const LetterSet& letters, const std::string& path,
-                                                 std::uint64_t key);
+                                                 const LetterSet& letters, const Avoided& avoided,
+                                                 const std::string& path, std::uint64_t key);
+
     void Write(const std::string& path, std::uint64_t key) const;
 
     std::uint64_t revision_ = 0;
     const LetterSet& letters_;
+    Avoided avoided_;
     std::vector<Node> nodes_;
     // Per twin: the number of entries, then their indices.
     std::vector<std::uint32_t> twins_;
