@@ -35,7 +35,7 @@ using Interface = LanguageSetting;
 
 }  // namespace
 
-constinit const std::array<SettingKey, 11> kSettingKeys = {{
+constinit const std::array<SettingKey, 12> kSettingKeys = {{
     {"FirstPlayer", "human",
      [](std::string_view t, Values& g, Interface&) {
          g.firstPlayer = SeatSetting::Read(t);
@@ -111,6 +111,17 @@ constinit const std::array<SettingKey, 11> kSettingKeys = {{
      },
      [](const Values& g, const Interface&) {
          return std::string(g.useCustomDictionary ? "1" : "0");
+     }},
+    // 1 or 0; anything else reads as the default, on.
+    {"AvoidOffensiveWords", "1",
+     [](std::string_view t, Values& g, Interface&) {
+         int number = 0;
+         if (!ParseIntIn(t, 0, 1, number)) return false;
+         g.avoidOffensiveWords = number == 1;
+         return true;
+     },
+     [](const Values& g, const Interface&) {
+         return std::string(g.avoidOffensiveWords ? "1" : "0");
      }},
 }};
 

@@ -156,6 +156,11 @@ bool Settings::UseCustomDictionary() const {
     return active_.useCustomDictionary;
 }
 
+bool Settings::AvoidOffensiveWords() const {
+    std::lock_guard lock(mutex_);
+    return active_.avoidOffensiveWords;
+}
+
 std::string Settings::InstallFolder() const {
     std::lock_guard lock(mutex_);
     return installFolder_;

@@ -20,6 +20,7 @@
 //   Difficult=2
 //   AmountLettersInHand=7
 //   UseCustomDictionary=1
+//   AvoidOffensiveWords=1
 //
 // Texts are 8-bit Windows-1251; the installation folder and table file names are the file
 // system's own bytes.
@@ -77,6 +78,7 @@ public:
     Level Difficult() const;
     int AmountLettersInHand() const;
     bool UseCustomDictionary() const;
+    bool AvoidOffensiveWords() const;
 
     // Always ends with "/" once set; empty when the registry has no InstallDir.
     std::string InstallFolder() const;

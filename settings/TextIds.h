@@ -129,5 +129,7 @@ constexpr int ReviewPointsMissed = 50167;
 constexpr int ReviewBestPlayed = 50168;
 constexpr int ReviewFailed = 50169;
 constexpr int ReviewNoTurns = 50170;
+// The settings sheet's dictionary page.
+constexpr int AvoidOffensiveOption = 50300;
 
 }  // namespace Tessarix::Text

@@ -148,6 +148,7 @@ constexpr Row kTexts[] = {
     {50168, "best move played on %1 of %2 turns (%3%)", "лучший ход сыгран в %1 из %2 ходов (%3%)"},
     {50169, "The review could not be made: ", "Разбор не удался: "},
     {50170, "No turns of a human player to review.", "Нет ходов игрока для разбора."},
+    {50300, "Computer avoids offensive words", "Компьютер избегает грубых слов"},
 };
 
 }  // namespace

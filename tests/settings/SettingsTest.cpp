@@ -23,7 +23,8 @@ const char* const kFullFile =
     "Table=Grand.tbl\n"
     "Difficult=3\n"
     "AmountLettersInHand=6\n"
-    "UseCustomDictionary=0\n";
+    "UseCustomDictionary=0\n"
+    "AvoidOffensiveWords=0\n";
 
 int Pool(const GameSettings& s) {
     return s.amountLettersInPool;
@@ -92,6 +93,7 @@ TEST_F(SettingsTest, AFullFileSetsBothCopies) {
     expected.difficult = Level::Hard;
     expected.amountLettersInHand = 6;
     expected.useCustomDictionary = false;
+    expected.avoidOffensiveWords = false;
     EXPECT_EQ(settings.Active(), expected);
     EXPECT_EQ(settings.Pending(), expected);
     EXPECT_EQ(settings.InterfaceLanguage(), LanguageKind::Russian);
@@ -151,7 +153,8 @@ TEST_F(SettingsTest, TheDefaultsAreWrittenAsTheTableGivesThem) {
               "Table=\n"
               "Difficult=2\n"
               "AmountLettersInHand=7\n"
-              "UseCustomDictionary=1\n");
+              "UseCustomDictionary=1\n"
+              "AvoidOffensiveWords=1\n");
     std::string fromTable;
     for (const SettingKey& key : kSettingKeys)
         fromTable += std::string(key.name) + "=" + key.defaultText + "\n";
@@ -172,7 +175,8 @@ TEST_F(SettingsTest, WordsThatNameNoKindAreKeptAsReadAndPlayByTheirRules) {
         "Table=Grand.tbl\n"
         "Difficult=-4\n"
         "AmountLettersInHand=6\n"
-        "UseCustomDictionary=0\n";
+        "UseCustomDictionary=0\n"
+        "AvoidOffensiveWords=0\n";
     Settings settings = LoadWith(odd);
     EXPECT_EQ(settings.FirstPlayer(), SeatKind::Unknown);
     EXPECT_EQ(settings.FirstPlayer().Text(), "Computer");
@@ -254,7 +258,21 @@ TEST_F(SettingsTest, UseCustomDictionaryIsOnOnlyForTheNumberOne) {
     }
 }
 
-TEST_F(SettingsTest, SavingWritesTheElevenLinesInTheirOrder) {
+// On unless the file says 0: a damaged value never lets the computer play the offensive words.
+TEST_F(SettingsTest, AvoidOffensiveWordsIsOffOnlyForTheNumberZero) {
+    struct Case {
+        const char* value;
+        bool on;
+    } cases[] = {{"1", true}, {"0", false}, {"2", true}, {"no", true}, {"", true}};
+    for (const Case& c : cases) {
+        std::string file = kFullFile;
+        file.replace(file.find("AvoidOffensiveWords=0"), 21,
+                     std::string("AvoidOffensiveWords=") + c.value);
+        EXPECT_EQ(LoadWith(file).AvoidOffensiveWords(), c.on) << c.value;
+    }
+}
+
+TEST_F(SettingsTest, SavingWritesEveryKeyLineInItsOrder) {
     Settings settings = LoadWith(std::string("; written by hand\n\n") + kFullFile + "Extra=1\n");
     settings.SaveSettings();
     EXPECT_EQ(dir.Read("settings.ini"), kFullFile);
@@ -292,7 +310,8 @@ TEST_F(SettingsTest, AValueWithALineBreakCannotAddAKeyLine) {
         settings.SaveSettings();
     }
     const std::string file = dir.Read("settings.ini");
-    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 11);
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'),
+              static_cast<std::ptrdiff_t>(kSettingKeys.size()));
     const Settings again(Registry());
     EXPECT_EQ(again.FirstPlayer(), SeatKind::Human);
     EXPECT_EQ(again.SecondPlayerName(), "Bob");
