@@ -3,6 +3,7 @@
 #include <system_error>
 #include <utility>
 
+#include "ai/OffensiveWords.h"
 #include "dictionary/Dictionary.h"
 #include "dictionary/UserWords.h"
 #include "game/PlayerFactory.h"
@@ -240,6 +241,8 @@ bool Game::PrepareGame() {
 }
 
 SeatContext Game::Seats() {
+    avoided_ =
+        settings_.AvoidOffensiveWords() ? OffensiveWords::Beside(dictionary_->Path()) : nullptr;
     return {board_,
             *dictionary_,
             settings_.Letters(),
@@ -250,7 +253,8 @@ SeatContext Game::Seats() {
             Screen(),
             options_.computerPause,
             options_.exchangeClock,
-            settings_.AmountLettersInPool()};
+            settings_.AmountLettersInPool(),
+            avoided_};
 }
 
 void Game::PlayTurn() {
@@ -399,6 +403,7 @@ void Game::ReleaseGame() {
     first_.reset();
     second_.reset();
     dictionary_.reset();
+    avoided_.reset();
 }
 
 void Game::ShowRack(Player& player) {

@@ -51,6 +51,7 @@
 namespace Tessarix {
 
 class Dictionary;
+class OffensiveWords;
 class ScreenLink;
 class Settings;
 class TextTable;
@@ -186,7 +187,8 @@ private:
     // The tiles the player at the device has not seen, counted by tile code.
     std::vector<int> Unseen();
     // The context the seats of this game are made with, from the settings applied and the
-    // game's board, dictionary and screen.
+    // game's board, dictionary and screen; reads the offensive-word list beside the dictionary
+    // when the setting asks for it.
     SeatContext Seats();
     // The seat's context with its computer's level.
     SeatContext AtLevel(const SeatContext& seats, int index) const;
@@ -201,6 +203,9 @@ private:
     int currentIndex_ = 1;
     Board& board_;
     std::unique_ptr<Dictionary> dictionary_;
+    // The words the computer and the hint list leave out in this game; none when the setting
+    // is off.
+    std::shared_ptr<const OffensiveWords> avoided_;
     std::unique_ptr<TileBag> bag_;
     int passCount_ = 0;
     std::atomic<bool> resume_{false};

@@ -26,6 +26,7 @@ HintPosition Game::HintStart() const {
     position.pool = settings_.AmountLettersInPool();
     position.letters = &settings_.Letters();
     position.dictionary = std::make_shared<const Dictionary>(*dictionary_);
+    position.avoided = avoided_;
     return position;
 }
 

@@ -4,6 +4,7 @@
 
 #include "ai/ExpertSearch.h"
 #include "ai/LetterCounts.h"
+#include "ai/OffensiveWords.h"
 #include "ai/WordIndex.h"
 #include "dictionary/Dictionary.h"
 #include "game/RecordReplay.h"
@@ -77,14 +78,15 @@ std::optional<GameReview> ReviewGame(const GameRecord& record, BoardGrid table,
 }
 
 std::optional<GameReview> ReviewRecordIn(const GameRecord& record, const std::string& folder,
-                                         const std::atomic<bool>* stop) {
+                                         const std::atomic<bool>* stop, bool avoidOffensive) {
     // The files as a resumed game loads them.
     RecordFiles files = LoadRecordFiles(record.settings, folder);
     if (Stopped(stop)) return std::nullopt;
     const Dictionary& dictionary = *files.dictionary;
     // The same cache file the computer player reads, made from the same words.
     const std::shared_ptr<const WordIndex> index =
-        WordIndex::Cached(dictionary, record.Letters(), dictionary.Path() + ".index");
+        WordIndex::Cached(dictionary, record.Letters(), dictionary.Path() + ".index",
+                          avoidOffensive ? OffensiveWords::Beside(dictionary.Path()) : nullptr);
     return ReviewGame(record, std::move(files.table), dictionary, index, stop);
 }
 

@@ -17,6 +17,7 @@
 namespace Tessarix {
 
 class Dictionary;
+class OffensiveWords;
 class WordIndex;
 
 // The highest-scoring placement; none when the rack lays no word at all.
@@ -64,8 +65,10 @@ std::optional<GameReview> ReviewGame(const GameRecord& record, BoardGrid table,
                                      const std::atomic<bool>* stop = nullptr);
 
 // The same with the installation folder's files (ending with "/"), loaded as a resumed game
-// loads them. Throws ERecord for anything that stops it.
+// loads them; with `avoidOffensive`, the best placements leave out the offensive-word list
+// beside the dictionary. Throws ERecord for anything that stops it.
 std::optional<GameReview> ReviewRecordIn(const GameRecord& record, const std::string& folder,
-                                         const std::atomic<bool>* stop = nullptr);
+                                         const std::atomic<bool>* stop = nullptr,
+                                         bool avoidOffensive = true);
 
 }  // namespace Tessarix

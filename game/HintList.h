@@ -23,6 +23,7 @@ namespace Tessarix {
 
 class Dictionary;
 class LetterSet;
+class OffensiveWords;
 
 struct HintPosition {
     bool valid = false;     // false: no human turn waits for its move
@@ -36,6 +37,8 @@ struct HintPosition {
     const LetterSet* letters = nullptr;  // the game's letters, which live as long as the program
     // A copy of the game's dictionary, the player's own words included.
     std::shared_ptr<const Dictionary> dictionary;
+    // The words never offered (the game's setting); none when null.
+    std::shared_ptr<const OffensiveWords> avoided;
 };
 
 struct HintRow {

@@ -4,7 +4,8 @@
 // the start of the game, rather than in its first turn, read from the cache beside the dictionary
 // (english.dic.index) when that was made from the same words, otherwise built and cached there; an
 // expert also gets the leave values beside the dictionary (english.dic: english.leaves), or none
-// when that file cannot be read.
+// when that file cannot be read. The computer leaves out the context's offensive words, when
+// given.
 
 #include <chrono>
 #include <memory>
@@ -18,6 +19,7 @@
 namespace Tessarix {
 
 class Dictionary;
+class OffensiveWords;
 class ScreenLink;
 class TextTable;
 
@@ -34,6 +36,8 @@ struct SeatContext {
     std::chrono::milliseconds computerPause;
     SecondsClock exchangeClock;
     int pool = 1;  // the bag size
+    // The words a computer seat never plays; none when null.
+    std::shared_ptr<const OffensiveWords> avoided;
 };
 
 std::unique_ptr<Player> MakePlayer(const SeatSetting& seat, const std::string& name,

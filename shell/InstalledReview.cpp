@@ -10,8 +10,9 @@ namespace Tessarix {
 ReviewWindow::Maker InstalledReview() {
     // Empty without an installation folder: the review then says that the table is missing.
     const std::string folder = Settings::Instance().InstallFolder();
-    return [folder](const GameRecord& record, const std::atomic<bool>& stop) {
-        return ReviewRecordIn(record, folder, &stop);
+    const bool avoidOffensive = Settings::Instance().AvoidOffensiveWords();
+    return [folder, avoidOffensive](const GameRecord& record, const std::atomic<bool>& stop) {
+        return ReviewRecordIn(record, folder, &stop, avoidOffensive);
     };
 }
 

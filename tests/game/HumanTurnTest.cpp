@@ -6,6 +6,7 @@
 #include "dictionary/Dictionary.h"
 #include "dictionary/UserWords.h"
 #include "game/GameFixture.h"
+#include "game/HintList.h"
 #include "game/TileBag.h"
 #include "game/base/Cp1251.h"
 #include "support/FileSizeLimit.h"
@@ -339,6 +340,52 @@ TEST_P(EqualScores, NameNoWinner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EqualScores, ::testing::Values("english", "russian"));
+
+// The offensive-word list beside the dictionary holds every word of it: the player may still lay
+// one, the computer (at any level) and the hint list find none while the setting is on, and
+// both find words again with it off.
+struct OffensiveCase {
+    int level;
+    bool avoid;
+};
+
+class OffensiveWordsInAGame : public HumanTurnTest,
+                              public ::testing::WithParamInterface<OffensiveCase> {};
+
+TEST_P(OffensiveWordsInAGame, ThePlayerLaysThemAndTheComputerOnlyWhenTheSettingIsOff) {
+    const OffensiveCase& c = GetParam();
+    auto s = TwoHumans();
+    s.secondPlayer = SeatKind::Computer;
+    s.difficult = static_cast<Level>(c.level);
+    s.avoidOffensiveWords = c.avoid;
+    Configure(s);
+    std::string list;
+    for (const std::string& word : TestSupport::TwoLetterWords(Letters().Alphabet()))
+        list += word + "\n";
+    dir.Write("english.offensive", list);
+    std::vector<LaidTile> laid;
+    link->QueueHumanTurn([&](FakeScreenLink& screen) {
+        laid = LayFromRack(screen, {{3, 3}, {3, 4}});
+    });
+    game->StartGame();
+    AwaitHuman();
+
+    EXPECT_EQ(game->PlayerAt(1)->Score(), (laid[0].value + laid[1].value) * 2);
+    EXPECT_EQ(game->PlayerAt(2)->Score() > 0, !c.avoid);
+    bool hintsAMove = false;
+    for (const HintRow& row : RankHints(game->HintStart(), 10))
+        hintsAMove = hintsAMove || !row.exchange;
+    EXPECT_EQ(hintsAMove, !c.avoid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OffensiveWordsInAGame,
+                         ::testing::Values(OffensiveCase{1, true}, OffensiveCase{2, true},
+                                           OffensiveCase{3, true}, OffensiveCase{4, true},
+                                           OffensiveCase{2, false}, OffensiveCase{4, false}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level) +
+                                    (info.param.avoid ? "Avoids" : "Allows");
+                         });
 
 }  // namespace
 }  // namespace Tessarix

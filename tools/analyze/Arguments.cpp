@@ -6,9 +6,11 @@ const char* const kUsage =
     "usage: tessarix-analyze --folder DIR --table FILE.tbl --language english|russian\n"
     "                        --position FILE [--rack LETTERS] [--level 1|2|3|4] [--all N]\n"
     "                        [--pool 0|1|2] [--first] [--check] [--interface english|russian]\n"
+    "                        [--offensive-words avoid|allow]\n"
     "  prints the move the computer would play with the rack (\"*\" a joker), or with --check\n"
     "  judges the tiles of this turn marked in the position (X+ a tile, x+ a joker, X! a letter\n"
-    "  laid on a board joker); --all N (level 4) lists the N best moves by equity\n";
+    "  laid on a board joker); --all N (level 4) lists the N best moves by equity;\n"
+    "  --offensive-words allow lets the computer play the offensive-word list (default avoid)\n";
 
 Arguments ParseArguments(const std::vector<std::string>& arguments) {
     Arguments parsed;
@@ -67,6 +69,12 @@ Arguments ParseArguments(const std::vector<std::string>& arguments) {
             parsed.check = true;
         } else if (option == "--interface") {
             parsed.interface = language(option, value(i));
+        } else if (option == "--offensive-words") {
+            const std::string& choice = value(i);
+            if (choice != "avoid" && choice != "allow") {
+                throw ArgumentError("--offensive-words is avoid or allow, not \"" + choice + "\"");
+            }
+            parsed.avoidOffensive = choice == "avoid";
         } else {
             throw ArgumentError("unknown argument \"" + option + "\"");
         }

@@ -3,10 +3,12 @@
 //
 //   tessarix-analyze --folder DIR --table FILE.tbl --language english|russian --position FILE
 //                    [--rack LETTERS] [--level 1|2|3|4] [--all N] [--pool 0|1|2] [--first]
-//                    [--check] [--interface english|russian]
+//                    [--check] [--interface english|russian] [--offensive-words avoid|allow]
 //
 // --all N (level 4 only): the N best moves by equity; --pool: the game's bag size, from which
-// the expert reckons the tiles still in the bag (default 1).
+// the expert reckons the tiles still in the bag (default 1). --offensive-words: whether the
+// computer leaves out the offensive-word list beside the dictionary, as the game does by
+// default (avoid).
 
 #include <optional>
 #include <stdexcept>
@@ -27,6 +29,7 @@ struct Arguments {
     bool first = false;
     bool check = false;
     std::string interface = "english";
+    bool avoidOffensive = true;
 };
 
 class ArgumentError : public std::runtime_error {

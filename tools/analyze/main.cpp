@@ -21,6 +21,7 @@
 #include "ai/ComputerPlayer.h"
 #include "ai/ExpertSearch.h"
 #include "ai/LeaveValues.h"
+#include "ai/OffensiveWords.h"
 #include "analyze/Arguments.h"
 #include "analyze/PositionFile.h"
 #include "dictionary/Dictionary.h"
@@ -74,6 +75,12 @@ std::string Equity(double equity) {
     return text;
 }
 
+// The words the computer leaves out, as the arguments ask.
+std::shared_ptr<const OffensiveWords> Avoided(const Analyze::Arguments& arguments,
+                                              const Dictionary& dictionary) {
+    return arguments.avoidOffensive ? OffensiveWords::Beside(dictionary.Path()) : nullptr;
+}
+
 void PrintExpertMoves(const Analyze::Arguments& arguments, const BoardGrid& grid,
                       Dictionary& dictionary, const LetterSet& letters) {
     const LetterCounts rack = CountLetters(Analyze::ReadRack(arguments.rack, letters), letters);
@@ -82,7 +89,8 @@ void PrintExpertMoves(const Analyze::Arguments& arguments, const BoardGrid& grid
     settings.handSize = std::max(7, static_cast<int>(arguments.rack.size()));
     settings.pool = arguments.pool;
     settings.leaves = leaves.get();
-    ExpertSearch search(grid, WordIndex::For(dictionary, letters), settings);
+    ExpertSearch search(grid, WordIndex::For(dictionary, letters, Avoided(arguments, dictionary)),
+                        settings);
     for (const ExpertOption& option : search.Rank(rack, arguments.first, arguments.all)) {
         if (option.kind == ExpertOption::Kind::Pass) {
             std::cout << "pass equity " << Equity(option.equity) << '\n';
@@ -118,6 +126,7 @@ void PrintComputerMove(const Analyze::Arguments& arguments, Board& board, Dictio
     options.difficult = arguments.level;
     options.pause = std::chrono::milliseconds(0);
     options.pool = arguments.pool;
+    options.avoided = Avoided(arguments, dictionary);
     if (arguments.level == 4) options.leaves = Leaves(arguments, letters);
     // The hand size is the rack's, but never below the usual seven, so that a short rack at the
     // end of a game does not read as a smaller game.

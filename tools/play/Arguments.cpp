@@ -10,10 +10,12 @@ const char* const kUsage =
     "usage: tessarix-play --folder DIR --table FILE.tbl --language english|russian\n"
     "                     --seats computer:LEVEL,computer:LEVEL [--seed N] [--bag 0|1|2]\n"
     "                     [--hand N] [--record OUT] [--games N]\n"
+    "                     [--offensive-words avoid|allow]\n"
     "  plays whole games of the computer against itself; prints \"game N SCORE_A SCORE_B TURNS\"\n"
     "  for each game (A and B the players as listed, who swap seats every other game) and\n"
     "  \"wins A B draws D\" at the end; writes the last game's record to OUT. LEVEL is 1 to 4,\n"
-    "  or top: always the highest score, for measuring the levels against\n";
+    "  or top: always the highest score, for measuring the levels against; --offensive-words:\n"
+    "  whether the computer leaves out the offensive-word list (default: as settings.ini says)\n";
 
 namespace {
 
@@ -82,6 +84,12 @@ Arguments ParseArguments(const std::vector<std::string>& arguments) {
             parsed.record = value(i);
         } else if (option == "--games") {
             parsed.games = static_cast<int>(Number(option, value(i), 1, 1000000));
+        } else if (option == "--offensive-words") {
+            const std::string& choice = value(i);
+            if (choice != "avoid" && choice != "allow") {
+                throw ArgumentError("--offensive-words is avoid or allow, not \"" + choice + "\"");
+            }
+            parsed.avoidOffensive = choice == "avoid";
         } else {
             throw ArgumentError("unknown argument \"" + option + "\"");
         }

@@ -3,7 +3,7 @@
 //
 //   tessarix-play --folder DIR --table FILE.tbl --language english|russian
 //                 --seats computer:LEVEL,computer:LEVEL [--seed N] [--bag 0|1|2] [--hand N]
-//                 [--record OUT] [--games N]
+//                 [--record OUT] [--games N] [--offensive-words avoid|allow]
 //
 // LEVEL is 1 to 4, or top (kTopScoreLevel: always the highest score, never offered to players).
 
@@ -25,6 +25,8 @@ struct Arguments {
     int hand = 7;
     std::string record;  // where the last game's record goes; empty for nowhere
     int games = 1;
+    // Whether the computer leaves out the offensive-word list; unset: as settings.ini says.
+    std::optional<bool> avoidOffensive;
 };
 
 class ArgumentError : public std::runtime_error {

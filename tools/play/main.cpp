@@ -62,6 +62,7 @@ Outcome PlayOne(const Play::Arguments& arguments, Settings& settings, std::uint3
     s.table = arguments.table;
     s.difficult = static_cast<Level>(arguments.levels[0]);
     s.amountLettersInHand = arguments.hand;
+    if (arguments.avoidOffensive) s.avoidOffensiveWords = *arguments.avoidOffensive;
     settings.SetPending(s);
 
     const TextTable texts("english");
