@@ -41,8 +41,13 @@ constexpr int kPageTitles[SettingsDlg::kPageCount] = {Text::PlayersPage, Text::C
                                                       Text::DictionaryLabel, Text::OtherPage};
 // The page templates are 142 dialog units wide, as wide as the screen.
 constexpr float kTemplateWidth = 142.0f;
-// The label right of the check box of page 2, in design pixels.
+// The labels right of the check boxes of page 2, in design pixels.
 const QRect kMyDictionaryLabel(QPoint(60, 85), QPoint(460, 125));
+const QRect kAvoidOffensiveLabel(QPoint(60, 135), QPoint(460, 175));
+// Page 2 has a third row, where the other pages have their buttons.
+constexpr float kButtonsTop = 40.0f;
+constexpr float kThirdRowButtonsTop = 55.0f;
+constexpr int kThirdRowPage = 2;
 // Hand sizes offered on page 1, in the order of the combo box.
 constexpr int kHandSizes[] = {5, 6, 7};
 
@@ -290,6 +295,9 @@ void SettingsDlg::InitDictionary() {
     useMyDictionary_ = new TickBox(page);
     useMyDictionary_->setChecked(copy_.useCustomDictionary);
     Notify::ReportClicks(useMyDictionary_, kUseMyDictionary);
+    avoidOffensive_ = new TickBox(page);
+    avoidOffensive_->setChecked(copy_.avoidOffensiveWords);
+    Notify::ReportClicks(avoidOffensive_, kAvoidOffensive);
 }
 
 void SettingsDlg::InitOther() {
@@ -375,6 +383,11 @@ void SettingsDlg::PaintPage(int page, QPainter& painter) {
                                            kMyDictionaryLabel.right(), kMyDictionaryLabel.bottom())
                                : LabelRect(10, 85, 250, 125);
     painter.drawText(row2Rect, flags, row2);
+    if (page == kThirdRowPage) {
+        painter.drawText(LabelRect(kAvoidOffensiveLabel.left(), kAvoidOffensiveLabel.top(),
+                                   kAvoidOffensiveLabel.right(), kAvoidOffensiveLabel.bottom()),
+                         flags, TextOf(Text::AvoidOffensiveOption));
+    }
 }
 
 void SettingsDlg::HandleMessage(int code, WParam wParam, LParam) {
@@ -399,10 +412,11 @@ void SettingsDlg::HandleMessage(int code, WParam wParam, LParam) {
             if (tabs_) PageChanged(tabs_->currentIndex());
             break;
         case Message::LButtonUp:
-            // A tap on the label of the check box toggles it, as on its box.
-            if (shownPage_ == 2 && useMyDictionary_ && pages_[2].widget &&
-                kMyDictionaryLabel.contains(StylusPosition(pages_[2].widget) / SheetScale())) {
-                useMyDictionary_->click();
+            // A tap on the label of a check box toggles it, as on its box.
+            if (shownPage_ == 2 && pages_[2].widget) {
+                const QPoint at = StylusPosition(pages_[2].widget) / SheetScale();
+                if (useMyDictionary_ && kMyDictionaryLabel.contains(at)) useMyDictionary_->click();
+                if (avoidOffensive_ && kAvoidOffensiveLabel.contains(at)) avoidOffensive_->click();
             }
             break;
         case Message::Help:
@@ -470,6 +484,7 @@ void SettingsDlg::ReadDictionary() {
             language_->currentIndex() == 0 ? LanguageKind::English : LanguageKind::Russian;
     }
     if (useMyDictionary_) copy_.useCustomDictionary = useMyDictionary_->isChecked();
+    if (avoidOffensive_) copy_.avoidOffensiveWords = avoidOffensive_->isChecked();
 }
 
 void SettingsDlg::ReadPlayers() {
@@ -500,7 +515,7 @@ void SettingsDlg::ForgetControls() {
         parts = PageParts{};
     firstType_ = secondType_ = poolSize_ = handSize_ = language_ = table_ = difficulty_ = nullptr;
     firstName_ = secondName_ = nullptr;
-    useMyDictionary_ = nullptr;
+    useMyDictionary_ = avoidOffensive_ = nullptr;
     shownPage_ = -1;
 }
 
@@ -532,8 +547,9 @@ void SettingsDlg::PlaceControls() {
     const QString controls = DialogLook::ControlStyle(font);
     for (int page = 0; page < kPageCount; ++page) {
         if (QWidget* widget = pages_[page].widget) widget->setStyleSheet(controls);
-        Place(pages_[page].play, Units(10, 40, 40, 10));
-        Place(pages_[page].cancel, Units(60, 40, 40, 10));
+        const float buttonsTop = page == kThirdRowPage ? kThirdRowButtonsTop : kButtonsTop;
+        Place(pages_[page].play, Units(10, buttonsTop, 40, 10));
+        Place(pages_[page].cancel, Units(60, buttonsTop, 40, 10));
     }
     Place(firstType_, Units(15, 10, 50, 11));
     Place(firstName_, Units(70, 10, 50, 11));
@@ -545,6 +561,7 @@ void SettingsDlg::PlaceControls() {
     Place(table_, Units(65, 10, 50, 11));
     Place(difficulty_, Units(65, 25, 50, 11));
     Place(useMyDictionary_, Units(4, 25, 10, 10));
+    Place(avoidOffensive_, Units(4, 40, 10, 10));
 }
 
 }  // namespace Tessarix

@@ -6,12 +6,14 @@
 //   page 0 "Players"     1. [human|computer] [name]     2. [human|computer] [name]
 //   page 1 "Chips"       Chips in pool [not many|many|plenty]   Chips in hand [5|6|7]
 //   page 2 "Dictionary"  Dictionary [english|russian]   [x] Add new word to My dictionary
+//                        [x] Computer avoids offensive words (a third row: its buttons lie a
+//                        row lower than on the other pages)
 //   page 3 "Other"       Table [table files]            Difficulty [easy|normal|hard|expert]
 //
-// The sheet keeps its own copy of the ten game settings, taken from the active settings once,
+// The sheet keeps its own copy of the game settings, taken from the active settings once,
 // when it is constructed. An opening builds every page's controls from that copy when the page
 // is first turned to ("visited"). Closing with Play, or with the title strip's OK, reads the
-// visited pages back into the copy, writes all ten values to the pending settings, stops a
+// visited pages back into the copy, writes all the values to the pending settings, stops a
 // running game and starts a new one, which makes them active. Cancel changes nothing, so the
 // next opening shows the values of the last confirmed one.
 //
@@ -54,6 +56,7 @@ public:
     static constexpr int kTable = 221;
     static constexpr int kDifficulty = 223;
     static constexpr int kUseMyDictionary = 228;
+    static constexpr int kAvoidOffensive = 229;
     static constexpr int kTabs = 0x3020;
     static constexpr int kNameLength = 10;
 
@@ -86,6 +89,7 @@ public:
     QComboBox* HandSize() const { return handSize_; }
     QComboBox* Language() const { return language_; }
     QCheckBox* UseMyDictionary() const { return useMyDictionary_; }
+    QCheckBox* AvoidOffensive() const { return avoidOffensive_; }
     QComboBox* Table() const { return table_; }
     QComboBox* Difficulty() const { return difficulty_; }
 
@@ -141,6 +145,7 @@ private:
     QPointer<QComboBox> handSize_;
     QPointer<QComboBox> language_;
     QPointer<QCheckBox> useMyDictionary_;
+    QPointer<QCheckBox> avoidOffensive_;
     QPointer<QComboBox> table_;
     QPointer<QComboBox> difficulty_;
 };

@@ -345,17 +345,40 @@ TEST_F(SettingsSheetTest, HelpOpensTheOptionDescription) {
     EXPECT_EQ(openedHelp[0].fragment(), "detailed_option_description");
 }
 
-TEST_F(SettingsSheetTest, ATapOnTheLabelOfTheCheckBoxTogglesIt) {
+TEST_F(SettingsSheetTest, ATapOnTheLabelOfACheckBoxTogglesIt) {
+    struct Case {
+        const char* name;
+        QCheckBox* (SettingsDlg::*box)() const;
+        QPoint label;  // on the label's text at 480 x 640
+    } cases[] = {
+        {"My dictionary", &SettingsDlg::UseMyDictionary, QPoint(200, 100)},
+        {"Offensive words", &SettingsDlg::AvoidOffensive, QPoint(200, 150)},
+    };
     Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sheet().Open();
+        Sheet().TurnTo(2);
+        QCheckBox* box = (Sheet().*c.box)();
+        ASSERT_TRUE(box->isChecked());
+        QTest::mouseClick(Sheet().Page(2), Qt::LeftButton, {}, c.label);
+        EXPECT_FALSE(box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_TRUE(box->isChecked());
+        Sheet().Cancel();
+    }
+}
+
+TEST_F(SettingsSheetTest, TheOffensiveWordsBoxShowsTheSettingAndPlayStoresIt) {
+    Start("english", {{"AvoidOffensiveWords", "0"}});
     Sheet().Open();
     Sheet().TurnTo(2);
-    QCheckBox* box = Sheet().UseMyDictionary();
-    ASSERT_TRUE(box->isChecked());
-    QWidget* page = Sheet().Page(2);
-    QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(200, 100));
+    QCheckBox* box = Sheet().AvoidOffensive();
+    ASSERT_TRUE(box);
     EXPECT_FALSE(box->isChecked());
     QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_TRUE(box->isChecked());
+    QTest::mouseClick(Sheet().PlayButton(2), Qt::LeftButton);
+    EXPECT_TRUE(Pending().avoidOffensiveWords);
 }
 
 }  // namespace

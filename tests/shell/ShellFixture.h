@@ -106,7 +106,8 @@ protected:
                       "SecondPlayerName=2.computer\nLanguage=english\nInterfaceLanguage=" +
                           interfaceLanguage +
                           "\nAmountLettersInPool=1\nTable=\nDifficult=2\n"
-                          "AmountLettersInHand=7\nUseCustomDictionary=1\n");
+                          "AmountLettersInHand=7\nUseCustomDictionary=1\n"
+                          "AvoidOffensiveWords=1\n");
     }
     QString InstanceKey() const { return QString::fromStdString(config.File("instance")); }
 
