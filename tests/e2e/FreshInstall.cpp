@@ -31,7 +31,7 @@ FreshInstall::FreshInstall() : folder_(root_.Path() / "Tessarix") {
         const std::string name = entry.path().filename().string();
         const std::string extension = entry.path().extension().string();
         if (extension == ".tbl" || extension == ".dic" || extension == ".htm" ||
-            name.ends_with(".dic.copyright")) {
+            extension == ".offensive" || name.ends_with(".copyright")) {
             fs::copy_file(entry.path(), folder_ / name);
         }
     }

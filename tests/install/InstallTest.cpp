@@ -99,6 +99,8 @@ TEST_F(InstallTest, TheListNamesEveryFileInstalledAndTheReadmeNamesThem) {
           "share/metainfo/com.quenvale.tessarix.metainfo.xml",
           "share/Quenvale/Tessarix/Classic.tbl", "share/Quenvale/Tessarix/english.dic",
           "share/Quenvale/Tessarix/english.dic.copyright", "share/Quenvale/Tessarix/english.leaves",
+          "share/Quenvale/Tessarix/english.offensive", "share/Quenvale/Tessarix/russian.offensive",
+          "share/Quenvale/Tessarix/offensive.copyright",
           "share/Quenvale/Tessarix/tessarixEngl.htm"}) {
         EXPECT_EQ(Listed().count(file), 1u) << file;
     }
