@@ -363,19 +363,20 @@ TEST_P(OffensiveWordsInAGame, ThePlayerLaysThemAndTheComputerOnlyWhenTheSettingI
     for (const std::string& word : TestSupport::TwoLetterWords(Letters().Alphabet()))
         list += word + "\n";
     dir.Write("english.offensive", list);
-    std::vector<LaidTile> laid;
-    link->QueueHumanTurn([&](FakeScreenLink& screen) {
-        laid = LayFromRack(screen, {{3, 3}, {3, 4}});
-    });
     game->StartGame();
     AwaitHuman();
 
-    EXPECT_EQ(game->PlayerAt(1)->Score(), (laid[0].value + laid[1].value) * 2);
-    EXPECT_EQ(game->PlayerAt(2)->Score() > 0, !c.avoid);
+    // Ann's first turn: any two tiles make a word, and the hint lists one unless it avoids them.
     bool hintsAMove = false;
     for (const HintRow& row : RankHints(game->HintStart(), 10))
         hintsAMove = hintsAMove || !row.exchange;
     EXPECT_EQ(hintsAMove, !c.avoid);
+    const std::vector<LaidTile> laid = LayFromRack(*link, {{3, 3}, {3, 4}});
+    game->MoveReady();
+    AwaitHuman();
+
+    EXPECT_EQ(game->PlayerAt(1)->Score(), (laid[0].value + laid[1].value) * 2);
+    EXPECT_EQ(game->PlayerAt(2)->Score() > 0, !c.avoid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, OffensiveWordsInAGame,
