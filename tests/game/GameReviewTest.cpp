@@ -26,6 +26,19 @@ protected:
     const GameRecord record = TestSupport::ReviewedGame();
 };
 
+// A word of the offensive-word list beside the dictionary is never the best placement shown,
+// unless the review is asked for the full list.
+TEST_F(GameReviewTest, TheBestPlacementLeavesOutTheOffensiveWordsUnlessAskedNotTo) {
+    dir.Write("english.offensive", "FAX\n");
+    const std::optional<GameReview> full = ReviewRecordIn(record, dir.Folder(), nullptr, false);
+    const std::optional<GameReview> avoiding = ReviewRecordIn(record, dir.Folder());
+    ASSERT_TRUE(full && avoiding);
+    EXPECT_EQ(full->rows[0].best.word, "FAX");
+    ASSERT_EQ(avoiding->rows.size(), full->rows.size());
+    for (const ReviewRow& row : avoiding->rows)
+        EXPECT_NE(row.best.word, "FAX") << "turn " << row.turn;
+}
+
 // The figures of the game in ReviewedGame.h, worked out there by hand.
 TEST_F(GameReviewTest, ListsEveryHumanTurnBesideTheBestPlacement) {
     const GameReview review = Review(record);
