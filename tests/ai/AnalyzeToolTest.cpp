@@ -63,6 +63,26 @@ TEST_F(AnalyzeTool, PrintsTheComputersMoveAndItsTiles) {
     EXPECT_EQ(Run(kCat, "--rack '*'").out, "move 2 1 across CATS 6\nplace 2 4 S*\n");
 }
 
+// The offensive-word list beside the dictionary is left out unless --offensive-words allow: CATS
+// scores as much as SCAT and comes first when allowed.
+TEST_F(AnalyzeTool, LeavesOutTheOffensiveWordsUnlessAllowed) {
+    folder_.Write("english.offensive", "CATS\n");
+    struct Case {
+        const char* arguments;
+        const char* expected;
+    } cases[] = {
+        {"--rack S", "move 2 0 across SCAT 6\nplace 2 0 S\n"},
+        {"--rack S --offensive-words avoid --level 4", "move 2 0 across SCAT 6\nplace 2 0 S\n"},
+        {"--rack S --offensive-words allow", "move 2 1 across CATS 6\nplace 2 4 S\n"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(kCat, c.arguments);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.arguments;
+    }
+    EXPECT_EQ(Run(kCat, "--rack S --offensive-words some").status, 2);
+}
+
 TEST_F(AnalyzeTool, ExchangesOrPassesWhenNothingFits) {
     const Result r = Run(kCat, "--rack QQQ --level 1");
     EXPECT_EQ(r.status, 0) << r.err;
