@@ -129,5 +129,12 @@ constexpr int ReviewPointsMissed = 50167;
 constexpr int ReviewBestPlayed = 50168;
 constexpr int ReviewFailed = 50169;
 constexpr int ReviewNoTurns = 50170;
+// The game's record file: a save that failed, a record that could not be set aside.
+constexpr int RecordSavedNextTurn = 50350;
+constexpr int FinishedRecordRemoved = 50351;
+constexpr int FinishedRecordStays = 50352;
+constexpr int RecordNotSetAside = 50353;
+// The expert's tile values beside the dictionary: a file there that cannot be used.
+constexpr int LeavesUnusable = 50354;
 
 }  // namespace Tessarix::Text
