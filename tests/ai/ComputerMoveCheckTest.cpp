@@ -36,19 +36,26 @@ void PrintTo(const JudgeCase& c, std::ostream* out) {
 
 const JudgeCase kJudged[] = {
     {"AWordFromTheRack", "A.....", "ZEQ", {{Z, 0, 1}, {E, 0, 2}}, ""},
-    {"ATileTheRackLacks", "A.....", "EQQ", {{Z, 0, 1}, {E, 0, 2}},
+    {"ATileTheRackLacks", "A.....", "EQQ", {{Z, 0, 1}, {E, 0, 2}}, "a tile the rack does not hold"},
+    {"AJokerTheRackLacks",
+     "A.....",
+     "EQQ",
+     {{Z + J, 0, 1}, {E, 0, 2}},
      "a tile the rack does not hold"},
-    {"AJokerTheRackLacks", "A.....", "EQQ", {{Z + J, 0, 1}, {E, 0, 2}},
-     "a tile the rack does not hold"},
-    {"ANonWord", "A.....", "ZEQ", {{E, 0, 1}, {Z, 0, 2}},
-     "the word AEZ is not in the dictionary"},
+    {"ANonWord", "A.....", "ZEQ", {{E, 0, 1}, {Z, 0, 2}}, "the word AEZ is not in the dictionary"},
     {"ATakenSquare", "A.....", "ZEQ", {{Z, 0, 0}, {E, 0, 1}}, "a tile on a taken square"},
     {"OffTheBoard", "A.....", "ZEQ", {{Z, 0, 6}}, "a tile off the board"},
     // E laid on the board joker showing E frees it for the Z.
     {"AJokerTakenBackAndLaid", ".e....", "E", {{E, 0, 1}, {Z + J, 0, 2}}, ""},
-    {"AJokerTakenBackWithoutItsLetter", ".e....", "Z", {{E, 0, 1}, {Z + J, 0, 2}},
+    {"AJokerTakenBackWithoutItsLetter",
+     ".e....",
+     "Z",
+     {{E, 0, 1}, {Z + J, 0, 2}},
      "a tile the rack does not hold"},
-    {"ALetterOverAnotherJokersLetter", ".e....", "A", {{A, 0, 1}, {Z + J, 0, 2}},
+    {"ALetterOverAnotherJokersLetter",
+     ".e....",
+     "A",
+     {{A, 0, 1}, {Z + J, 0, 2}},
      "a tile on a taken square"},
 };
 

@@ -92,8 +92,8 @@ void Shoot(const QString& out, const TestSupport::TempDir& install) {
                     return GuiPrimitives::Wide(texts.GetText(number));
                 };
                 const QString path = "/home/ann/.local/share/Quenvale/Tessarix/lastgame.rec";
-                const QString notSaved = text(Tessarix::Text::CantSaveFile) + path +
-                                         ": No space left on device.";
+                const QString notSaved =
+                    text(Tessarix::Text::CantSaveFile) + path + ": No space left on device.";
                 const std::pair<const char*, QString> boxes[] = {
                     {"recordnotsaved", notSaved + text(Tessarix::Text::RecordSavedNextTurn)},
                     {"finishedremoved", notSaved + text(Tessarix::Text::FinishedRecordRemoved)},
@@ -101,9 +101,8 @@ void Shoot(const QString& out, const TestSupport::TempDir& install) {
                     {"recordnotsetaside", text(Tessarix::Text::RecordNotSetAside) +
                                               "Permission denied.\n(line 12: the rack does not "
                                               "have 7 slots)"},
-                    {"leavesunusable",
-                     text(Tessarix::Text::LeavesUnusable) +
-                         "/usr/share/tessarix/english.leaves: line 5 is damaged"},
+                    {"leavesunusable", text(Tessarix::Text::LeavesUnusable) +
+                                           "/usr/share/tessarix/english.leaves: line 5 is damaged"},
                 };
                 for (const auto& [file, boxText] : boxes) {
                     const auto box = GuiPrimitives::QtMessageBoxService::MakeBox(

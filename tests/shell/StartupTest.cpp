@@ -182,8 +182,8 @@ TEST_F(StartupTest, ExitWritesTheSettingsOnce) {
 
 TEST_F(StartupTest, TheStartRemovesWhatSavesCutOffByAKillLeftBehind) {
     Install();
-    const char* leftovers[] = {"settings.ini.Qx81Lm",     "english.cus.a0B1c2",
-                               "russian.cus.ZZZZZZ",      "lastgame.rec.k3J9zQ",
+    const char* leftovers[] = {"settings.ini.Qx81Lm",      "english.cus.a0B1c2",
+                               "russian.cus.ZZZZZZ",       "lastgame.rec.k3J9zQ",
                                "english.dic.index.AbC123", "russian.dic.index.zz99ZZ"};
     const char* others[] = {"english.cus",      "english.cus.bak",       "notes.txt.a0B1c2",
                             "lastgame.rec.bad", "settings.ini.tooLong1", "english.dic.index"};

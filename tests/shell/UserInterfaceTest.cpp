@@ -17,8 +17,6 @@
 #include <thread>
 
 #include "ShellFixture.h"
-#include "shell/WindowPlacement.h"
-#include "support/ChildWithDeadline.h"
 #include "gui/BackgroundBuffer.h"
 #include "gui/DeviceFrame.h"
 #include "gui/TitleStrip.h"
@@ -30,6 +28,8 @@
 #include "shell/InterfaceText.h"
 #include "shell/Startup.h"
 #include "shell/UserInterface.h"
+#include "shell/WindowPlacement.h"
+#include "support/ChildWithDeadline.h"
 #include "support/FileSizeLimit.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ReviewedGame.h"

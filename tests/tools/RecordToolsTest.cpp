@@ -169,9 +169,10 @@ TEST_F(RecordTools, AnUnwritableRecordIsRefusedBeforeTheGames) {
     for (const auto& [record, reason] :
          {std::pair{std::string("nowhere/game.rec"), "No such file or directory"},
           std::pair{std::string("a-folder"), "Is a directory"}}) {
-        const Result r = Play("--language english --seats computer:1,computer:1 --games 3 "
-                              "--record " +
-                              File(record));
+        const Result r = Play(
+            "--language english --seats computer:1,computer:1 --games 3 "
+            "--record " +
+            File(record));
         EXPECT_NE(r.status, 0) << record;
         EXPECT_EQ(r.out.find("game 1"), std::string::npos) << "no game played: " << r.out;
         EXPECT_NE(r.err.find("cannot be written: " + std::string(reason)), std::string::npos)
