@@ -27,11 +27,6 @@ std::error_code NotRegularError() {
     return {1, NotRegular()};
 }
 
-bool IsRegularFile(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t limit,
                                            std::error_code& error) {
     error.clear();

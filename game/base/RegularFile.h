@@ -16,9 +16,6 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t 
                                            std::error_code& error);
 std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t limit);
 
-// Whether a file exists at `path` and is a regular file, without opening it.
-bool IsRegularFile(const std::string& path);
-
 // The error ReadRegularFile gives for something that is no regular file ("not a regular file").
 std::error_code NotRegularError();
 
