@@ -147,8 +147,10 @@ std::shared_ptr<const WordIndex> WordIndex::Read(const Dictionary& dictionary,
     std::vector<Node> nodes(header.nodes);
     std::vector<std::uint32_t> twins(header.twins);
     std::memcpy(nodes.data(), rest.data(), nodes.size() * sizeof(Node));
-    std::memcpy(twins.data(), rest.data() + nodes.size() * sizeof(Node),
-                twins.size() * sizeof(std::uint32_t));
+    if (!twins.empty()) {
+        std::memcpy(twins.data(), rest.data() + nodes.size() * sizeof(Node),
+                    twins.size() * sizeof(std::uint32_t));
+    }
     // A damaged file must not send the search outside the nodes or the twin list.
     for (const Node& n : nodes) {
         if (n.childMask != 0 && (n.firstChild >= nodes.size() ||
