@@ -1,11 +1,14 @@
 #include "ai/ComputerPlayer.h"
 
+#include <algorithm>
+#include <iostream>
 #include <thread>
 
 #include "ai/ExchangeChoice.h"
 #include "ai/ExpertSearch.h"
 #include "ai/MoveSearch.h"
 #include "ai/WordIndex.h"
+#include "game/base/Cp1251.h"
 
 namespace Tessarix {
 namespace {
@@ -57,6 +60,8 @@ void ComputerPlayer::TakeTurn(bool firstMove) {
     swaps_.clear();
     best_ = BestMove{};
     counts_ = CountLetters(rack_, letters_);
+    rackBefore_ = rack_;
+    scoreBefore_ = score_;
 
     if (options_.difficult == 4 || options_.difficult == kTopScoreLevel) {
         if (options_.difficult == 4) {
@@ -64,6 +69,7 @@ void ComputerPlayer::TakeTurn(bool firstMove) {
         } else {
             TakeTopScoreTurn(firstMove);
         }
+        KeepOnlyAcceptedMove(firstMove);
         if (options_.pause.count() > 0 && !signals_.stopRequested.load()) {
             std::this_thread::sleep_for(options_.pause);
         }
@@ -91,8 +97,51 @@ void ComputerPlayer::TakeTurn(bool firstMove) {
     } else {
         ApplyBestMove(board);
         UndoJokerSwaps(swaps_, board, rack_, letters_);
+        KeepOnlyAcceptedMove(firstMove);
     }
     if (options_.pause.count() > 0) std::this_thread::sleep_for(options_.pause);
+}
+
+void ComputerPlayer::KeepOnlyAcceptedMove(bool firstMove) {
+    if (!options_.judge || move_.empty() || signals_.stopRequested.load()) return;
+    std::string refusal = options_.judge(move_, rackBefore_, firstMove);
+    if (refusal.empty()) return;
+    std::cerr << "tessarix: the computer's move " << Cp1251ToUtf8(best_.word) << " was refused ("
+              << refusal << "); it plays the best move that is accepted\n";
+    // Every placement the search finds, best first; the first one accepted is played.
+    struct All : PlacementSink {
+        std::vector<Placement> found;
+        void Take(const Placement& p) override { found.push_back(p); }
+    } all;
+    const auto undo = [this] {
+        rack_ = rackBefore_;
+        score_ = scoreBefore_;
+        move_.clear();
+        exchange_.clear();
+        best_ = BestMove{};
+        counts_ = CountLetters(rack_, letters_);
+    };
+    undo();
+    if (!index_ || index_->Revision() != dictionary_.Revision()) {
+        index_ = WordIndex::For(dictionary_, letters_);
+    }
+    PlacementGenerator(board_.Snapshot(), *index_)
+        .Generate(counts_, firstMove, all, &signals_.stopRequested);
+    std::stable_sort(all.found.begin(), all.found.end(),
+                     [](const Placement& a, const Placement& b) { return a.score > b.score; });
+    for (const Placement& placement : all.found) {
+        if (signals_.stopRequested.load()) break;
+        ExpertOption option;
+        option.kind = ExpertOption::Kind::Move;
+        option.placement = placement;
+        option.score = placement.score;
+        ApplyExpertOption(option);
+        refusal = options_.judge(move_, rackBefore_, firstMove);
+        if (refusal.empty()) return;
+        undo();
+    }
+    // Nothing is accepted: tiles go back to the bag instead.
+    exchange_ = ChooseExchange(rack_, letters_.JokerCode(), options_.clock());
 }
 
 void ComputerPlayer::ApplyBestMove(const BoardGrid& board) {

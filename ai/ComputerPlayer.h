@@ -11,8 +11,10 @@
 // nothing laid, nothing given back and the rack as it was.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ai/JokerSwaps.h"
 #include "ai/LetterCounts.h"
@@ -33,6 +35,11 @@ struct ExpertOption;
 // (a random exchange when none fits). For measuring the other levels against.
 inline constexpr int kTopScoreLevel = 9;
 
+// Empty when a chosen move (on the board as it is, from the rack the turn began with) may be
+// played, else why not.
+using MoveJudge = std::function<std::string(const std::vector<TilePlacement>& move,
+                                            const std::vector<int>& rack, bool firstMove)>;
+
 // The options of one computer seat, fixed when the game starts.
 struct ComputerOptions {
     int difficult = 2;                          // 1 easy, 2 normal, 3 hard, 4 expert
@@ -45,6 +52,9 @@ struct ComputerOptions {
     std::chrono::milliseconds pause{100};  // after every move, exchange or pass
     SecondsClock clock = SystemSeconds;    // seeds the exchange draw
     CursorControl* cursor = nullptr;       // busy cursor during the turn, when set
+    // Every move is judged before it is played, when set: a refused one is logged and the
+    // highest-scoring move it accepts is played instead.
+    MoveJudge judge;
 };
 
 class ComputerPlayer : public Player {
@@ -65,6 +75,9 @@ private:
     void TakeExpertTurn(bool firstMove);
     void TakeTopScoreTurn(bool firstMove);
     void ApplyExpertOption(const ExpertOption& option);
+    // The judge's word on the move laid in this turn; a refusal undoes it and plays the best
+    // accepted move instead.
+    void KeepOnlyAcceptedMove(bool firstMove);
 
     TurnSignals& signals_;
     ComputerOptions options_;
@@ -72,6 +85,8 @@ private:
     std::shared_ptr<const WordIndex> index_;
     // The state of the turn in progress.
     LetterCounts counts_;
+    std::vector<int> rackBefore_;
+    int scoreBefore_ = 0;
     JokerSwapList swaps_;
     BestMove best_;
 };

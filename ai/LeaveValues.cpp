@@ -2,18 +2,27 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <sstream>
 
 #include "game/base/Cp1251.h"
 #include "game/base/Exceptions.h"
 #include "game/base/FileReplace.h"
+#include "game/base/RegularFile.h"
 
 namespace Tessarix {
 namespace {
 
 // The share of vowels in a balanced leave.
 constexpr double kVowelShare = 0.4;
+// Far beyond any value self-play learns (a few points): a larger one is damage.
+constexpr double kLargestValue = 100;
+// Far beyond the few kilobytes of a real file.
+constexpr std::size_t kLargestFile = 1 << 20;
+
+bool Plausible(double value) {
+    return std::isfinite(value) && std::fabs(value) <= kLargestValue;
+}
 
 }  // namespace
 
@@ -51,25 +60,40 @@ double LeaveValues::Value(const LetterCounts& kept, int pool) const {
 
 std::shared_ptr<const LeaveValues> LeaveValues::Beside(const std::string& dictionaryPath,
                                                        const LetterSet& letters) {
+    std::string ignored;
+    return Beside(dictionaryPath, letters, ignored);
+}
+
+std::shared_ptr<const LeaveValues> LeaveValues::Beside(const std::string& dictionaryPath,
+                                                       const LetterSet& letters,
+                                                       std::string& problem) {
+    problem.clear();
     std::string path = dictionaryPath;
     const std::size_t dot = path.rfind(".dic");
     if (dot == std::string::npos || dot + 4 != path.size()) return nullptr;
     path.replace(dot, 4, ".leaves");
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return nullptr;
     try {
         return std::make_shared<const LeaveValues>(Read(path, letters));
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
+        problem = e.Message();
         return nullptr;
     }
 }
 
 LeaveValues LeaveValues::Read(const std::string& path, const LetterSet& letters) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw EDictFile("Cannot open " + path);
+    std::error_code error;
+    const std::optional<std::string> text = ReadRegularFile(path, kLargestFile, error);
+    if (!text) throw EDictFile("Cannot open " + Utf8ToCp1251(path) + ": " + error.message());
+    std::istringstream in(*text);
     LeaveValues values(letters);
     int pool = -1;
     std::string line;
     int number = 0;
-    auto fail = [&] { throw EDictFile(path + ": line " + std::to_string(number) + " is damaged"); };
+    auto fail = [&] {
+        throw EDictFile(Utf8ToCp1251(path) + ": line " + std::to_string(number) + " is damaged");
+    };
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -91,15 +115,15 @@ LeaveValues LeaveValues::Read(const std::string& path, const LetterSet& letters)
             if (!(fields >> shown >> value >> further)) fail();
             const std::string letter = Utf8ToCp1251(shown);
             const int code = letter.size() == 1 ? letters.LetterCode(letter[0]) : -1;
-            if (code < 0 || code > letters.JokerCode() || !std::isfinite(value) ||
-                !std::isfinite(further)) {
+            if (code < 0 || code > letters.JokerCode() || !Plausible(value) ||
+                !Plausible(further)) {
                 fail();
             }
             values.pools_[pool].value[code] = value;
             values.pools_[pool].further[code] = further;
         } else if (kind == "balance" && pool >= 0) {
             if (!(fields >> values.pools_[pool].balance) ||
-                !std::isfinite(values.pools_[pool].balance)) {
+                !Plausible(values.pools_[pool].balance)) {
                 fail();
             }
         } else {

@@ -10,8 +10,9 @@
 //   tile A 1.25 -2.5           a tile ("*" the joker), its value, its penalty per further copy
 //   vowels AEIOU               the letters counted as vowels (once, before any pool)
 //   balance -0.75              per vowel beyond or short of the balanced share of the leave
-// A kind missing from a pool is worth 0. Throws EDictFile for a file that cannot be read or that
-// breaks this form.
+// A kind missing from a pool is worth 0. Throws EDictFile for a file that cannot be read, that
+// is no regular file or that breaks this form, a value beyond +-100 points included (no leave
+// is worth more than a whole move).
 
 #include <memory>
 #include <string>
@@ -34,7 +35,11 @@ public:
     explicit LeaveValues(const LetterSet& letters);
     static LeaveValues Read(const std::string& path, const LetterSet& letters);
     // The values beside a dictionary (english.dic: english.leaves); none when there is no such
-    // file or it cannot be read, and the expert then values moves by their points alone.
+    // file or it cannot be used, and the expert then values moves by their points alone. For a
+    // file that is there but cannot be used, `problem` gets the reason (else it is cleared).
+    static std::shared_ptr<const LeaveValues> Beside(const std::string& dictionaryPath,
+                                                     const LetterSet& letters,
+                                                     std::string& problem);
     static std::shared_ptr<const LeaveValues> Beside(const std::string& dictionaryPath,
                                                      const LetterSet& letters);
     void Write(const std::string& path, const std::string& header) const;

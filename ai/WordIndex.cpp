@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <string_view>
 
 #include "game/base/FileReplace.h"
+#include "game/base/RegularFile.h"
 
 namespace Tessarix {
 
@@ -36,13 +36,47 @@ std::mutex sharedMutex;
 std::weak_ptr<const WordIndex> sharedIndex;
 
 // The cache file: this header, then the nodes, then the twin list, in this machine's byte order.
+// The sum covers every byte but its own, so that a flipped bit anywhere is found: a damaged tree
+// that still looks well-formed would have the computer lay words the dictionary lacks.
 struct CacheHeader {
     char magic[8];
     std::uint64_t key;
     std::uint64_t nodes;
     std::uint64_t twins;
+    std::uint64_t sum;
 };
-constexpr char kMagic[8] = {'T', 'X', 'I', 'N', 'D', 'E', 'X', '1'};
+constexpr char kMagic[8] = {'T', 'X', 'I', 'N', 'D', 'E', 'X', '2'};
+// Far beyond the index of any word list the game can load.
+constexpr std::uint64_t kMostEntries = 1u << 28;
+
+// Eight bytes at a time; each step is one-to-one in the running value and in the word read, so
+// any change inside one word changes the result. The file's length is the header's business.
+std::uint64_t CacheSum(std::string_view bytes) {
+    std::uint64_t sum = 0x9E3779B97F4A7C15ull;
+    const auto mix = [&sum](std::uint64_t word) {
+        sum = (sum ^ word) * 0xBF58476D1CE4E5B9ull;
+        sum ^= sum >> 31;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        mix(word);
+    }
+    std::uint64_t last = 0;
+    std::memcpy(&last, bytes.data() + at, bytes.size() - at);
+    mix(last ^ (static_cast<std::uint64_t>(bytes.size() - at) << 56));
+    return sum;
+}
+
+// The sum of a whole file: its header without the sum, then the rest.
+std::uint64_t CacheSum(const CacheHeader& header, std::string_view rest) {
+    CacheHeader summed = header;
+    summed.sum = 0;
+    const std::uint64_t head =
+        CacheSum(std::string_view(reinterpret_cast<const char*>(&summed), sizeof summed));
+    return head ^ CacheSum(rest) * 0x94D049BB133111EBull;
+}
 
 }  // namespace
 
@@ -103,21 +137,26 @@ WordIndex::WordIndex(const Dictionary& dictionary, const LetterSet& letters, Avo
 std::shared_ptr<const WordIndex> WordIndex::Read(const Dictionary& dictionary,
                                                  const LetterSet& letters, const Avoided& avoided,
                                                  const std::string& path, std::uint64_t key) {
-    std::ifstream in(path, std::ios::binary);
+    // Only a regular file: a FIFO in its place would keep the game waiting.
+    const std::optional<std::string> file = ReadRegularFile(
+        path, sizeof(CacheHeader) + kMostEntries * (sizeof(Node) + sizeof(std::uint32_t)));
     CacheHeader header{};
-    if (!in || !in.read(reinterpret_cast<char*>(&header), sizeof header)) return nullptr;
+    if (!file || file->size() < sizeof header) return nullptr;
+    std::memcpy(&header, file->data(), sizeof header);
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.key != key ||
-        header.nodes == 0 || header.nodes > (1u << 28) || header.twins > (1u << 28)) {
+        header.nodes == 0 || header.nodes > kMostEntries || header.twins > kMostEntries ||
+        file->size() !=
+            sizeof header + header.nodes * sizeof(Node) + header.twins * sizeof(std::uint32_t)) {
         return nullptr;
     }
+    const std::string_view rest = std::string_view(*file).substr(sizeof header);
+    if (CacheSum(header, rest) != header.sum) return nullptr;
     std::vector<Node> nodes(header.nodes);
     std::vector<std::uint32_t> twins(header.twins);
-    if (!in.read(reinterpret_cast<char*>(nodes.data()),
-                 static_cast<std::streamsize>(nodes.size() * sizeof(Node))) ||
-        !in.read(reinterpret_cast<char*>(twins.data()),
-                 static_cast<std::streamsize>(twins.size() * sizeof(std::uint32_t))) ||
-        in.peek() != std::ifstream::traits_type::eof()) {
-        return nullptr;
+    std::memcpy(nodes.data(), rest.data(), nodes.size() * sizeof(Node));
+    if (!twins.empty()) {
+        std::memcpy(twins.data(), rest.data() + nodes.size() * sizeof(Node),
+                    twins.size() * sizeof(std::uint32_t));
     }
     // A damaged file must not send the search outside the nodes or the twin list.
     for (const Node& n : nodes) {
@@ -140,10 +179,12 @@ void WordIndex::Write(const std::string& path, std::uint64_t key) const {
     header.key = key;
     header.nodes = nodes_.size();
     header.twins = twins_.size();
+    std::string rest(reinterpret_cast<const char*>(nodes_.data()), nodes_.size() * sizeof(Node));
+    rest.append(reinterpret_cast<const char*>(twins_.data()),
+                twins_.size() * sizeof(std::uint32_t));
+    header.sum = CacheSum(header, rest);
     std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
-    bytes.append(reinterpret_cast<const char*>(nodes_.data()), nodes_.size() * sizeof(Node));
-    bytes.append(reinterpret_cast<const char*>(twins_.data()),
-                 twins_.size() * sizeof(std::uint32_t));
+    bytes += rest;
     ReplaceFileContents(path, bytes);
 }
 

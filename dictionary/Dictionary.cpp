@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "dictionary/DictionaryFile.h"
 #include "game/base/Cp1251.h"
 #include "game/base/Exceptions.h"
+#include "game/base/RegularFile.h"
 
 namespace Tessarix {
 namespace {
@@ -19,6 +18,9 @@ bool StorableLength(std::size_t length) {
     return length >= static_cast<std::size_t>(Dictionary::kShortestWord) &&
            length <= static_cast<std::size_t>(Dictionary::kLongestWord);
 }
+
+// Far beyond any word list (the shipped ones are a few megabytes).
+constexpr std::size_t kLargestDictionaryFile = std::size_t{1} << 30;
 
 std::uint64_t NextRevision() {
     static std::atomic<std::uint64_t> last{0};
@@ -72,21 +74,9 @@ void Sort(std::string& bucket, std::size_t length) {
 // The whole file; throws EDictFile when it cannot be opened or is no regular file (a folder, or a
 // FIFO or device that would keep the game waiting).
 std::string ReadDictionaryFile(const std::string& path) {
-    std::error_code error;
-    const bool regular = std::filesystem::is_regular_file(path, error);
-    std::ifstream file;
-    if (regular) file.open(path, std::ios::binary);
-    if (!regular || !file) {
-        throw EDictFile("Can't open the dictionary file " + Utf8ToCp1251(path));
-    }
-    std::string bytes;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error) bytes.reserve(static_cast<std::size_t>(size));
-    std::array<char, 1 << 16> buffer;
-    while (file.read(buffer.data(), buffer.size()) || file.gcount() > 0) {
-        bytes.append(buffer.data(), static_cast<std::size_t>(file.gcount()));
-    }
-    return bytes;
+    std::optional<std::string> bytes = ReadRegularFile(path, kLargestDictionaryFile);
+    if (!bytes) throw EDictFile("Can't open the dictionary file " + Utf8ToCp1251(path));
+    return std::move(*bytes);
 }
 
 }  // namespace

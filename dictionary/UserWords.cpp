@@ -10,17 +10,18 @@
 
 #include "dictionary/Dictionary.h"
 #include "game/base/FileReplace.h"
+#include "game/base/RegularFile.h"
 
 namespace Tessarix {
 namespace {
 
+// Far beyond a list typed by hand; a larger file is not read.
+constexpr std::size_t kLargestUserFile = std::size_t{1} << 30;
+
 // True when the file exists, is not empty and its last byte is not a line feed.
 bool LastLineUnterminated(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file || file.tellg() <= 0) return false;
-    file.seekg(-1, std::ios::end);
-    char last = '\n';
-    return file.get(last) && last != '\n';
+    const std::optional<std::string> text = ReadRegularFile(path, kLargestUserFile);
+    return text && !text->empty() && text->back() != '\n';
 }
 
 // Cuts the first line off `text` and returns it without its end: what ends a line is decided
@@ -41,12 +42,8 @@ std::string_view TakeLine(std::string_view& text) {
 }  // namespace
 
 std::vector<std::string> ReadUserWords(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    // In blocks: a list of millions of words is read in a moment, not a byte at a time.
-    std::string text;
-    std::array<char, 1 << 16> block;
-    while (file.read(block.data(), block.size()) || file.gcount() > 0)
-        text.append(block.data(), static_cast<std::size_t>(file.gcount()));
+    // Nothing from a FIFO or the like, which would keep the game waiting.
+    const std::string text = ReadRegularFile(path, kLargestUserFile).value_or(std::string());
     std::vector<std::string> words;
     for (std::string_view rest = text; !rest.empty();) {
         const std::string_view line = TakeLine(rest);
@@ -72,11 +69,18 @@ bool AppendUserWord(const std::string& path, std::string_view word, std::error_c
         return false;
     };
     errno = 0;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Without waiting for a reader of a FIFO in the list's place; only a regular file is written.
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return failed();
     struct stat before {};
     bool ok = ::fstat(fd, &before) == 0;
-    if (!ok) failed();
+    if (!ok) {
+        failed();
+    } else if (!S_ISREG(before.st_mode)) {
+        ok = false;
+        error = NotRegularError();
+    }
     const char* data = line.data();
     std::size_t left = ok ? line.size() : 0;
     while (left > 0) {

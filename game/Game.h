@@ -37,6 +37,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "game/GameRecord.h"
@@ -169,7 +170,11 @@ private:
                   const std::vector<int>& drawn);
     // A new game's record: its settings, seed and deal, written at once.
     void StartRecord(std::uint32_t seed);
+    // Writes the record; a failure is told once (until a save succeeds again) and tried again
+    // after the next turn.
     void SaveRecord();
+    // The player learns that the record could not be written, with what became of the file.
+    void ReportRecordNotSaved(const std::string& path, const std::error_code& error);
     // Asks whether to add a word missing from the dictionary; true when it was added.
     bool OfferMissingWord(const std::string& word);
     void ShowResults();
@@ -217,7 +222,8 @@ private:
     int scoreBefore_ = 0;
     mutable std::mutex recordMutex_;
     GameRecord record_;
-    TurnSignals signals_;  // stopRequested and MoveReadyEvent
+    std::atomic<bool> recordSaveReported_{false};  // a failed save told, none succeeded since
+    TurnSignals signals_;                          // stopRequested and MoveReadyEvent
     std::atomic<bool> gameOver_{false};
     std::atomic<bool> running_{false};
 

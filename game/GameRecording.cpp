@@ -1,7 +1,7 @@
 // The controller's record of its game: noted after every turn, written into the installation
 // folder, and read back when the program starts again after a game was left unfinished.
 
-#include <cstdio>
+#include <filesystem>
 
 #include "dictionary/Dictionary.h"
 #include "game/Game.h"
@@ -10,6 +10,7 @@
 #include "game/RecordRestore.h"
 #include "game/ScreenLink.h"
 #include "game/TileBag.h"
+#include "game/base/Cp1251.h"
 #include "game/base/FileReplace.h"
 #include "settings/Settings.h"
 #include "settings/TextIds.h"
@@ -24,9 +25,10 @@ GameRecord Game::Record() const {
 void Game::ResumeLastGame() {
     const std::string folder = settings_.InstallFolder();
     if (!options_.keepRecord || folder.empty()) return;
-    std::FILE* file = std::fopen((folder + kRecordFileName).c_str(), "rb");
-    if (file == nullptr) return;
-    std::fclose(file);
+    // Only whether there is something in the record's place: opening a FIFO there would wait.
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(folder + kRecordFileName, error)))
+        return;
     resume_ = true;
     try {
         StartGame();
@@ -43,10 +45,14 @@ bool Game::RestoreLastGame() {
     try {
         restored = RestoreRecord(ReadRecordFile(path), settings_.InstallFolder());
     } catch (const Exception& e) {
-        SetRecordAside(path);
+        std::error_code error;
+        const std::string said =
+            SetRecordAside(path, error)
+                ? TextOf(Text::GameNotRestored)
+                : TextOf(Text::RecordNotSetAside) + Utf8ToCp1251(error.message()) + ".";
         screen.RestoreCursor();
-        screen.ShowMessageBox(TextOf(Text::GameNotRestored) + "\n(" + e.Message() + ")",
-                              TextOf(Text::Warning), ScreenLink::Buttons::Ok);
+        screen.ShowMessageBox(said + "\n(" + e.Message() + ")", TextOf(Text::Warning),
+                              ScreenLink::Buttons::Ok);
         return false;
     }
     if (restored.position.over) {
@@ -193,9 +199,34 @@ void Game::SaveRecord() {
         std::lock_guard lock(recordMutex_);
         text = FormatRecord(record_);
     }
-    // Like settings.ini, a record that cannot be written costs the next start its game, not
-    // this game.
-    ReplaceFileContents(folder + kRecordFileName, text);
+    // A record that cannot be written must not go unnoticed: the file would hold an earlier
+    // turn, and the next start would bring back a stale game. The game itself goes on.
+    const std::string path = folder + kRecordFileName;
+    std::error_code error;
+    if (ReplaceFileContents(path, text, error)) {
+        recordSaveReported_ = false;
+        return;
+    }
+    ReportRecordNotSaved(path, error);
+}
+
+void Game::ReportRecordNotSaved(const std::string& path, const std::error_code& error) {
+    int note = Text::RecordSavedNextTurn;
+    if (gameOver_) {
+        // Nothing is left to resume of a finished game, so its older record goes: kept, it would
+        // bring the game back as unfinished. Should even that fail, the player must know.
+        std::error_code removeError;
+        std::filesystem::remove(path, removeError);
+        note = removeError ? Text::FinishedRecordStays : Text::FinishedRecordRemoved;
+        if (note == Text::FinishedRecordRemoved && recordSaveReported_) return;
+    } else if (recordSaveReported_.exchange(true)) {
+        return;
+    }
+    recordSaveReported_ = true;
+    ScreenLink& screen = Screen();
+    screen.ShowMessageBox(TextOf(Text::CantSaveFile) + Utf8ToCp1251(path) + ": " +
+                              Utf8ToCp1251(error.message()) + "." + TextOf(note),
+                          TextOf(Text::Warning), ScreenLink::Buttons::Ok);
 }
 
 void Game::StartRecord(std::uint32_t seed) {
@@ -213,6 +244,7 @@ void Game::StartRecord(std::uint32_t seed) {
                 SeatLevel(index), PlayerAt(index)->Name()};
         }
         record_.seed = seed;
+        recordSaveReported_ = false;
         record_.deal[0] = first_->Rack();
         record_.deal[1] = second_->Rack();
     }

@@ -9,6 +9,7 @@
 #include "ai/ComputerPlayer.h"
 #include "game/base/Cp1251.h"
 #include "game/base/FileReplace.h"
+#include "game/base/RegularFile.h"
 
 namespace Tessarix {
 namespace {
@@ -387,15 +388,11 @@ bool WriteRecordFile(const std::string& path, const GameRecord& record) {
 }
 
 GameRecord ReadRecordFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw ERecord("cannot be read");
-    std::string text;
-    text.resize(kLargestRecord + 1);
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.bad()) throw ERecord("cannot be read");
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (text.size() > kLargestRecord) throw ERecord("too large for a game record");
-    return ParseRecord(text);
+    std::error_code error;
+    const std::optional<std::string> text = ReadRegularFile(path, kLargestRecord, error);
+    if (error == std::errc::file_too_large) throw ERecord("too large for a game record");
+    if (!text) throw ERecord("cannot be read: " + error.message());
+    return ParseRecord(*text);
 }
 
 }  // namespace Tessarix

@@ -1,5 +1,6 @@
 #include "game/RecordRestore.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "dictionary/Dictionary.h"
@@ -44,9 +45,10 @@ RestoredGame RestoreRecord(GameRecord record, const std::string& folder, int tur
     return restored;
 }
 
-bool SetRecordAside(const std::string& path) {
+bool SetRecordAside(const std::string& path, std::error_code& error) {
+    error.clear();
     if (std::rename(path.c_str(), (path + ".bad").c_str()) == 0) return true;
-    std::remove(path.c_str());
+    error = std::error_code(errno, std::generic_category());
     return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "game/GameRecord.h"
 #include "game/RecordReplay.h"
@@ -43,8 +44,8 @@ RecordFiles LoadRecordFiles(const RecordSettings& settings, const std::string& f
 RestoredGame RestoreRecord(GameRecord record, const std::string& folder, int turn = -1);
 
 // Sets a record that cannot be restored aside as PATH.bad (replacing an older one), so that
-// the next start does not try it again; false when even that failed, and the file is then
-// removed.
-bool SetRecordAside(const std::string& path);
+// the next start does not try it again. When that fails the record stays as it is (it may be
+// the only copy of a game a later program can restore) and `error` holds the reason.
+bool SetRecordAside(const std::string& path, std::error_code& error);
 
 }  // namespace Tessarix

@@ -1,18 +1,16 @@
 #include "settings/SettingsFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <sstream>
 
 #include "game/base/Exceptions.h"
+#include "game/base/RegularFile.h"
 
 namespace Tessarix {
 namespace {
 
 constexpr std::size_t kLongestLine = 1023;
+// Far beyond any settings file of ours.
+constexpr std::size_t kLargestFile = 16 * 1024 * 1024;
 
 void ParseLine(std::string line, SettingsMap& settings) {
     // Text mode on the handheld dropped the carriage return of a CRLF file.
@@ -37,25 +35,10 @@ SettingsMap ParseStream(std::istream& in) {
 }  // namespace
 
 SettingsMap ReadSettingsFile(const std::string& path) {
-    // Without waiting: a FIFO or a device in the file's place must not hold up the start.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw ESettFile();
-    struct stat info {};
-    std::string text;
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    char buffer[4096];
-    while (ok) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    if (!ok) throw ESettFile();
-    return ParseSettings(text);
+    // A FIFO or a device in the file's place must not hold up the start.
+    const std::optional<std::string> text = ReadRegularFile(path, kLargestFile);
+    if (!text) throw ESettFile();
+    return ParseSettings(*text);
 }
 
 SettingsMap ParseSettings(const std::string& text) {

@@ -131,5 +131,12 @@ constexpr int ReviewFailed = 50169;
 constexpr int ReviewNoTurns = 50170;
 // The settings sheet's dictionary page.
 constexpr int AvoidOffensiveOption = 50300;
+// The game's record file: a save that failed, a record that could not be set aside.
+constexpr int RecordSavedNextTurn = 50350;
+constexpr int FinishedRecordRemoved = 50351;
+constexpr int FinishedRecordStays = 50352;
+constexpr int RecordNotSetAside = 50353;
+// The expert's tile values beside the dictionary: a file there that cannot be used.
+constexpr int LeavesUnusable = 50354;
 
 }  // namespace Tessarix::Text

@@ -149,6 +149,25 @@ constexpr Row kTexts[] = {
     {50169, "The review could not be made: ", "Разбор не удался: "},
     {50170, "No turns of a human player to review.", "Нет ходов игрока для разбора."},
     {50300, "Computer avoids offensive words", "Компьютер избегает грубых слов"},
+    {50350, "\nThe game goes on; its record is saved again after the next turn.",
+     "\nИгра продолжается; её запись будет сохранена снова после следующего хода."},
+    {50351,
+     "\nThe game is over; its record of an earlier turn was removed, so that the next start does "
+     "not bring the game back.",
+     "\nИгра окончена; её запись более раннего хода удалена, чтобы игра не вернулась при "
+     "следующем запуске."},
+    {50352,
+     "\nThe game is over, but its record of an earlier turn could not be removed either: the "
+     "next start will bring that turn back.",
+     "\nИгра окончена, но и её запись более раннего хода удалить не удалось: при следующем "
+     "запуске вернётся этот ход."},
+    {50353,
+     "The last game could not be restored. Its record could not be set aside and stays as "
+     "lastgame.rec: ",
+     "Последнюю игру не удалось восстановить. Её запись не удалось отложить, и она остаётся в "
+     "файле lastgame.rec: "},
+    {50354, "The expert plays without its tile values, which cannot be used: ",
+     "Эксперт играет без своих оценок фишек, их нельзя использовать: "},
 };
 
 }  // namespace

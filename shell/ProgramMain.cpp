@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,13 @@ int ProgramMain(int argc, char** argv, const ShownHook& shown) {
     QApplication::setApplicationVersion(TESSARIX_VERSION);
     QApplication::setDesktopFileName("tessarix");
     Settings::SetRegistryReader(Platform::ReadInstallRegistry);
-    ControllerGameControl game(Game::Instance());
-    return RunTessarix(game, SingleInstance::DefaultKey(), shown);
+    // The game is made inside the start's failure handling: its settings may be missing.
+    std::unique_ptr<ControllerGameControl> game;
+    const auto makeGame = [&game]() -> GameControl& {
+        game = std::make_unique<ControllerGameControl>(Game::Instance());
+        return *game;
+    };
+    return RunTessarix(makeGame, SingleInstance::DefaultKey(), shown);
 }
 
 }  // namespace Tessarix

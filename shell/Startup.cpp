@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "dialogs/GameControl.h"
+#include "game/RecordRestore.h"
 #include "game/base/Exceptions.h"
 #include "game/base/FileReplace.h"
 #include "gui/Application.h"
@@ -25,8 +26,12 @@ namespace {
 // running copy may clear them: no save of another copy can be under way.
 void RemoveSaveLeftovers(const Settings& settings) {
     RemoveReplaceLeftovers(settings.SettingsPath());
-    for (const char* language : {"english", "russian"}) {
+    const std::string folder = settings.InstallFolder();
+    if (!folder.empty()) RemoveReplaceLeftovers(folder + kRecordFileName);
+    for (const std::string language : {"english", "russian"}) {
         RemoveReplaceLeftovers(settings.UserWordsPathFor(language));
+        // The word index's cache, beside its dictionary; megabytes each.
+        if (!folder.empty()) RemoveReplaceLeftovers(folder + language + ".dic.index");
     }
 }
 
@@ -44,6 +49,10 @@ std::vector<Application::Accelerator> ProgramAccelerators() {
 }
 
 int RunTessarix(GameControl& game, const QString& instanceKey, const ShownHook& shown) {
+    return RunTessarix([&game]() -> GameControl& { return game; }, instanceKey, shown);
+}
+
+int RunTessarix(const GameMaker& makeGame, const QString& instanceKey, const ShownHook& shown) {
     try {
         SingleInstance instance(instanceKey);
         if (!instance.BecomeFirstCopy()) throw EInit();
@@ -51,6 +60,7 @@ int RunTessarix(GameControl& game, const QString& instanceKey, const ShownHook& 
         Application application;
         application.SetFailureHandler([](const Exception& failure) { ReportUiFailure(failure); });
         application.SetAccelerators(ProgramAccelerators());
+        GameControl& game = makeGame();
 
         std::unique_ptr<UserInterface> ui = UserInterface::Build(application, game);
         RemoveSaveLeftovers(Settings::Instance());

@@ -41,6 +41,10 @@ constexpr const char* kNotInstalledText =
 
 // `instanceKey`: the single-instance socket (SingleInstance::DefaultKey() for the program).
 int RunTessarix(GameControl& game, const QString& instanceKey, const ShownHook& shown = {});
+// The same with the game made inside the start's failure handling: making it loads the
+// settings, which throw when the program is not installed.
+using GameMaker = std::function<GameControl&()>;
+int RunTessarix(const GameMaker& makeGame, const QString& instanceKey, const ShownHook& shown = {});
 
 // The accelerator table: Ctrl+Q is Exit.
 std::vector<GuiPrimitives::Application::Accelerator> ProgramAccelerators();

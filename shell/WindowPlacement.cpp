@@ -3,17 +3,15 @@
 #include <QByteArray>
 #include <QWidget>
 
-#include <fstream>
-#include <sstream>
-
 #include "game/base/FileReplace.h"
+#include "game/base/RegularFile.h"
 
 namespace Tessarix {
 namespace {
 
 constexpr std::string_view kKey = "Geometry=";
 // Far more than a saved geometry takes; a larger file is not ours.
-constexpr std::streamsize kLongest = 4096;
+constexpr std::size_t kLongest = 4096;
 
 }  // namespace
 
@@ -25,11 +23,9 @@ bool RestoreWindowPlacement(QWidget& frame, const std::string& folder) {
     if (folder.empty()) return false;
     const std::string path = WindowPlacementPath(folder);
     RemoveReplaceLeftovers(path);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::string line(static_cast<std::size_t>(kLongest), '\0');
-    file.read(line.data(), kLongest);
-    line.resize(static_cast<std::size_t>(file.gcount()));
+    std::optional<std::string> text = ReadRegularFile(path, kLongest);
+    if (!text) return false;
+    std::string line = std::move(*text);
     if (line.rfind(kKey, 0) != 0) return false;
     line = line.substr(kKey.size());
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))

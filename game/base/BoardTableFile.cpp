@@ -1,18 +1,22 @@
 #include "game/base/BoardTableFile.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "game/base/Cp1251.h"
 #include "game/base/Exceptions.h"
+#include "game/base/RegularFile.h"
 
 namespace Tessarix {
 namespace {
+
+// Far more than the largest board's squares with blanks between them.
+constexpr std::size_t kLargestTableFile = 1 << 20;
 
 [[noreturn]] void EndOfFile() {
     throw EMapFile("Unexpected end of file");
 }
 
-int ReadSide(std::ifstream& file) {
+int ReadSide(std::istream& file) {
     long long side = 0;
     if (!(file >> side)) {
         if (file.eof()) EndOfFile();
@@ -28,9 +32,10 @@ int ReadSide(std::ifstream& file) {
 }  // namespace
 
 BoardGrid ReadBoardTable(const std::string& path) {
-    std::ifstream file(path);
     // Messages are game text (Windows-1251), like the dictionary's; the path is UTF-8.
-    if (!file) throw EMapFile("Can't open map file: " + Utf8ToCp1251(path));
+    const std::optional<std::string> text = ReadRegularFile(path, kLargestTableFile);
+    if (!text) throw EMapFile("Can't open map file: " + Utf8ToCp1251(path));
+    std::istringstream file(*text);
     if (file.peek() == std::char_traits<char>::eof()) EndOfFile();
 
     const int rows = ReadSide(file);

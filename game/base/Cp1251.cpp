@@ -106,6 +106,11 @@ std::string Utf8ToCp1251(std::string_view text) {
             }
             c = (c << 6) | (next & 0x3F);
         }
+        // An overlong form (a character written in more bytes than it takes, such as "/" as
+        // C0 AF) or a UTF-16 surrogate is malformed too: it could slip past a check made on
+        // the raw text.
+        static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (valid && (c < kLeast[extra] || (c >= 0xD800 && c <= 0xDFFF))) valid = false;
         if (!valid) {
             out += '?';
             ++i;

@@ -15,7 +15,8 @@ char ToNarrow(char16_t c);
 std::u16string ToWide(std::string_view text);
 std::string ToNarrow(std::u16string_view text);
 
-// UTF-8 files and command lines. Malformed UTF-8 and characters outside Windows-1251 become '?'.
+// UTF-8 files and command lines. Malformed UTF-8 (overlong forms and surrogates included) and
+// characters outside Windows-1251 become '?'.
 std::string Cp1251ToUtf8(std::string_view text);
 std::string Utf8ToCp1251(std::string_view text);
 

@@ -77,6 +77,27 @@ void RemoveReplaceLeftovers(const std::string& path) {
         fs::remove(leftover, error);
 }
 
+bool CanReplaceFile(const std::string& path, std::error_code& error) {
+    error.clear();
+    const std::string target = SaveTarget(path).string();
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        error = std::make_error_code(std::errc::is_a_directory);
+        return false;
+    }
+    std::string pattern = target + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        error = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    ::close(fd);
+    ::unlink(name.data());
+    return true;
+}
+
 bool ReplaceFileContents(const std::string& path, std::string_view contents) {
     std::error_code ignored;
     return ReplaceFileContents(path, contents, ignored);

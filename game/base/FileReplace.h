@@ -28,6 +28,10 @@ bool ReplaceFileContents(const std::string& path, std::string_view contents,
 bool ReplaceFileContents(const std::string& path, std::string_view contents,
                          const RenameFunction& rename, std::error_code& error);
 
+// Whether the file could be replaced now, found out without touching it: a temporary file is
+// made beside it and removed again. False with the reason in `error` when it could not.
+bool CanReplaceFile(const std::string& path, std::error_code& error);
+
 // Removes the temporary files of this naming beside the file (or beside its link target). Only
 // for a moment when no save of the file can be under way.
 void RemoveReplaceLeftovers(const std::string& path);

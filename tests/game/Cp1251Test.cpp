@@ -51,5 +51,24 @@ TEST(Cp1251, MalformedUtf8NeverReadsPastTheText) {
     EXPECT_EQ(Utf8ToCp1251("\xF0\x9F\x98\x80"), "?");  // beyond UTF-16's basic plane
 }
 
+// A character in more bytes than it takes is refused, byte by byte: "/" or a Cyrillic letter
+// smuggled past a check made on the raw text. The shortest forms still read.
+TEST(Cp1251, OverlongFormsAndSurrogatesAreMalformed) {
+    const struct {
+        const char* utf8;
+        const char* expected;
+    } cases[] = {
+        {"\xC0\xAF", "??"},            // "/" in two bytes
+        {"\xC1\x81", "??"},            // "A" in two bytes
+        {"\xE0\x80\xAF", "???"},       // "/" in three
+        {"\xE0\x90\x90", "???"},       // Cyrillic А (U+0410) in three
+        {"\xF0\x80\x80\xAF", "????"},  // "/" in four
+        {"\xED\xA0\x80", "???"},       // a lone surrogate
+        {"\xD0\x90/", "\xC0/"},        // А and "/" as they should be
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8ToCp1251(c.utf8), c.expected) << c.utf8;
+}
+
 }  // namespace
 }  // namespace Tessarix

@@ -208,11 +208,13 @@ TEST_F(HumanTurnTest, AMissingWordThatCannotBeKeptIsSaidAndStillCountsForTheGame
     }
     const std::string word = Word(laid, {0, 1, 2});
     const auto boxes = link->Boxes();
-    ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_EQ(boxes[1].text,
+    // The game's record cannot be written either, and says so first, at the deal.
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0].text.rfind("Can't save the file " + dir.File("lastgame.rec"), 0), 0u);
+    EXPECT_EQ(boxes[2].text,
               "Can't save the file " + dir.File("english.cus") + ": File too large.");
-    EXPECT_EQ(boxes[1].caption, "Warning");
-    EXPECT_EQ(boxes[2].text, "Bob's turn");
+    EXPECT_EQ(boxes[2].caption, "Warning");
+    EXPECT_EQ(boxes[3].text, "Bob's turn");
     EXPECT_TRUE(game->CurrentDictionary()->Contains(word));
     EXPECT_EQ(game->PlayerAt(1)->Score(), (laid[0].value + laid[1].value + laid[2].value) * 2);
     EXPECT_EQ(dir.Read("english.cus"), "QOPH\n");

@@ -154,15 +154,36 @@ TEST_F(InstallTest, UninstallLeavesOtherFilesAndRegistrationsAlone) {
     EXPECT_TRUE(fs::exists(config.Path() / "Quenvale/Tessarix.conf"));
 }
 
+// An entry of the list that leads out of the prefix, by "..", or through a folder that is a link
+// to a folder outside: refused before anything is removed.
 TEST_F(InstallTest, UninstallRefusesAListThatReachesOutsideThePrefix) {
     const fs::path outside = config.Path() / "outside";
     std::ofstream(outside) << "keep me\n";
-    std::ofstream(Folder() / "installed-files", std::ios::app)
-        << "../" << outside.lexically_relative(prefix.Path()).string() << "\n";
+    fs::create_directory_symlink(config.Path(), prefix.Path() / "share/linked");
+    for (const std::string entry : {"../" + outside.lexically_relative(prefix.Path()).string(),
+                                    std::string(".."), std::string("share/linked/outside")}) {
+        std::ofstream(Folder() / "installed-files", std::ios::app) << entry << "\n";
+        std::string output;
+        EXPECT_NE(Uninstall("--remove-my-files", &output), 0) << entry << output;
+        EXPECT_TRUE(fs::exists(outside)) << entry;
+        EXPECT_TRUE(fs::exists(prefix.Path() / "bin/tessarix")) << "nothing is removed then";
+        Install();  // a fresh list
+    }
+}
+
+// A file that will not go stops nothing halfway: the rest is removed, the list stays for a
+// second run, which finishes once the file can go.
+TEST_F(InstallTest, UninstallKeepsItsListUntilEveryFileWent) {
+    // A folder where the list names a file: rm cannot remove it.
+    fs::create_directories(prefix.Path() / "share/stuck/inside");
+    std::ofstream(Folder() / "installed-files", std::ios::app) << "share/stuck\n";
     std::string output;
-    EXPECT_NE(Uninstall("--remove-my-files", &output), 0) << output;
-    EXPECT_TRUE(fs::exists(outside));
-    EXPECT_TRUE(fs::exists(prefix.Path() / "bin/tessarix")) << "nothing is removed then";
+    EXPECT_NE(Uninstall("--keep-my-files", &output), 0) << output;
+    EXPECT_TRUE(fs::exists(Folder() / "installed-files"));
+    EXPECT_FALSE(fs::exists(prefix.Path() / "bin/tessarix")) << "the rest is removed";
+    fs::remove_all(prefix.Path() / "share/stuck");
+    EXPECT_EQ(Uninstall("--keep-my-files", &output), 0) << output;
+    EXPECT_FALSE(fs::exists(Folder() / "installed-files"));
 }
 
 TEST_F(InstallTest, TheAppStreamEntryIsValidOffline) {

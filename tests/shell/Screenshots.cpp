@@ -17,7 +17,10 @@
 #include "gui/Application.h"
 #include "gui/HelpLauncher.h"
 #include "gui/QtMessageBoxService.h"
+#include "gui/WideText.h"
 #include "settings/Settings.h"
+#include "settings/TextIds.h"
+#include "settings/TextTable.h"
 #include "shell/MenuBarView.h"
 #include "shell/UserInterface.h"
 #include "support/ScreenshotTool.h"
@@ -80,6 +83,35 @@ void Shoot(const QString& out, const TestSupport::TempDir& install) {
                 box->show();
                 TestSupport::SaveScreenshot(*box, name + "-turnbox.png");
                 box->close();
+            }
+            // What the game says of its files: a record that cannot be saved (as the game goes
+            // on, and at the end), one that cannot be set aside, tile values that cannot be used.
+            {
+                const Tessarix::TextTable texts(language);
+                const auto text = [&texts](int number) {
+                    return GuiPrimitives::Wide(texts.GetText(number));
+                };
+                const QString path = "/home/ann/.local/share/Quenvale/Tessarix/lastgame.rec";
+                const QString notSaved =
+                    text(Tessarix::Text::CantSaveFile) + path + ": No space left on device.";
+                const std::pair<const char*, QString> boxes[] = {
+                    {"recordnotsaved", notSaved + text(Tessarix::Text::RecordSavedNextTurn)},
+                    {"finishedremoved", notSaved + text(Tessarix::Text::FinishedRecordRemoved)},
+                    {"finishedstays", notSaved + text(Tessarix::Text::FinishedRecordStays)},
+                    {"recordnotsetaside", text(Tessarix::Text::RecordNotSetAside) +
+                                              "Permission denied.\n(line 12: the rack does not "
+                                              "have 7 slots)"},
+                    {"leavesunusable", text(Tessarix::Text::LeavesUnusable) +
+                                           "/usr/share/tessarix/english.leaves: line 5 is damaged"},
+                };
+                for (const auto& [file, boxText] : boxes) {
+                    const auto box = GuiPrimitives::QtMessageBoxService::MakeBox(
+                        {&ui->Frame(), boxText, text(Tessarix::Text::Warning),
+                         GuiPrimitives::BoxOk});
+                    box->show();
+                    TestSupport::SaveScreenshot(*box, name + "-" + file + ".png");
+                    box->close();
+                }
             }
             ui.reset();
         }

@@ -77,6 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 class StartupTest : public TestSupport::ShellFixture {};
 
+// The program makes its game inside the start's failure handling: making it loads the
+// settings, which find no installation here.
+TEST_F(StartupTest, AGameMadeWithoutAnInstallationShowsTheNotInstalledBox) {
+    const GameMaker makeGame = [this]() -> GameControl& {
+        Settings::Instance();  // as the program's game does when it is made
+        return game;
+    };
+    EXPECT_EQ(RunTessarix(makeGame, InstanceKey()), 0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text.toStdString(), kNotInstalledText);
+    EXPECT_EQ(boxes.shown[0].caption.toStdString(), "Fatal error");
+}
+
 TEST_F(StartupTest, ASecondCopyEndsQuietlyAndCallsTheFirstToTheFront) {
     SingleInstance first(InstanceKey());
     ASSERT_TRUE(first.BecomeFirstCopy());
@@ -169,9 +182,11 @@ TEST_F(StartupTest, ExitWritesTheSettingsOnce) {
 
 TEST_F(StartupTest, TheStartRemovesWhatSavesCutOffByAKillLeftBehind) {
     Install();
-    const char* leftovers[] = {"settings.ini.Qx81Lm", "english.cus.a0B1c2", "russian.cus.ZZZZZZ"};
-    const char* others[] = {"english.cus", "english.cus.bak", "notes.txt.a0B1c2",
-                            "settings.ini.tooLong1"};
+    const char* leftovers[] = {"settings.ini.Qx81Lm",      "english.cus.a0B1c2",
+                               "russian.cus.ZZZZZZ",       "lastgame.rec.k3J9zQ",
+                               "english.dic.index.AbC123", "russian.dic.index.zz99ZZ"};
+    const char* others[] = {"english.cus",      "english.cus.bak",       "notes.txt.a0B1c2",
+                            "lastgame.rec.bad", "settings.ini.tooLong1", "english.dic.index"};
     for (const char* name : leftovers)
         install.Write(name, "cut off");
     for (const char* name : others)

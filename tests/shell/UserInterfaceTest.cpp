@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -26,6 +28,8 @@
 #include "shell/InterfaceText.h"
 #include "shell/Startup.h"
 #include "shell/UserInterface.h"
+#include "shell/WindowPlacement.h"
+#include "support/ChildWithDeadline.h"
 #include "support/FileSizeLimit.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ReviewedGame.h"
@@ -364,6 +368,26 @@ TEST_F(UserInterfaceTest, TheWindowKeepsItsSizeBetweenRuns) {
         EXPECT_EQ(ui->Frame().size(), QSize(480, 640)) << damaged;
         ui.reset();
         Settings::DestroyInstance();
+    }
+}
+
+// Something other than a regular file as window.ini (a FIFO would keep the start waiting for a
+// writer, a folder cannot be read) leaves the default size; in a child with a deadline, so that
+// a start that waits again fails here instead of holding up the suite.
+TEST(WindowPlacement, AFifoOrAFolderAsWindowIniIsPassedOver) {
+    for (const bool fifo : {true, false}) {
+        TestSupport::TempDir folder;
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(folder.File("window.ini").c_str(), 0644), 0);
+        } else {
+            std::filesystem::create_directory(folder.Path() / "window.ini");
+        }
+        QWidget frame;
+        const auto restored = TestSupport::RunInChild([&] {
+            return RestoreWindowPlacement(frame, folder.Folder()) ? "restored" : "passed over";
+        });
+        ASSERT_TRUE(restored.has_value()) << "waited on window.ini, fifo " << fifo;
+        EXPECT_EQ(*restored, "passed over");
     }
 }
 

@@ -3,6 +3,7 @@
 // and what does not replay is refused with the turn named.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -160,6 +161,32 @@ TEST_F(RecordTools, ARecordThatDoesNotReplayNamesItsTurn) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("turn 3: "), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty());
+}
+
+// A record that cannot be written is said before the games are played, with the reason.
+TEST_F(RecordTools, AnUnwritableRecordIsRefusedBeforeTheGames) {
+    std::filesystem::create_directory(folder_.Path() / "a-folder");
+    for (const auto& [record, reason] :
+         {std::pair{std::string("nowhere/game.rec"), "No such file or directory"},
+          std::pair{std::string("a-folder"), "Is a directory"}}) {
+        const Result r = Play(
+            "--language english --seats computer:1,computer:1 --games 3 "
+            "--record " +
+            File(record));
+        EXPECT_NE(r.status, 0) << record;
+        EXPECT_EQ(r.out.find("game 1"), std::string::npos) << "no game played: " << r.out;
+        EXPECT_NE(r.err.find("cannot be written: " + std::string(reason)), std::string::npos)
+            << r.err;
+    }
+}
+
+// A FIFO in the record's place is refused at once; `timeout` ends a replay that waits on it.
+TEST_F(RecordTools, ReplayRefusesAFifo) {
+    ASSERT_EQ(::mkfifo(folder_.File("fifo.rec").c_str(), 0644), 0);
+    const Result r = Run("timeout", "60 '" + std::string(TESSARIX_REPLAY) + "' --folder '" +
+                                        folder_.Folder() + "' " + File("fifo.rec"));
+    EXPECT_EQ(r.status, 2) << "124 is a replay that waited";
+    EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
 }
 
 TEST_F(RecordTools, BadArgumentsAreRefused) {

@@ -18,6 +18,7 @@
 #include "game/base/Clock.h"
 #include "game/base/Cp1251.h"
 #include "game/base/Exceptions.h"
+#include "game/base/FileReplace.h"
 #include "play/Arguments.h"
 #include "play/HeadlessScreen.h"
 #include "settings/Settings.h"
@@ -90,6 +91,11 @@ Outcome PlayOne(const Play::Arguments& arguments, Settings& settings, std::uint3
 int Run(const Play::Arguments& arguments) {
     // Checked here for a clear message; the game would end with a fatal error.
     ReadBoardTable(arguments.folder + arguments.table);
+    // Before the games, not after them all.
+    std::error_code error;
+    if (!arguments.record.empty() && !CanReplaceFile(arguments.record, error)) {
+        throw PlayError(arguments.record + ": cannot be written: " + error.message());
+    }
     Settings settings(InstallRegistry{true, arguments.folder});
     const std::uint32_t seed = arguments.seed ? *arguments.seed : SystemSeconds();
     int wins[2] = {0, 0};
@@ -110,8 +116,9 @@ int Run(const Play::Arguments& arguments) {
         last = std::move(outcome.record);
     }
     std::cout << "wins " << wins[0] << ' ' << wins[1] << " draws " << draws << '\n';
-    if (!arguments.record.empty() && !WriteRecordFile(arguments.record, last)) {
-        throw PlayError(arguments.record + ": cannot be written");
+    if (!arguments.record.empty() &&
+        !ReplaceFileContents(arguments.record, FormatRecord(last), error)) {
+        throw PlayError(arguments.record + ": cannot be written: " + error.message());
     }
     return kDone;
 }
