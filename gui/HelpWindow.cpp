@@ -1,6 +1,7 @@
 #include "gui/HelpWindow.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QScrollBar>
@@ -55,6 +56,7 @@ bool HelpWindow::ShowPage(const QUrl& url) {
         DeviceFrame* frame = DeviceFrame::Current();
         previousOwner_ = frame ? frame->DoneButtonOwner() : nullptr;
         previousTitle_ = frame ? frame->Title()->Title() : QString();
+        previousFocus_ = QApplication::focusWidget();
         const WindowHandle root = RootHandle();
         rootWasEnabled_ = !root || root->isEnabled();
     }
@@ -92,11 +94,19 @@ void HelpWindow::CloseHelp() {
         if (previousOwner_) frame->ShowDoneButton(previousOwner_);
     }
     if (const WindowHandle root = RootHandle()) root->setEnabled(rootWasEnabled_);
+    // Keys go back where they were; otherwise to the window beneath, never nowhere, so that
+    // its Escape still means its own "go back".
+    if (previousFocus_ && previousFocus_->isVisible() && previousFocus_->isEnabled()) {
+        previousFocus_->setFocus(Qt::OtherFocusReason);
+    } else if (previousOwner_) {
+        previousOwner_->setFocus(Qt::OtherFocusReason);
+    }
     previousOwner_.clear();
+    previousFocus_.clear();
 }
 
 void HelpWindow::HandleMessage(int code, WParam wParam, LParam) {
-    if (code == Message::Command && wParam == IdOk) CloseHelp();
+    if (code == Message::Command && ClosesWindow(wParam)) CloseHelp();
 }
 
 void HelpWindow::Relayout() {
