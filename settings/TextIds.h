@@ -129,5 +129,11 @@ constexpr int ReviewPointsMissed = 50167;
 constexpr int ReviewBestPlayed = 50168;
 constexpr int ReviewFailed = 50169;
 constexpr int ReviewNoTurns = 50170;
+// The settings sheet's caption and the shipped boards' names.
+constexpr int SheetCaption = 50200;
+constexpr int ClassicBoard = 50201;
+constexpr int DiamondBoard = 50202;
+constexpr int GrandBoard = 50203;
+constexpr int TwinBoard = 50204;
 
 }  // namespace Tessarix::Text

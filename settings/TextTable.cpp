@@ -148,6 +148,11 @@ constexpr Row kTexts[] = {
     {50168, "best move played on %1 of %2 turns (%3%)", "лучший ход сыгран в %1 из %2 ходов (%3%)"},
     {50169, "The review could not be made: ", "Разбор не удался: "},
     {50170, "No turns of a human player to review.", "Нет ходов игрока для разбора."},
+    {50200, "Options", "Настройки"},
+    {50201, "Classic", "Классика"},
+    {50202, "Diamond", "Ромб"},
+    {50203, "Grand", "Гигант"},
+    {50204, "Twin", "Близнецы"},
 };
 
 }  // namespace
