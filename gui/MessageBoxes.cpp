@@ -103,8 +103,8 @@ bool OnUserInterfaceThread() {
 }  // namespace
 
 int MessageBoxes::Show(WindowHandle owner, const QString& text, const QString& caption,
-                       unsigned style) {
-    return Service().Ask(MessageBoxRequest{owner, text, caption, style});
+                       unsigned style, const QRect& keepClear) {
+    return Service().Ask(MessageBoxRequest{owner, text, caption, style, keepClear});
 }
 
 int MessageBoxes::ShowAndWait(WindowHandle owner, const QString& text, const QString& caption,

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -88,6 +89,38 @@ TEST(QtMessageBoxes, ABoxIsWideEnoughForItsCaptionInATitleBar) {
         EXPECT_EQ(shownCaption, caption);
         // An icon and three buttons take at least 100 pixels of any title bar.
         EXPECT_GE(width, title.horizontalAdvance(caption) + 100);
+    }
+}
+
+// A box about tiles on the board leaves them in sight: over the middle of its window unless that
+// covers them, else beside them.
+TEST(QtMessageBoxes, ABoxLeavesTheAreaItTalksAboutUncovered) {
+    QWidget window;
+    window.setGeometry(100, 100, 480, 640);
+    window.show();
+    const QRect inWindow = window.geometry();
+    const struct {
+        const char* what;
+        QRect keepClear;  // relative to the window
+        bool centred;
+    } cases[] = {
+        {"nothing to keep clear", QRect(), true},
+        {"tiles in the middle", QRect(200, 300, 80, 40), false},
+        {"tiles at the top", QRect(20, 20, 200, 30), true},
+        {"a word down the middle", QRect(225, 200, 30, 210), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect area = c.keepClear.translated(inWindow.topLeft());
+        const std::unique_ptr<QMessageBox> box = QtMessageBoxService::MakeBox(
+            {&window, "Word QX is absent in dictionary", "Wrong move", BoxOk, area});
+        box->show();
+        QCoreApplication::processEvents();
+        const QRect placed = box->frameGeometry();
+        box->close();
+        EXPECT_TRUE(inWindow.contains(placed));
+        EXPECT_FALSE(placed.intersects(area));
+        EXPECT_EQ(std::abs(placed.center().y() - inWindow.center().y()) <= 1, c.centred);
     }
 }
 
