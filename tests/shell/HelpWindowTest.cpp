@@ -15,6 +15,7 @@
 #include "gui/HelpLauncher.h"
 #include "gui/HelpWindow.h"
 #include "gui/TitleStrip.h"
+#include "screen/StaBar.h"
 #include "shell/UserInterface.h"
 
 namespace Tessarix {
@@ -86,6 +87,12 @@ TEST_F(HelpWindowTest, OpensAtTheAnchorAskedForInTheInterfaceLanguage) {
         QTest::keyClick(ui->Main().GetHandle(), Qt::Key_F1);
         ASSERT_TRUE(ui->Help().IsOpen());
         EXPECT_LE(std::abs(TopBlock() - AnchorBlock("Main_Contents")), 1) << language;
+        // F1 on the game screen: the section about it.
+        ui->Help().CloseHelp();
+        ui->Screen().StatusBar().SetGameShown(true);
+        QTest::keyClick(ui->Main().GetHandle(), Qt::Key_F1);
+        ASSERT_TRUE(ui->Help().IsOpen());
+        EXPECT_LE(std::abs(TopBlock() - AnchorBlock("screen")), 1) << language;
         ui.reset();
         Settings::DestroyInstance();
     }
