@@ -22,7 +22,7 @@ namespace {
 class PendingBox {
 public:
     PendingBox(WindowHandle owner, const QString& text, const QString& caption, unsigned style)
-        : owner_(owner), request_{nullptr, text, caption, style} {}
+        : owner_(owner), request_{nullptr, text, caption, style, QRect()} {}
 
     void Answer(int answer) {
         {

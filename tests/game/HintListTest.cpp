@@ -209,7 +209,9 @@ TEST(HintVariety, AWordTakesAtMostThreeRowsUnlessNothingElseIsLeft) {
         std::map<std::string, int> perWord;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             ++perWord[rows[i].exchange ? std::string() : rows[i].word];
-            if (i > 0) EXPECT_GE(rows[i - 1].equity, rows[i].equity);
+            if (i > 0) {
+                EXPECT_GE(rows[i - 1].equity, rows[i].equity);
+            }
         }
         EXPECT_EQ(perWord, c.expected);
     }

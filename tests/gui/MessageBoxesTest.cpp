@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdlib>
@@ -79,8 +81,8 @@ TEST(QtMessageBoxes, ABoxIsWideEnoughForItsCaptionInATitleBar) {
     for (const auto& c : cases) {
         const QString caption = QString::fromUtf8(c.caption);
         SCOPED_TRACE(c.text);
-        const std::unique_ptr<QMessageBox> box =
-            QtMessageBoxService::MakeBox({nullptr, QString::fromUtf8(c.text), caption, BoxOk});
+        const std::unique_ptr<QMessageBox> box = QtMessageBoxService::MakeBox(
+            {nullptr, QString::fromUtf8(c.text), caption, BoxOk, QRect()});
         box->show();
         QCoreApplication::processEvents();
         const int width = box->width();
@@ -89,6 +91,38 @@ TEST(QtMessageBoxes, ABoxIsWideEnoughForItsCaptionInATitleBar) {
         EXPECT_EQ(shownCaption, caption);
         // An icon and three buttons take at least 100 pixels of any title bar.
         EXPECT_GE(width, title.horizontalAdvance(caption) + 100);
+    }
+}
+
+// The keys on a real box: Escape is its way back (Cancel, or OK when that is the only button),
+// Enter its default, OK.
+TEST(QtMessageBoxes, EscapeAnswersCancelAndEnterOk) {
+    const struct {
+        unsigned style;
+        Qt::Key key;
+        int answer;
+    } cases[] = {
+        {BoxOkCancel | BoxIconWarning, Qt::Key_Escape, AnswerCancel},
+        {BoxOkCancel | BoxIconWarning, Qt::Key_Return, AnswerOk},
+        {BoxOk, Qt::Key_Escape, AnswerOk},
+        {BoxOk, Qt::Key_Return, AnswerOk},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.style << " " << c.key);
+        QtMessageBoxService service;
+        bool typed = false;
+        QTimer::singleShot(0, [&service, &typed, key = c.key] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                typed = true;
+                QTest::keyClick(box, key);
+            } else {
+                service.CloseOpenBoxes();  // no box to type into: never wait for one
+            }
+        });
+        EXPECT_EQ(service.Ask({nullptr, "The game in progress will be finished.", "New game",
+                               c.style, QRect()}),
+                  c.answer);
+        EXPECT_TRUE(typed);
     }
 }
 

@@ -98,6 +98,35 @@ TEST_F(HelpWindowTest, OpensAtTheAnchorAskedForInTheInterfaceLanguage) {
     }
 }
 
+// The contents as the help window shows them: each entry a line of its own, its title apart from
+// what the section holds.
+TEST_F(HelpWindowTest, EachEntryOfTheContentsStandsApart) {
+    for (const char* language : {"english", "russian"}) {
+        Start(language);
+        HelpLauncher(HelpAnchor::MainContents);
+        int entries = 0;
+        for (QTextBlock block = Browser().document()->begin(); block.isValid();
+             block = block.next()) {
+            if (!block.textList() || block.begin().atEnd()) continue;
+            const QString href = block.begin().fragment().charFormat().anchorHref();
+            if (!href.startsWith('#')) continue;
+            QString title;
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().anchorHref() != href) break;
+                title += it.fragment().text();
+            }
+            // The list beside the page names the sections alone.
+            const QString rest = block.text().mid(title.size());
+            if (rest.isEmpty()) continue;
+            ++entries;
+            EXPECT_TRUE(rest.startsWith(QString::fromUtf8(" — "))) << block.text().toStdString();
+        }
+        EXPECT_GE(entries, 15) << language;
+        ui.reset();
+        Settings::DestroyInstance();
+    }
+}
+
 TEST_F(HelpWindowTest, ALinkInsideTheHelpMovesToItsSection) {
     Start("english");
     HelpLauncher(HelpAnchor::MainContents);

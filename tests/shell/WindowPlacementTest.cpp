@@ -44,7 +44,7 @@ TEST(WindowPlacement, ASizeFromAnotherScreenIsFittedIntoThisOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir folder;
+        TestSupport::TempDir folder;
         folder.Write(
             "window.ini",
             "Geometry=" + SavedGeometry(c.saved, c.screenWidth).toBase64().toStdString() + "\n");
@@ -60,7 +60,7 @@ TEST(WindowPlacement, ASizeFromAnotherScreenIsFittedIntoThisOne) {
 TEST(WindowPlacement, AForeignGeometryLeavesTheDefaultSize) {
     QByteArray foreign = SavedGeometry(QRect(0, 0, 600, 500), 5000);
     foreign[0] = 0x7F;
-    TempDir folder;
+    TestSupport::TempDir folder;
     folder.Write("window.ini", "Geometry=" + foreign.toBase64().toStdString() + "\n");
     QWidget frame;
     frame.resize(480, 640);
