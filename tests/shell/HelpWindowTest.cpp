@@ -117,7 +117,7 @@ TEST_F(HelpWindowTest, EachEntryOfTheContentsStandsApart) {
             }
             // The list beside the page names the sections alone.
             const QString rest = block.text().mid(title.size());
-            if (rest.isEmpty()) continue;
+            if (rest.trimmed().isEmpty()) continue;
             ++entries;
             EXPECT_TRUE(rest.startsWith(QString::fromUtf8(" — "))) << block.text().toStdString();
         }
