@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -25,6 +26,29 @@ WindowHandle RootHandle() {
     return application && application->Root() ? application->Root()->GetHandle() : nullptr;
 }
 
+// The rich-text browser draws no SVG: a picture drawn inline in the help file would come out as
+// a line of its labels, and the numbered marks that explain it would double the list's numbers.
+// A desktop browser shows both; here they are left out.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource) return resource;
+        QString html = resource.typeId() == QMetaType::QByteArray
+                           ? QString::fromUtf8(resource.toByteArray())
+                           : resource.toString();
+        static const QRegularExpression picture(QStringLiteral("<svg\\b.*?</svg>"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression mark(QStringLiteral("<span class=\"num\">[^<]*</span>"));
+        html.remove(picture);
+        html.remove(mark);
+        return html;
+    }
+};
+
 }  // namespace
 
 HelpWindow::HelpWindow(Window* parent) : FullScreenWindow(parent, "TessarixHelp", "Help") {
@@ -41,7 +65,7 @@ HelpWindow* HelpWindow::Current() {
 
 void HelpWindow::Create() {
     CreateOnFrame();
-    browser_ = new QTextBrowser(GetHandle());
+    browser_ = new HelpBrowser(GetHandle());
     browser_->setObjectName("HelpBrowser");
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(true);

@@ -93,6 +93,8 @@ TEST_F(HelpWindowTest, OpensAtTheAnchorAskedForInTheInterfaceLanguage) {
         QTest::keyClick(ui->Main().GetHandle(), Qt::Key_F1);
         ASSERT_TRUE(ui->Help().IsOpen());
         EXPECT_LE(std::abs(TopBlock() - AnchorBlock("screen")), 1) << language;
+        // The section's picture, which the browser cannot draw, leaves no line of its labels.
+        EXPECT_FALSE(Browser().toPlainText().contains(" : 21")) << language;
         ui.reset();
         Settings::DestroyInstance();
     }

@@ -85,7 +85,7 @@ void Shoot(const QString& out, const TestSupport::TempDir& install) {
                 const auto box = GuiPrimitives::QtMessageBoxService::MakeBox(
                     {&ui->Frame(),
                      language == "english" ? QString("Anna's turn") : QString("Анна сейчас ходит"),
-                     "Vellora", GuiPrimitives::BoxOk});
+                     "Vellora", GuiPrimitives::BoxOk, QRect()});
                 box->show();
                 TestSupport::SaveScreenshot(*box, name + "-turnbox.png");
                 box->close();
