@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <atomic>
 #include <cstdlib>
@@ -100,29 +99,22 @@ TEST(QtMessageBoxes, EscapeAnswersCancelAndEnterOk) {
     const struct {
         unsigned style;
         Qt::Key key;
-        int answer;
+        QMessageBox::StandardButton answer;
     } cases[] = {
-        {BoxOkCancel | BoxIconWarning, Qt::Key_Escape, AnswerCancel},
-        {BoxOkCancel | BoxIconWarning, Qt::Key_Return, AnswerOk},
-        {BoxOk, Qt::Key_Escape, AnswerOk},
-        {BoxOk, Qt::Key_Return, AnswerOk},
+        {BoxOkCancel | BoxIconWarning, Qt::Key_Escape, QMessageBox::Cancel},
+        {BoxOkCancel | BoxIconWarning, Qt::Key_Return, QMessageBox::Ok},
+        {BoxOk, Qt::Key_Escape, QMessageBox::Ok},
+        {BoxOk, Qt::Key_Return, QMessageBox::Ok},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.style << " " << c.key);
-        QtMessageBoxService service;
-        bool typed = false;
-        QTimer::singleShot(0, [&service, &typed, key = c.key] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                typed = true;
-                QTest::keyClick(box, key);
-            } else {
-                service.CloseOpenBoxes();  // no box to type into: never wait for one
-            }
-        });
-        EXPECT_EQ(service.Ask({nullptr, "The game in progress will be finished.", "New game",
-                               c.style, QRect()}),
-                  c.answer);
-        EXPECT_TRUE(typed);
+        const std::unique_ptr<QMessageBox> box = QtMessageBoxService::MakeBox(
+            {nullptr, "The game in progress will be finished.", "New game", c.style, QRect()});
+        box->show();
+        QTest::keyClick(box.get(), c.key);
+        ASSERT_NE(box->clickedButton(), nullptr);
+        EXPECT_EQ(box->standardButton(box->clickedButton()), c.answer);
+        box->close();
     }
 }
 
