@@ -45,7 +45,7 @@ void AboutWindow::Paint(QPainter& painter, const QRect&) {
 }
 
 void AboutWindow::HandleMessage(int code, WParam wParam, LParam) {
-    if (code == Message::Command && LowWord(wParam) == IdOk) {
+    if (code == Message::Command && ClosesWindow(wParam)) {
         Close();
     } else if (code == Message::Help) {
         HelpLauncher(HelpAnchor::MainContents);

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "dialogs/BoxPlacement.h"
 #include "game/base/Cp1251.h"
 #include "gui/Application.h"
+#include "gui/BoxPlacement.h"
 #include "gui/DeviceFrame.h"
 #include "gui/HelpLauncher.h"
 #include "gui/WideText.h"

@@ -271,7 +271,7 @@ void DictionaryEditor::Paint(QPainter& painter, const QRect&) {
 void DictionaryEditor::HandleMessage(int code, WParam wParam, LParam) {
     switch (code) {
         case Message::Command:
-            if (LowWord(wParam) == IdOk && IsOpen()) Finish();
+            if (ClosesWindow(wParam) && IsOpen()) Finish();
             break;
         case kLanguage:
             if (Notify::HighWord(wParam) == Notify::SelectionDone) ShowWords();

@@ -25,6 +25,7 @@
 #include "gui/WideText.h"
 #include "gui/WindowWidget.h"
 #include "resources/PictureNumbers.h"
+#include "settings/TableNames.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
 
@@ -35,8 +36,6 @@ using namespace GuiPrimitives;
 namespace {
 
 constexpr int kPicture = Pictures::kSheetBackground;
-// The sheet's caption, a fixed English text like the handheld's.
-constexpr const char* kCaption = "Options";
 constexpr int kPageTitles[SettingsDlg::kPageCount] = {Text::PlayersPage, Text::ChipsPage,
                                                       Text::DictionaryLabel, Text::OtherPage};
 // The page templates are 142 dialog units wide, as wide as the screen.
@@ -151,7 +150,8 @@ void SettingsDlg::Open() {
     shownPage_ = -1;
     BuildSheet();
     FullScreenWindow::Open(true);
-    if (DeviceFrame* frame = DeviceFrame::Current()) frame->Title()->SetTitle(kCaption);
+    if (DeviceFrame* frame = DeviceFrame::Current())
+        frame->Title()->SetTitle(TextOf(Text::SheetCaption));
     PageChanged(0);
 }
 
@@ -315,7 +315,7 @@ void SettingsDlg::InitOther() {
     int selected = -1;
     for (std::size_t i = 0; i < tableFiles_.size(); ++i) {
         const std::string& file = tableFiles_[i];
-        table_->addItem(Wide(file.size() > 4 ? file.substr(0, file.size() - 4) : file));
+        table_->addItem(Wide(TableDisplayName(file, TextTable::Instance())));
         if (selected < 0 && file == copy_.table) selected = static_cast<int>(i);
     }
     if (selected < 0) {
@@ -393,8 +393,9 @@ void SettingsDlg::PaintPage(int page, QPainter& painter) {
 void SettingsDlg::HandleMessage(int code, WParam wParam, LParam) {
     switch (code) {
         case Message::Command:
-            // The title strip's OK: the sheet closes as with Play.
+            // The title strip's OK: the sheet closes as with Play; Escape is Cancel.
             if (LowWord(wParam) == IdOk && IsOpen()) Finish();
+            if (LowWord(wParam) == IdCancel) Cancel();
             break;
         case kPlayButton:
             Finish();

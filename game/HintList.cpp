@@ -1,6 +1,8 @@
 #include "game/HintList.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "ai/ExpertSearch.h"
 #include "ai/LeaveValues.h"
@@ -60,6 +62,37 @@ HintRow MoveRow(const ExpertOption& option, const HintPosition& position,
         if (word != main) row.others.push_back(std::move(word->text));
     }
     return row;
+}
+
+// Rows best first, with at most kPlacesOfOneWord placements of one word while other words are
+// there (the same word at the next square is no news to the player); the placements left out
+// come back, best first, only when nothing else fills the list.
+constexpr int kPlacesOfOneWord = 3;
+
+std::vector<HintRow> Varied(std::vector<HintRow> ranked, int count) {
+    std::set<std::string> words;
+    for (const HintRow& row : ranked) {
+        if (!row.exchange) words.insert(row.word);
+    }
+    const bool capped = words.size() > 1;
+    std::vector<bool> taken(ranked.size(), false);
+    std::map<std::string, int> places;
+    int chosen = 0;
+    for (std::size_t i = 0; i < ranked.size() && chosen < count; ++i) {
+        if (capped && !ranked[i].exchange && ++places[ranked[i].word] > kPlacesOfOneWord) continue;
+        taken[i] = true;
+        ++chosen;
+    }
+    for (std::size_t i = 0; i < ranked.size() && chosen < count; ++i) {
+        if (taken[i]) continue;
+        taken[i] = true;
+        ++chosen;
+    }
+    std::vector<HintRow> rows;
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+        if (taken[i]) rows.push_back(std::move(ranked[i]));
+    }
+    return rows;
 }
 
 HintRow ExchangeRow(const ExpertOption& option, const HintPosition& position,
@@ -124,20 +157,21 @@ std::vector<HintRow> RankHints(const HintPosition& position, int count,
     settings.stop = stop;
     ExpertSearch search(position.board, index, settings);
     const LetterCounts rack = CountLetters(position.rack, letters);
-    // A pass may take a place among the best; ask for one more so that `count` others remain.
-    const std::vector<ExpertOption> ranked = search.Rank(rack, position.firstMove, count + 1);
+    // More than `count`, so that other words can stand in for further placements of one word
+    // (and a pass among them leaves enough).
+    const int wanted = count * kPlacesOfOneWord + 1;
+    const std::vector<ExpertOption> ranked = search.Rank(rack, position.firstMove, wanted);
     if (stop != nullptr && stop->load()) return {};
 
     std::vector<HintRow> rows;
     for (const ExpertOption& option : ranked) {
-        if (static_cast<int>(rows.size()) == count) break;
         if (option.kind == ExpertOption::Kind::Move) {
             rows.push_back(MoveRow(option, position, rack));
         } else if (option.kind == ExpertOption::Kind::Exchange) {
             rows.push_back(ExchangeRow(option, position, rack));
         }
     }
-    return rows;
+    return Varied(std::move(rows), count);
 }
 
 }  // namespace Tessarix

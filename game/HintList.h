@@ -56,7 +56,8 @@ struct HintRow {
     std::vector<TilePlacement> tiles;
 };
 
-// Up to `count` rows, best first; empty when stopped or when nothing but a pass is possible.
+// Up to `count` rows, best first, with at most three placements of one word unless nothing else
+// is left; empty when stopped or when nothing but a pass is possible.
 // Reads the word index cached beside the dictionary, and the leave values beside it.
 std::vector<HintRow> RankHints(const HintPosition& position, int count,
                                const std::atomic<bool>* stop = nullptr);

@@ -162,7 +162,7 @@ std::intptr_t Application::Dispatch(WindowHandle handle, int message, WParam wPa
             return 0;
         case Message::Command: {
             const int id = LowWord(wParam);
-            if (id == IdOk) {
+            if (id == IdOk || id == IdCancel) {
                 if (Window* window = FindWindow(handle)) {
                     window->HandleMessage(Message::Command, wParam, lParam);
                 }

@@ -166,14 +166,20 @@ void DeviceFrame::keyPressEvent(QKeyEvent* event) {
         RequestHelp();
         return;
     }
-    // A full-screen window's only way out is the title strip's OK: Enter and Escape press it
-    // when no field of the window took them.
-    const bool closingKey = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
-                            event->key() == Qt::Key_Enter;
-    if (closingKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && doneOwner_ &&
-        !title_->OkButton()->isHidden()) {
-        title_->OkButton()->click();
-        return;
+    // Keys no field of a full-screen window took: Enter presses the title strip's OK, Escape
+    // asks the window to go back (IdCancel), which is never its OK: the settings sheet's OK is
+    // Play, which ends a game in progress.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && doneOwner_ && !title_->OkButton()->isHidden()) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            title_->OkButton()->click();
+            return;
+        }
+        if (event->key() == Qt::Key_Escape) {
+            if (Application* application = Application::Current())
+                application->Send(doneOwner_, Message::Command, IdCancel, 0);
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

@@ -52,8 +52,9 @@ public:
     void HideMenuBar(QWidget* bar);
     QWidget* VisibleMenuBar() const;  // for the tests
 
-    // The title strip's OK button for a full-screen window: a click sends the command IdOk to
-    // `owner`'s handle. Hiding it for another owner changes nothing.
+    // The title strip's OK button for a full-screen window: a click (or Enter that no field
+    // took) sends the command IdOk to `owner`'s handle, Escape the command IdCancel. Hiding it
+    // for another owner changes nothing.
     void ShowDoneButton(WindowHandle owner);
     void HideDoneButton(WindowHandle owner);
     WindowHandle DoneButtonOwner() const { return doneOwner_; }  // for the tests

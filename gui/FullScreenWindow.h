@@ -7,7 +7,9 @@
 //   main.AddChild(&about);
 //   ...
 //   about.Open();                   // main window disabled, title-strip OK shown, on top
-//   // the OK button arrives as HandleMessage(Message::Command, IdOk, 0)
+//   // the OK button (and Enter) arrives as HandleMessage(Message::Command, IdOk, 0), Escape
+//   // as IdCancel: the window's way back (ClosesWindow() takes both for a window that has
+//   // nothing to cancel)
 //   about.Close();                  // main window enabled again, hidden, OK removed
 //
 // Show() hides it (the main window's Show() calls it for every child); it answers HitTest() and

@@ -18,6 +18,11 @@ constexpr const char* MainContents = "Main_Contents";
 constexpr const char* OptionDescription = "detailed_option_description";
 constexpr const char* EditDictionary = "edit_dictionary";
 constexpr const char* JokerDescription = "joker_description";
+// Beyond the handheld's: the game screen, the scoresheet, the hint list and the review.
+constexpr const char* GameScreen = "screen";
+constexpr const char* Scoresheet = "scoresheet";
+constexpr const char* Hint = "hint";
+constexpr const char* Review = "review";
 }  // namespace HelpAnchor
 
 void HelpLauncher(const std::string& anchor);

@@ -1,8 +1,10 @@
 #include "gui/HelpWindow.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFileInfo>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -24,6 +26,29 @@ WindowHandle RootHandle() {
     return application && application->Root() ? application->Root()->GetHandle() : nullptr;
 }
 
+// The rich-text browser draws no SVG: a picture drawn inline in the help file would come out as
+// a line of its labels, and the numbered marks that explain it would double the list's numbers.
+// A desktop browser shows both; here they are left out.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource) return resource;
+        QString html = resource.typeId() == QMetaType::QByteArray
+                           ? QString::fromUtf8(resource.toByteArray())
+                           : resource.toString();
+        static const QRegularExpression picture(QStringLiteral("<svg\\b.*?</svg>"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression mark(QStringLiteral("<span class=\"num\">[^<]*</span>"));
+        html.remove(picture);
+        html.remove(mark);
+        return html;
+    }
+};
+
 }  // namespace
 
 HelpWindow::HelpWindow(Window* parent) : FullScreenWindow(parent, "TessarixHelp", "Help") {
@@ -40,7 +65,7 @@ HelpWindow* HelpWindow::Current() {
 
 void HelpWindow::Create() {
     CreateOnFrame();
-    browser_ = new QTextBrowser(GetHandle());
+    browser_ = new HelpBrowser(GetHandle());
     browser_->setObjectName("HelpBrowser");
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(true);
@@ -55,6 +80,7 @@ bool HelpWindow::ShowPage(const QUrl& url) {
         DeviceFrame* frame = DeviceFrame::Current();
         previousOwner_ = frame ? frame->DoneButtonOwner() : nullptr;
         previousTitle_ = frame ? frame->Title()->Title() : QString();
+        previousFocus_ = QApplication::focusWidget();
         const WindowHandle root = RootHandle();
         rootWasEnabled_ = !root || root->isEnabled();
     }
@@ -92,11 +118,19 @@ void HelpWindow::CloseHelp() {
         if (previousOwner_) frame->ShowDoneButton(previousOwner_);
     }
     if (const WindowHandle root = RootHandle()) root->setEnabled(rootWasEnabled_);
+    // Keys go back where they were; otherwise to the window beneath, never nowhere, so that
+    // its Escape still means its own "go back".
+    if (previousFocus_ && previousFocus_->isVisible() && previousFocus_->isEnabled()) {
+        previousFocus_->setFocus(Qt::OtherFocusReason);
+    } else if (previousOwner_) {
+        previousOwner_->setFocus(Qt::OtherFocusReason);
+    }
     previousOwner_.clear();
+    previousFocus_.clear();
 }
 
 void HelpWindow::HandleMessage(int code, WParam wParam, LParam) {
-    if (code == Message::Command && wParam == IdOk) CloseHelp();
+    if (code == Message::Command && ClosesWindow(wParam)) CloseHelp();
 }
 
 void HelpWindow::Relayout() {

@@ -43,8 +43,9 @@ public:
 private:
     QPointer<QTextBrowser> browser_;
     // What help opened over: a full-screen window keeps its OK button and the main window
-    // its state.
+    // its state, and the field that had the keys has them again.
     QPointer<QWidget> previousOwner_;
+    QPointer<QWidget> previousFocus_;
     bool rootWasEnabled_ = true;
     QString previousTitle_;
 };

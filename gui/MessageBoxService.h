@@ -3,6 +3,7 @@
 // shows them. The program shows boxes only through MessageBoxes (MessageBoxes.h); the service
 // behind it is Qt's QMessageBox, and tests put in one that answers by itself.
 
+#include <QRect>
 #include <QString>
 
 #include "gui/Messages.h"
@@ -31,6 +32,9 @@ struct MessageBoxRequest {
     QString text;
     QString caption;
     unsigned style = BoxOk;
+    // In global coordinates: what the box talks about (the tiles of a move it refuses), left
+    // uncovered when the owner's window has room for that; empty: the box goes over the middle.
+    QRect keepClear;
 };
 
 class MessageBoxService {

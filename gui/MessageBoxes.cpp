@@ -22,7 +22,7 @@ namespace {
 class PendingBox {
 public:
     PendingBox(WindowHandle owner, const QString& text, const QString& caption, unsigned style)
-        : owner_(owner), request_{nullptr, text, caption, style} {}
+        : owner_(owner), request_{nullptr, text, caption, style, QRect()} {}
 
     void Answer(int answer) {
         {
@@ -103,8 +103,8 @@ bool OnUserInterfaceThread() {
 }  // namespace
 
 int MessageBoxes::Show(WindowHandle owner, const QString& text, const QString& caption,
-                       unsigned style) {
-    return Service().Ask(MessageBoxRequest{owner, text, caption, style});
+                       unsigned style, const QRect& keepClear) {
+    return Service().Ask(MessageBoxRequest{owner, text, caption, style, keepClear});
 }
 
 int MessageBoxes::ShowAndWait(WindowHandle owner, const QString& text, const QString& caption,

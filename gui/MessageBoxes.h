@@ -19,8 +19,8 @@ namespace GuiPrimitives {
 
 class MessageBoxes {
 public:
-    static int Show(WindowHandle owner, const QString& text, const QString& caption,
-                    unsigned style);
+    static int Show(WindowHandle owner, const QString& text, const QString& caption, unsigned style,
+                    const QRect& keepClear = QRect());
     static int ShowAndWait(WindowHandle owner, const QString& text, const QString& caption,
                            unsigned style);
     // User-interface thread.

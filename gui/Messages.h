@@ -43,14 +43,21 @@ constexpr int ReviewDone = User + 6;      // a review is worked out
 // wParam of SettingChange when the screen changed size or orientation.
 constexpr WParam ScreenChanged = 0x3002;
 
-// Command identifiers the layer itself knows: the title strip's OK button and the two
-// language items that every opening menu checks.
+// Command identifiers the layer itself knows: the title strip's OK button, Escape on a
+// full-screen window (the window's "go back"), and the two language items that every opening
+// menu checks.
 constexpr int IdOk = 1;
+constexpr int IdCancel = 2;
 constexpr int EnglishItem = 32807;
 constexpr int RussianItem = 32808;
 
 constexpr int LowWord(WParam value) {
     return static_cast<int>(value & 0xFFFF);
+}
+
+// A command that closes a full-screen window that has nothing to cancel: its OK or Escape.
+constexpr bool ClosesWindow(WParam value) {
+    return LowWord(value) == IdOk || LowWord(value) == IdCancel;
 }
 
 inline WParam HandleParam(WindowHandle handle) {

@@ -4,10 +4,13 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QWidget>
 
 #include <algorithm>
+
+#include "gui/BoxPlacement.h"
 
 namespace GuiPrimitives {
 namespace {
@@ -63,12 +66,36 @@ int WidthForCaption(const QString& caption) {
     return metrics.horizontalAdvance(caption) + 8 * metrics.height();
 }
 
+// A box that, once it has its final size (as it is shown), moves off the area to keep clear if
+// the middle of its window covers it.
+class PlacedBox : public QMessageBox {
+public:
+    PlacedBox(const MessageBoxRequest& request, QWidget* window)
+        : QMessageBox(IconOf(request.style), request.caption, request.text,
+                      ButtonsOf(request.style), window),
+          window_(window),
+          keepClear_(request.keepClear) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (!window_ || keepClear_.isEmpty()) return;
+        const QRect bounds = window_->geometry();
+        QRect preferred(QPoint(), frameGeometry().size());
+        preferred.moveCenter(bounds.center());
+        move(PlaceClear(preferred, bounds, keepClear_).topLeft());
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QRect keepClear_;
+};
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> QtMessageBoxService::MakeBox(const MessageBoxRequest& request) {
     QWidget* parent = request.owner ? request.owner->window() : nullptr;
-    auto box = std::make_unique<QMessageBox>(IconOf(request.style), request.caption, request.text,
-                                             ButtonsOf(request.style), parent);
+    std::unique_ptr<QMessageBox> box = std::make_unique<PlacedBox>(request, parent);
     box->setWindowModality(Qt::ApplicationModal);
     // The box sizes itself to its layout's minimum, which this strut widens.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {

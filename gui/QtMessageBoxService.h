@@ -17,7 +17,8 @@ namespace GuiPrimitives {
 class QtMessageBoxService : public MessageBoxService {
 public:
     // The box Ask shows, not shown yet: at least as wide as its caption needs in a desktop's
-    // title bar, beside the bar's icon and buttons.
+    // title bar, beside the bar's icon and buttons; over the middle of the owner's window, or
+    // where it leaves the request's keepClear uncovered.
     static std::unique_ptr<QMessageBox> MakeBox(const MessageBoxRequest& request);
 
     int Ask(const MessageBoxRequest& request) override;

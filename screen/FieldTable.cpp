@@ -289,7 +289,14 @@ void FieldTable::OpenJokerBox() {
 
 QRect FieldTable::TurnArea(int row, int column) const {
     const int cell = CellSize();
-    QRect area(column * cell, row * cell, cell, cell);
+    const QRect square(column * cell, row * cell, cell, cell);
+    if (!GetHandle()) return QRect();
+    return TurnTilesArea() | QRect(GetHandle()->mapToGlobal(square.topLeft()), square.size());
+}
+
+QRect FieldTable::TurnTilesArea() const {
+    const int cell = CellSize();
+    QRect area;
     const BoardGrid grid = parts_.gameBoard->Snapshot();
     for (unsigned r = 0; r < grid.Rows(); ++r) {
         for (unsigned c = 0; c < grid.Columns(); ++c) {
@@ -299,7 +306,7 @@ QRect FieldTable::TurnArea(int row, int column) const {
             }
         }
     }
-    if (!GetHandle()) return QRect();
+    if (!GetHandle() || area.isEmpty()) return QRect();
     return QRect(GetHandle()->mapToGlobal(area.topLeft()), area.size());
 }
 

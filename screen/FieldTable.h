@@ -53,6 +53,8 @@ public:
     void CancelDrag();
     // The keyboard's cursor is drawn from now on, while the view takes input.
     void ShowCursor();
+    // The squares of this turn's tiles in global coordinates; empty when there are none.
+    QRect TurnTilesArea() const;
 
     // The joker letter box's answers for the square it was opened for.
     void JokerChosen(char16_t letter);

@@ -204,10 +204,10 @@ void HintWindow::HandleMessage(int code, WParam wParam, LParam) {
             rows.swap(doneRows_);
         }
         ShowRows(ticket, std::move(rows));
-    } else if (code == Message::Command && LowWord(wParam) == IdOk) {
+    } else if (code == Message::Command && ClosesWindow(wParam)) {
         CloseHints();
     } else if (code == Message::Help) {
-        HelpLauncher(HelpAnchor::MainContents);
+        HelpLauncher(HelpAnchor::Hint);
     }
 }
 

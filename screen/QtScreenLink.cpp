@@ -213,8 +213,10 @@ ScreenLink::Answer QtScreenLink::ShowMessageBox(const std::string& text, const s
                                                 Buttons buttons) {
     const bool okOnly = buttons == Buttons::Ok;
     const std::optional<int> answer = Ask([this, text, caption, okOnly] {
+        // The box leaves the tiles it talks about in sight.
         return MessageBoxes::Show(main_.GetHandle(), Wide(text), Wide(caption),
-                                  okOnly ? BoxOk : BoxOkCancel | BoxIconQuestion);
+                                  okOnly ? BoxOk : BoxOkCancel | BoxIconQuestion,
+                                  screen_.BoardView().TurnTilesArea());
     });
     if (!answer) return okOnly ? Answer::Ok : Answer::Cancel;
     return *answer == AnswerOk ? Answer::Ok : Answer::Cancel;

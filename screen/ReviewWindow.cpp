@@ -13,6 +13,7 @@
 #include "gui/HelpLauncher.h"
 #include "gui/WideText.h"
 #include "screen/SquareName.h"
+#include "settings/SeatNames.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
 
@@ -202,7 +203,9 @@ void ReviewWindow::Fill() {
             ++line;
             html += QString("<tr bgcolor=\"%1\">").arg(line % 2 ? "#ffffff" : "#eef4ea") +
                     Cell(QString::number(row.turn), "right");
-            if (twoHumans) html += Cell(Escaped(s.seats[row.seat - 1].name));
+            if (twoHumans)
+                html +=
+                    Cell(Escaped(ShownSeatName(s.seats[row.seat - 1].name, TextTable::Instance())));
             const QString missed = row.missed > 0 ? "<b><font color=\"#b03a1a\">" +
                                                         QString::number(row.missed) + "</font></b>"
                                                   : QString("0");
@@ -215,7 +218,7 @@ void ReviewWindow::Fill() {
             const ReviewSummary& summary = review_->seats[seat];
             if (summary.turns == 0) continue;
             const int share = (summary.bestPlayed * 100 + summary.turns / 2) / summary.turns;
-            html += "<p><b>" + Escaped(s.seats[seat].name) +
+            html += "<p><b>" + Escaped(ShownSeatName(s.seats[seat].name, TextTable::Instance())) +
                     "</b>: " + TextOf(Text::ReviewPointsMissed).arg(summary.missed) + "; " +
                     TextOf(Text::ReviewBestPlayed)
                         .arg(summary.bestPlayed)
@@ -235,12 +238,12 @@ void ReviewWindow::Paint(QPainter& painter, const QRect&) {
 void ReviewWindow::HandleMessage(int code, WParam wParam, LParam) {
     if (code == Message::ReviewDone) {
         Collect();
-    } else if (code == Message::Command && LowWord(wParam) == IdOk) {
+    } else if (code == Message::Command && ClosesWindow(wParam)) {
         StopWork();
         Close();
         if (const std::function<void()> after = std::exchange(afterClose_, {})) after();
     } else if (code == Message::Help) {
-        HelpLauncher(HelpAnchor::MainContents);
+        HelpLauncher(HelpAnchor::Review);
     }
 }
 

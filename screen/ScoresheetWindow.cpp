@@ -11,6 +11,7 @@
 #include "game/HintCounts.h"
 #include "gui/HelpLauncher.h"
 #include "gui/WideText.h"
+#include "settings/SeatNames.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
 
@@ -97,8 +98,9 @@ void ScoresheetWindow::Fill() {
     html +=
         "<tr><th align=\"right\">#</th><th align=\"left\"></th><th align=\"left\"></th>"
         "<th align=\"right\">+</th><th align=\"right\">" +
-        Escaped(s.seats[0].name) + "</th><th align=\"right\">" + Escaped(s.seats[1].name) +
-        "</th></tr>";
+        Escaped(ShownSeatName(s.seats[0].name, TextTable::Instance())) +
+        "</th><th align=\"right\">" +
+        Escaped(ShownSeatName(s.seats[1].name, TextTable::Instance())) + "</th></tr>";
     int number = 0;
     auto mark = record_.takeBacks.begin();
     // The take-backs made after the turns shown so far.
@@ -106,7 +108,9 @@ void ScoresheetWindow::Fill() {
         for (; mark != record_.takeBacks.end() && mark->turn <= number; ++mark) {
             const int seat = mark->seat == 2 ? 2 : 1;
             html += "<tr><td></td><td colspan=\"5\"><i>" +
-                    TakeBackMark(s.seats[seat - 1].name, mark->undone) + "</i></td></tr>";
+                    TakeBackMark(ShownSeatName(s.seats[seat - 1].name, TextTable::Instance()),
+                                 mark->undone) +
+                    "</i></td></tr>";
         }
     };
     for (const RecordTurn& turn : record_.turns) {
@@ -129,8 +133,8 @@ void ScoresheetWindow::Fill() {
         ++number;
         html += QString("<tr bgcolor=\"%1\">").arg(number % 2 ? "#ffffff" : "#eef4ea") +
                 Cell(QString::number(number), "right") +
-                Cell(Escaped(s.seats[turn.seat - 1].name)) + Cell(what) +
-                Cell(QString::number(turn.score), "right") +
+                Cell(Escaped(ShownSeatName(s.seats[turn.seat - 1].name, TextTable::Instance()))) +
+                Cell(what) + Cell(QString::number(turn.score), "right") +
                 Cell(QString::number(turn.totals[0]), "right") +
                 Cell(QString::number(turn.totals[1]), "right") + "</tr>";
     }
@@ -156,11 +160,11 @@ void ScoresheetWindow::Paint(QPainter& painter, const QRect&) {
 }
 
 void ScoresheetWindow::HandleMessage(int code, WParam wParam, LParam) {
-    if (code == Message::Command && LowWord(wParam) == IdOk) {
+    if (code == Message::Command && ClosesWindow(wParam)) {
         Close();
         if (const std::function<void()> after = std::exchange(afterClose_, {})) after();
     } else if (code == Message::Help) {
-        HelpLauncher(HelpAnchor::MainContents);
+        HelpLauncher(HelpAnchor::Scoresheet);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "gui/ScreenMetrics.h"
 #include "gui/WideText.h"
 #include "resources/PictureNumbers.h"
+#include "settings/SeatNames.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
 
@@ -52,9 +53,17 @@ void StaBar::Create(QWidget* mainHandle) {
 }
 
 void StaBar::SetCaptions(const std::string& left, const std::string& right) {
-    left_ = Wide(left);
-    right_ = Wide(right);
+    left_ = left;
+    right_ = right;
     Invalidate();
+}
+
+QString StaBar::LeftCaption() const {
+    return Wide(ShownCaption(left_, TextTable::Instance()));
+}
+
+QString StaBar::RightCaption() const {
+    return Wide(ShownCaption(right_, TextTable::Instance()));
 }
 
 void StaBar::ToggleTurn() {
@@ -110,13 +119,13 @@ void StaBar::Paint(QPainter& painter, const QRect&) {
                       width - (width / 2 + markerWidth + margin) - margin, height);
     const QFontMetrics metrics(font);
     painter.drawText(left, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     Fitted(left_, metrics, left.width()));
+                     Fitted(LeftCaption(), metrics, left.width()));
     if (gameShown_) {
         markers_.DrawTransparent(turn_ ? 1 : 0, painter, width / 2,
                                  std::max(0, (height - markerHeight) / 2));
     }
     painter.drawText(right, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                     Fitted(right_, metrics, right.width()));
+                     Fitted(RightCaption(), metrics, right.width()));
 }
 
 void StaBar::SetBagCount(int count) {

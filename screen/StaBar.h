@@ -39,9 +39,9 @@ public:
     // The text beside the arrow: the preview's, else the bag's; empty when none is shown.
     QString NoteText() const;
 
-    // What the bar shows, for the tests.
-    const QString& LeftCaption() const { return left_; }
-    const QString& RightCaption() const { return right_; }
+    // What the bar shows: a computer's default name in the interface language.
+    QString LeftCaption() const;
+    QString RightCaption() const;
     bool GameShown() const { return gameShown_; }
     bool TurnFlag() const { return turn_; }
 
@@ -56,8 +56,8 @@ private:
     ScreenParts& parts_;
     GuiPrimitives::ImageStrip background_;
     GuiPrimitives::ImageStrip markers_;
-    QString left_;
-    QString right_;
+    std::string left_;
+    std::string right_;
     bool gameShown_ = false;
     bool turn_ = false;
     int bag_ = -1;

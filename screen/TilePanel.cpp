@@ -101,19 +101,15 @@ int TilePanel::GapAt(const QPoint& point) const {
     const bool across = std::abs(step.x()) >= std::abs(step.y());
     const double sign = (across ? step.x() : step.y()) < 0 ? -1.0 : 1.0;
     const auto along = [across, sign](const QPointF& p) { return sign * (across ? p.x() : p.y()); };
-    const QRect slot = SlotRect(0);
-    const double quarter = (across ? slot.width() : slot.height()) / 4.0;
+    // A slot reaches halfway to its neighbours.
+    const double half = std::abs(across ? step.x() : step.y()) / 2.0;
     const double at = along(QPointF(point));
     const int shown = std::min(Count(), kSlots);
     if (shown == 0) return -1;
     for (int i = 0; i < shown; ++i) {
-        const double centre = along(SlotCentre(i, size));
-        // Over the middle of a tile: not between two.
-        if (std::abs(at - centre) <= quarter) return -1;
-        if (at < centre) return i;
+        if (at <= along(SlotCentre(i, size)) + half) return i;
     }
-    // Past the last tile: at its edge the tile goes after it, further on is the empty part.
-    return at <= along(SlotCentre(shown - 1, size)) + 4 * quarter ? shown : -1;
+    return shown;
 }
 
 void TilePanel::Paint(QPainter& painter, const QRect&) {

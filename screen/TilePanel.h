@@ -46,8 +46,9 @@ public:
     QRect SlotRect(int slot) const;
     // The first slot whose rectangle strictly contains the point (bounds excluded); -1 for none.
     int SlotAt(const QPoint& point) const;
-    // Where a tile released at the point goes among the tiles shown (0 before the first), or -1
-    // over the middle of a tile or the empty part of the strip.
+    // Where a tile released at the point goes among the tiles shown, so that it lands in the
+    // slot under the point (a slot reaches halfway to its neighbours): the tile there and those
+    // after it move on by one; past the last tile, it goes after it. -1 when none is shown.
     int GapAt(const QPoint& point) const;
 
     void Paint(QPainter& painter, const QRect& invalid) override;

@@ -14,6 +14,7 @@
 #include "gui/ScreenMetrics.h"
 #include "gui/WideText.h"
 #include "resources/PictureNumbers.h"
+#include "settings/SeatNames.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
 
@@ -23,7 +24,12 @@ using namespace GuiPrimitives;
 
 namespace {
 constexpr int kPicture = Pictures::kWinnerBoard;
+
+// A name as the screen shows it (a computer's default name in the interface language).
+QString Shown(const std::string& name) {
+    return Wide(ShownSeatName(name, TextTable::Instance()));
 }
+}  // namespace
 
 WinnerBoard::WinnerBoard(Window* mainWindow, GameControl& game)
     : FullScreenWindow(mainWindow, "TessarixWinnerBoard", "Vellora"),
@@ -135,7 +141,7 @@ void WinnerBoard::Paint(QPainter& painter, const QRect&) {
     painter.setFont(font(20));
     painter.drawText(
         QRect(left, top, x(240), y(40)), Qt::AlignCenter | Qt::TextSingleLine,
-        QFontMetrics(painter.font()).elidedText(Wide(results_[Winner]), Qt::ElideRight, x(240)));
+        QFontMetrics(painter.font()).elidedText(Shown(results_[Winner]), Qt::ElideRight, x(240)));
 
     // Names and scores: the first player's column at the left, the second's ending 210 design
     // pixels right of the middle.
@@ -150,10 +156,10 @@ void WinnerBoard::Paint(QPainter& painter, const QRect&) {
         const QFontMetrics metrics(painter.font());
         painter.drawText(QRect(firstColumn.x(), top, firstColumn.width(), y(40)),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         metrics.elidedText(Wide(results_[first]), Qt::ElideRight, half));
+                         metrics.elidedText(Shown(results_[first]), Qt::ElideRight, half));
         painter.drawText(QRect(secondColumn.x(), top, secondColumn.width(), y(40)),
                          Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                         metrics.elidedText(Wide(results_[second]), Qt::ElideRight, half));
+                         metrics.elidedText(Shown(results_[second]), Qt::ElideRight, half));
         top += y(44);
     }
     if (!hintLine_.empty()) {
@@ -169,7 +175,7 @@ void WinnerBoard::Paint(QPainter& painter, const QRect&) {
 void WinnerBoard::HandleMessage(int code, WParam wParam, LParam) {
     if (code == Message::Help) {
         HelpLauncher(HelpAnchor::MainContents);
-    } else if (code == Message::Command && LowWord(wParam) == IdOk) {
+    } else if (code == Message::Command && ClosesWindow(wParam)) {
         Close();
         game_.ResultsClosed();
     }

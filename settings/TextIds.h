@@ -138,5 +138,11 @@ constexpr int FinishedRecordStays = 50352;
 constexpr int RecordNotSetAside = 50353;
 // The expert's tile values beside the dictionary: a file there that cannot be used.
 constexpr int LeavesUnusable = 50354;
+// The settings sheet's caption and the shipped boards' names.
+constexpr int SheetCaption = 50200;
+constexpr int ClassicBoard = 50201;
+constexpr int DiamondBoard = 50202;
+constexpr int GrandBoard = 50203;
+constexpr int TwinBoard = 50204;
 
 }  // namespace Tessarix::Text

@@ -168,6 +168,11 @@ constexpr Row kTexts[] = {
      "файле lastgame.rec: "},
     {50354, "The expert plays without its tile values, which cannot be used: ",
      "Эксперт играет без своих оценок фишек, их нельзя использовать: "},
+    {50200, "Options", "Настройки"},
+    {50201, "Classic", "Классика"},
+    {50202, "Diamond", "Ромб"},
+    {50203, "Grand", "Гигант"},
+    {50204, "Twin", "Близнецы"},
 };
 
 }  // namespace

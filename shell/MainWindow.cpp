@@ -44,6 +44,10 @@ void MainWindow::SetUnclaimedDropHandler(std::function<void()> handler) {
     unclaimedDrop_ = std::move(handler);
 }
 
+void MainWindow::SetHelpTopic(std::function<std::string()> topic) {
+    helpTopic_ = std::move(topic);
+}
+
 int MainWindow::ShowMessage(const QString& text, const QString& caption, unsigned style) {
     return MessageBoxes::ShowAndWait(GetHandle(), text, caption, style);
 }
@@ -80,7 +84,7 @@ void MainWindow::AddChild(Window* child) {
 }
 
 void MainWindow::HandleMessage(int code, WParam, LParam) {
-    if (code == Message::Help) HelpLauncher(HelpAnchor::MainContents);
+    if (code == Message::Help) HelpLauncher(helpTopic_ ? helpTopic_() : HelpAnchor::MainContents);
 }
 
 void MainWindow::Relayout() {

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "gui/ImageStrip.h"
@@ -31,6 +32,8 @@ public:
 
     // What happens to a dragged tile that no child takes (the game screen sets it).
     void SetUnclaimedDropHandler(std::function<void()> handler);
+    // The help topic of F1 here (the game screen sets it); the help's contents without it.
+    void SetHelpTopic(std::function<std::string()> topic);
     const std::vector<GuiPrimitives::Window*>& Children() const { return children_; }
 
     // A message box owned by the main window, from any thread (MessageBoxes::ShowAndWait).
@@ -57,6 +60,7 @@ private:
     GuiPrimitives::ImageStrip background_;
     std::vector<GuiPrimitives::Window*> children_;
     std::function<void()> unclaimedDrop_;
+    std::function<std::string()> helpTopic_;
     QPointer<QWidget> previousCapture_;
 };
 

@@ -120,6 +120,8 @@ void MenuBar::SwitchLanguage(int command) {
     TextTable::Instance().SetLanguage(language);
     Settings::Instance().SetInterfaceLanguage(language);
     if (menuSet_) menuSet_->SwitchLanguage();
+    // The game screen's texts (a computer's default name, the bag's count) in the new language.
+    if (DeviceFrame* frame = DeviceFrame::Current()) frame->update();
 }
 
 }  // namespace Tessarix

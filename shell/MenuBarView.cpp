@@ -125,17 +125,31 @@ void MenuBarView::resizeEvent(QResizeEvent*) {
 void MenuBarView::ApplySizes() {
     const int h = std::max(16, height());
     const int font = std::max(9, h * 36 / 100);
-    const QString buttonStyle =
-        QString(
-            "QToolButton { color: #1b2f55; font-size: %1px; padding: 0 %2px; border: none; }"
-            "QToolButton:hover { background: rgba(47,109,196,40); }"
-            "QToolButton:focus { background: #2f6dc4; color: white; }"
-            "QToolButton:pressed { background: #2f6dc4; color: white; }")
-            .arg(font)
-            .arg(h * 28 / 100);
-    for (QToolButton* button : buttons_) {
-        button->setStyleSheet(buttonStyle);
-        button->setFixedHeight(h);
+    // On a narrow window the buttons' padding, then their type, give way so that no title is
+    // cut; the type stays at 9 pixels at least.
+    int buttonFont = font;
+    int padding = h * 28 / 100;
+    for (;;) {
+        const QString buttonStyle =
+            QString(
+                "QToolButton { color: #1b2f55; font-size: %1px; padding: 0 %2px; border: none; }"
+                "QToolButton:hover { background: rgba(47,109,196,40); }"
+                "QToolButton:focus { background: #2f6dc4; color: white; }"
+                "QToolButton:pressed { background: #2f6dc4; color: white; }")
+                .arg(buttonFont)
+                .arg(padding);
+        int wanted = 0;
+        for (QToolButton* button : buttons_) {
+            button->setStyleSheet(buttonStyle);
+            button->setFixedHeight(h);
+            wanted += button->sizeHint().width();
+        }
+        if (wanted <= width() || (padding <= 2 && buttonFont <= 9)) break;
+        if (padding > 2) {
+            padding = std::max(2, padding / 2);
+        } else {
+            --buttonFont;
+        }
     }
     const QString menuStyle =
         QString(

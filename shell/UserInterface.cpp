@@ -5,7 +5,9 @@
 #include "dialogs/SoftKeyboard.h"
 #include "gui/Application.h"
 #include "gui/BackgroundBuffer.h"
+#include "gui/HelpLauncher.h"
 #include "gui/MessageBoxes.h"
+#include "screen/StaBar.h"
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
 #include "shell/CommandIds.h"
@@ -66,6 +68,10 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     BackgroundBuffer::Instance().Rebuild();
     main_.SetUnclaimedDropHandler([this] {
         if (hooks_.returnUnclaimedTile) hooks_.returnUnclaimedTile();
+    });
+    // Once a game is on the screen, F1 there is about the game screen.
+    main_.SetHelpTopic([this]() -> std::string {
+        return screen_.StatusBar().GameShown() ? HelpAnchor::GameScreen : HelpAnchor::MainContents;
     });
 
     screen_.CreateTopWindows();

@@ -8,7 +8,8 @@
 //   Geometry=<QWidget::saveGeometry(), base64>
 //
 // A missing or damaged file leaves the frame at its default size; Qt's restore keeps a window
-// saved on a screen that is gone on one that is there.
+// saved on a screen that is gone on one that is there, and a size saved on a larger screen is
+// fitted into the screen the frame opens on.
 
 #include <string>
 

@@ -1,5 +1,5 @@
-// The about window's version, and the help that the main window, the winner board and the about
-// window open: the main contents, in the interface language.
+// The about window's version, and the help that the windows open, each at its topic, in the
+// interface language.
 
 #include <QToolButton>
 
@@ -7,6 +7,8 @@
 
 #include "DialogsFixture.h"
 #include "gui/TitleStrip.h"
+#include "screen/ScoresheetWindow.h"
+#include "screen/StaBar.h"
 
 namespace Tessarix {
 namespace {
@@ -17,14 +19,20 @@ TEST_F(AboutWindowTest, TheVersionIs1_0_87) {
     EXPECT_EQ(AboutWindow::VersionText(), "1.0.87");
 }
 
-TEST_F(AboutWindowTest, TheMainWindowTheWinnerBoardAndTheAboutWindowAskForTheMainContents) {
+// Each window opens the help at its own topic: the contents where there is none.
+TEST_F(AboutWindowTest, EachWindowAsksForItsOwnHelpTopic) {
     const struct {
         const char* window;
         std::function<void(UserInterface&)> open;
+        const char* anchor;
     } cases[] = {
-        {"main window", [](UserInterface&) {}},
-        {"winner board", [](UserInterface& ui) { ui.Screen().Winner().ShowResults(); }},
-        {"about window", [](UserInterface& ui) { ui.About().Open(); }},
+        {"main window before a game", [](UserInterface&) {}, "Main_Contents"},
+        {"game screen", [](UserInterface& ui) { ui.Screen().StatusBar().SetGameShown(true); },
+         "screen"},
+        {"winner board", [](UserInterface& ui) { ui.Screen().Winner().ShowResults(); },
+         "Main_Contents"},
+        {"about window", [](UserInterface& ui) { ui.About().Open(); }, "Main_Contents"},
+        {"scoresheet", [](UserInterface& ui) { ui.Scoresheet().OpenSheet(); }, "scoresheet"},
     };
     for (const auto& c : cases) {
         Restart("russian");
@@ -33,7 +41,7 @@ TEST_F(AboutWindowTest, TheMainWindowTheWinnerBoardAndTheAboutWindowAskForTheMai
         QTest::mouseClick(ui->Frame().Title()->HelpButton(), Qt::LeftButton);
         ASSERT_EQ(openedHelp.size(), 1u) << c.window;
         EXPECT_TRUE(openedHelp[0].toLocalFile().endsWith("/tessarixRus.htm")) << c.window;
-        EXPECT_EQ(openedHelp[0].fragment(), "Main_Contents") << c.window;
+        EXPECT_EQ(openedHelp[0].fragment(), c.anchor) << c.window;
     }
 }
 

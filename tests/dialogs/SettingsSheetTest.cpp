@@ -79,7 +79,7 @@ TEST_F(SettingsSheetTest, ThePagesShowTheActiveSettingsInTheInterfaceLanguage) {
                       {"Difficult", "3"},
                       {"UseCustomDictionary", "0"}});
     OpenAndVisitAll();
-    ExpectShown(Sheet(), {0, 1, "1.human", "компьютер2", 2, 2, 0, false, "Twin", 2});
+    ExpectShown(Sheet(), {0, 1, "1.human", "компьютер2", 2, 2, 0, false, "Близнецы", 2});
     EXPECT_EQ(Sheet().Tabs()->tabText(1), "Фишки");
     EXPECT_EQ(Sheet().PlayButton(3)->text(), "Играть");
     EXPECT_EQ(Sheet().CancelButton(2)->text(), "Отмена");
@@ -87,6 +87,41 @@ TEST_F(SettingsSheetTest, ThePagesShowTheActiveSettingsInTheInterfaceLanguage) {
     EXPECT_EQ(Sheet().Table()->count(), 2);
     EXPECT_FALSE(Sheet().SecondName()->isEnabled());
     EXPECT_EQ(ui->Frame().Title()->OkButton()->isVisible(), true);
+}
+
+// The sheet's caption and the shipped boards go by their names in the interface language; a
+// board of the player's own by its file name. Play stores the file name all the same.
+TEST_F(SettingsSheetTest, TheCaptionAndTheBoardNamesAreInTheInterfaceLanguage) {
+    const struct {
+        const char* language;
+        const char* caption;
+        std::vector<const char*> boards;  // in the order of the list, by file name
+    } cases[] = {
+        {"english", "Options", {"Classic", "Diamond", "Grand", "My board", "Twin"}},
+        {"russian", "Настройки", {"Классика", "Ромб", "Гигант", "My board", "Близнецы"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        for (const char* table : {"Diamond.tbl", "Grand.tbl", "Twin.tbl"}) {
+            if (!std::filesystem::exists(install.Path() / table)) CopyTable(table);
+        }
+        install.Write("My board.tbl", install.Read("Classic.tbl"));
+        Start(c.language);
+        OpenAndVisitAll();
+        EXPECT_EQ(ui->Frame().Title()->Title(), QString::fromUtf8(c.caption));
+        QStringList shown;
+        for (int i = 0; i < Sheet().Table()->count(); ++i)
+            shown << Sheet().Table()->itemText(i);
+        QStringList expected;
+        for (const char* board : c.boards)
+            expected << QString::fromUtf8(board);
+        EXPECT_EQ(shown, expected);
+        Sheet().Table()->setCurrentIndex(4);
+        QTest::mouseClick(Sheet().PlayButton(3), Qt::LeftButton);
+        EXPECT_EQ(Pending().table, "Twin.tbl");
+        ui.reset();
+        Settings::DestroyInstance();
+    }
 }
 
 TEST_F(SettingsSheetTest, ConfirmAfterCancelKeepsTheLastConfirmedValues) {

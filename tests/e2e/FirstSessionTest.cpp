@@ -161,7 +161,8 @@ protected:
             ASSERT_TRUE(player.ChooseMenuItem(Command::Russian));
             EXPECT_EQ(ui.Frame().VisibleMenuBar(), ui.Menus().Russian().GetHandle());
             PlayGame(ui, player,
-                     {QString::fromUtf8("Аня"), 1, "russian", "Twin", 2, LetterSet::Russian()});
+                     {QString::fromUtf8("Аня"), 1, "russian", QString::fromUtf8("Близнецы"), 2,
+                      LetterSet::Russian()});
         }
     }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,6 +177,44 @@ TEST(HintExchange, ARackWithoutAMoveIsAdvisedToExchangeAndTheTilesGoToTheExchang
     ASSERT_TRUE(LayHint(turn, rows.front(), letters));
     EXPECT_EQ(Sorted(ToNarrow(turn.ExchangeList())), Sorted(rows.front().word));
     EXPECT_EQ(Sorted(RackLeft(turn)), Sorted(rows.front().kept));
+}
+
+// One word at many squares would fill the list: at most three placements of a word while other
+// words are there, more only when nothing else is left.
+TEST(HintVariety, AWordTakesAtMostThreeRowsUnlessNothingElseIsLeft) {
+    const std::vector<std::string> rows6 = {". . . . . .", ". . . . . .", ". . . . . .",
+                                            ". . . . . .", ". . . . . .", ". . . . . ."};
+    const std::vector<std::string> premiums = {"111111", "111111", "111111",
+                                               "111611", "111111", "111111"};
+    const struct {
+        const char* name;
+        std::vector<std::string> words;
+        int count;
+        std::map<std::string, int> expected;  // rows per word ("" the exchanges)
+    } cases[] = {
+        // CATS lies at six squares and outscores CAT (six too), which outscores AT (four).
+        {"other words take the places",
+         {"CATS", "CAT", "AT"},
+         8,
+         {{"CATS", 3}, {"CAT", 3}, {"AT", 2}}},
+        {"a short list", {"CATS", "CAT", "AT"}, 4, {{"CATS", 3}, {"CAT", 1}}},
+        {"one word alone fills the list", {"CATS"}, 5, {{"CATS", 5}}},
+        {"then the exchanges", {"CATS"}, 8, {{"CATS", 6}, {"", 2}}},
+        {"too few other words", {"CATS", "AT"}, 8, {{"CATS", 3}, {"AT", 3}, {"", 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HintCase hint{c.name, false, rows6, premiums, "CATS", c.words, true, false};
+        const std::vector<HintRow> rows = RankHints(PositionOf(hint), c.count);
+        std::map<std::string, int> perWord;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            ++perWord[rows[i].exchange ? std::string() : rows[i].word];
+            if (i > 0) {
+                EXPECT_GE(rows[i - 1].equity, rows[i].equity);
+            }
+        }
+        EXPECT_EQ(perWord, c.expected);
+    }
 }
 
 TEST(HintPositionBoard, TheTurnsOwnTilesAreNotPartOfThePosition) {

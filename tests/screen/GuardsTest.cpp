@@ -21,8 +21,6 @@ using namespace GuiPrimitives;
 class GuardsTest : public TestSupport::LiveGameFixture {
 protected:
     void TapExchangeButton() { Tap(Screen().ExchangeButton().GetHandle(), QPoint(25, 30)); }
-    // Between the centres of two neighbouring rack slots.
-    QPoint RackGap(int left) { return (RackSlot(left) + RackSlot(left + 1)) / 2; }
     // Triggers the English bar's item of the command, as a click on it would.
     void Choose(int command) {
         for (QMenu* menu : ui->Menus().English().View()->Menus()) {
@@ -150,27 +148,40 @@ TEST_F(GuardsTest, TheExchangeButtonCountsTheTilesOnTheHiddenPanel) {
     EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(GuardsTest, ATileDroppedBetweenTwoRackTilesTakesThatPlace) {
+// A rack tile dropped on the rack lands in the slot under the pointer (the tiles shown while it
+// is carried have moved up to fill its place); the tiles from there on move on by one.
+TEST_F(GuardsTest, ATileDroppedOnTheRackLandsInTheSlotUnderThePointer) {
     Play(Seats("human"), TwoLetterWords());
     ASSERT_TRUE(AwaitHumanTurn());
-    const std::string before = Rack();
-    ASSERT_EQ(before.size(), 7u);
-    // The first tile, dropped between the tiles then shown in slots 2 and 3 (the others moved
-    // up when it was picked up).
-    Drag(RackWidget(), RackSlot(0), RackWidget(), RackGap(2));
-    EXPECT_EQ(Rack(), before.substr(1, 3) + before[0] + before.substr(4));
-    // The last one dropped before the first.
-    const QPoint beforeFirst = RackSlot(0) - QPoint((RackSlot(1).x() - RackSlot(0).x()) / 2, 0);
-    Drag(RackWidget(), RackSlot(6), RackWidget(), beforeFirst);
-    const std::string now = Rack();
-    EXPECT_EQ(now[0], before[6]);
-    // Dropped back where it was: nothing moves.
-    Drag(RackWidget(), RackSlot(3), RackWidget(), RackSlot(3));
-    EXPECT_EQ(Rack(), now);
-    // A tile from the board goes between two rack tiles too.
+    const QPoint step = RackSlot(1) - RackSlot(0);
+    const struct {
+        const char* what;
+        int from;
+        QPoint to;
+        const char* order;  // the dealt rack's tiles by their dealt slot
+    } drops[] = {
+        {"over a tile further on", 0, RackSlot(3), "1230456"},
+        {"over a tile before", 5, RackSlot(1), "0512346"},
+        {"past its right half", 0, RackSlot(2) + step / 3, "1203456"},
+        {"before the first", 6, RackSlot(0) - step / 2, "6012345"},
+        {"back where it was", 3, RackSlot(3), "0123456"},
+        {"over an empty slot", 0, RackSlot(7), "1234560"},
+    };
+    std::string dealt = Rack();
+    ASSERT_EQ(dealt.size(), 7u);
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.what);
+        Drag(RackWidget(), RackSlot(drop.from), RackWidget(), drop.to);
+        std::string expected;
+        for (const char* slot = drop.order; *slot; ++slot)
+            expected += dealt[static_cast<std::size_t>(*slot - '0')];
+        EXPECT_EQ(Rack(), expected);
+        dealt = Rack();
+    }
+    // A tile from the board lands under the pointer too.
     Drag(RackWidget(), RackSlot(0), BoardWidget(), Square(3, 3));
-    Drag(BoardWidget(), Square(3, 3), RackWidget(), RackGap(0));
-    EXPECT_EQ(Rack(), std::string(1, now[1]) + now[0] + now.substr(2));
+    Drag(BoardWidget(), Square(3, 3), RackWidget(), RackSlot(2));
+    EXPECT_EQ(Rack(), dealt.substr(1, 2) + dealt[0] + dealt.substr(3));
     EXPECT_TRUE(failures.empty());
 }
 
@@ -178,7 +189,7 @@ TEST_F(GuardsTest, EachPlayersRackKeepsItsOrderFromTurnToTurn) {
     Play(Seats("human"), TwoLetterWords());
     ASSERT_TRUE(AwaitHumanTurn());
     const std::string dealt = Rack();
-    Drag(RackWidget(), RackSlot(0), RackWidget(), RackGap(5));
+    Drag(RackWidget(), RackSlot(0), RackWidget(), RackSlot(5));
     const std::string annOrder = Rack();
     ASSERT_NE(annOrder, dealt);
     PressDone();

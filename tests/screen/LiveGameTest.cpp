@@ -68,6 +68,11 @@ TEST_F(LiveGameTest, AWrongMoveIsShownAndTheSamePlayerMovesAgain) {
     ASSERT_TRUE(AwaitHumanTurn());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].caption, "Wrong move");
+    // The box is asked to leave the tiles it refuses in sight.
+    const QRect laid = boxes.shown[0].keepClear;
+    EXPECT_TRUE(laid.contains(BoardWidget()->mapToGlobal(Square(0, 0))));
+    EXPECT_TRUE(laid.contains(BoardWidget()->mapToGlobal(Square(0, 1))));
+    EXPECT_FALSE(laid.contains(BoardWidget()->mapToGlobal(Square(1, 1))));
     EXPECT_EQ(live->CurrentIndex(), 1);
     EXPECT_EQ(Caption(true), "Ann : 0");
     // The tiles are still there to be moved.

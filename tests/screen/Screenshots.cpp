@@ -6,13 +6,16 @@
 // of the game. Also the guards against slips: the score of the tiles laid in the status bar (and
 // "not a move yet" for one tile far from the words), the count on the exchange button with the
 // panel hidden, the hint list and its move laid, and the boxes that Done with nothing laid and
-// Play during a game ask (drawn as the real box would be).
+// Play during a game ask (drawn as the real box would be), and the box of a wrong move, also
+// over the board where it stands beside the tile laid.
 //
 //   screen_screenshots OUTPUT_FOLDER
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QTest>
 
 #include <fstream>
@@ -105,12 +108,24 @@ void ShootBoxes(const QString& name) {
                 ? "pass"
             : caption == GuiPrimitives::Wide(TextTable::Instance().GetText(Text::NewGameCaption))
                 ? "newgame"
+            : caption == GuiPrimitives::Wide(TextTable::Instance().GetText(Text::WrongMove))
+                ? "wrongmove"
                 : QString();
         if (file.isEmpty() || shot->contains(file)) return;
         shot->append(file);
         const auto box = GuiPrimitives::QtMessageBoxService::MakeBox(request);
         box->show();
         TestSupport::SaveScreenshot(*box, name + "-box-" + file + ".png");
+        if (request.owner) {
+            // Over its window, where it stands beside the tiles it talks about.
+            QWidget* window = request.owner->window();
+            QPixmap over = window->grab();
+            QPainter painter(&over);
+            painter.drawPixmap(box->geometry().topLeft() - window->geometry().topLeft(),
+                               box->grab());
+            painter.end();
+            over.save(name + "-box-" + file + "-over.png");
+        }
         box->close();
     };
 }
@@ -169,6 +184,9 @@ void PlayOneGame(const std::string& language, const QString& out,
         Drag(rack, screen.Rack().SlotRect(0).center(), boardWidget,
              QPoint(cell / 2, 14 * cell + cell / 2));
         TestSupport::SaveScreenshot(ui->Frame(), name + "-notmove.png");
+        // Done: the box saying why stands beside the tile.
+        done();
+        humanTurn();
         Drag(boardWidget, QPoint(cell / 2, 14 * cell + cell / 2), rack, QPoint(5, 5));
         // One rack tile that makes a word beside the words there: its score in the status bar.
         if (LayScoringTile(screen, board)) {

@@ -133,15 +133,19 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TileMovesTest, ARackTileDroppedBackOnTheRackReturnsToItsOldSlot) {
-    Drag(RackWidget(), RackSlot(1), RackWidget(), RackSlot(6));
+// A tile dropped on the rack lands in the slot under the pointer, selected: back on its own slot
+// it stays there, past the last tile it goes to the end; a board tile too.
+TEST_F(TileMovesTest, ATileDroppedOnTheRackLandsInTheSlotUnderThePointer) {
+    Drag(RackWidget(), RackSlot(1), RackWidget(), RackSlot(1));
     EXPECT_EQ(Rack(), "DOGS");
     EXPECT_TRUE(Picked().IsSelected(&Screen().Rack(), 1, 0));
-    // From the board, a tile goes to the end.
+    Drag(RackWidget(), RackSlot(1), RackWidget(), RackSlot(6));
+    EXPECT_EQ(Rack(), "DGSO");
+    EXPECT_TRUE(Picked().IsSelected(&Screen().Rack(), 3, 0));
     Drag(RackWidget(), RackSlot(0), BoardWidget(), Square(0, 0));
     Drag(BoardWidget(), Square(0, 0), RackWidget(), RackSlot(1));
-    EXPECT_EQ(Rack(), "OGSD");
-    EXPECT_TRUE(Picked().IsSelected(&Screen().Rack(), 3, 0));
+    EXPECT_EQ(Rack(), "GDSO");
+    EXPECT_TRUE(Picked().IsSelected(&Screen().Rack(), 1, 0));
 }
 
 TEST_F(TileMovesTest, TappingAnEmptyPartOfTheRackBringsTheSelectedBoardTileBack) {
@@ -179,7 +183,7 @@ TEST_F(TileMovesTest, TheExchangePanelKeepsItsTilesWhileHiddenAndTakesNoStylusTh
     QWidget* exchange = Screen().ExchangeButton().GetHandle();
     Tap(exchange, QPoint(25, 30));
     Drag(RackWidget(), RackSlot(3), PanelWidget(), PanelSlot(0));
-    Drag(RackWidget(), RackSlot(0), PanelWidget(), PanelSlot(0));
+    Drag(RackWidget(), RackSlot(0), PanelWidget(), PanelSlot(1));
     ASSERT_EQ(ExchangePanel(), "SD");
     EXPECT_TRUE(Screen().ExchangeButton().IsPressed());
 

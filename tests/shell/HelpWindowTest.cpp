@@ -15,6 +15,7 @@
 #include "gui/HelpLauncher.h"
 #include "gui/HelpWindow.h"
 #include "gui/TitleStrip.h"
+#include "screen/StaBar.h"
 #include "shell/UserInterface.h"
 
 namespace Tessarix {
@@ -86,6 +87,43 @@ TEST_F(HelpWindowTest, OpensAtTheAnchorAskedForInTheInterfaceLanguage) {
         QTest::keyClick(ui->Main().GetHandle(), Qt::Key_F1);
         ASSERT_TRUE(ui->Help().IsOpen());
         EXPECT_LE(std::abs(TopBlock() - AnchorBlock("Main_Contents")), 1) << language;
+        // F1 on the game screen: the section about it.
+        ui->Help().CloseHelp();
+        ui->Screen().StatusBar().SetGameShown(true);
+        QTest::keyClick(ui->Main().GetHandle(), Qt::Key_F1);
+        ASSERT_TRUE(ui->Help().IsOpen());
+        EXPECT_LE(std::abs(TopBlock() - AnchorBlock("screen")), 1) << language;
+        // The section's picture, which the browser cannot draw, leaves no line of its labels.
+        EXPECT_FALSE(Browser().toPlainText().contains(" : 21")) << language;
+        ui.reset();
+        Settings::DestroyInstance();
+    }
+}
+
+// The contents as the help window shows them: each entry a line of its own, its title apart from
+// what the section holds.
+TEST_F(HelpWindowTest, EachEntryOfTheContentsStandsApart) {
+    for (const char* language : {"english", "russian"}) {
+        Start(language);
+        HelpLauncher(HelpAnchor::MainContents);
+        int entries = 0;
+        for (QTextBlock block = Browser().document()->begin(); block.isValid();
+             block = block.next()) {
+            if (!block.textList() || block.begin().atEnd()) continue;
+            const QString href = block.begin().fragment().charFormat().anchorHref();
+            if (!href.startsWith('#')) continue;
+            QString title;
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().anchorHref() != href) break;
+                title += it.fragment().text();
+            }
+            // The list beside the page names the sections alone.
+            const QString rest = block.text().mid(title.size());
+            if (rest.trimmed().isEmpty()) continue;
+            ++entries;
+            EXPECT_TRUE(rest.startsWith(QString::fromUtf8(" — "))) << block.text().toStdString();
+        }
+        EXPECT_GE(entries, 15) << language;
         ui.reset();
         Settings::DestroyInstance();
     }

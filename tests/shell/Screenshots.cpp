@@ -1,6 +1,7 @@
 // Writes screenshots of the main window for a developer to look at (not a test): both interface
-// languages at 480 x 640, 720 x 960 and two wide sizes, with the Options menu open, with the about
-// window, the settings sheet and the help window over it; and
+// languages at 480 x 640, 360 x 640, 720 x 960 and two wide sizes, with the Options menu open,
+// with the about window, the settings sheet (its first and last page) and the help window over
+// it, the help's contents and its section on the game screen; and
 // the box that announces the next of two human players (the box itself, without the title bar
 // that the desktop draws).
 //
@@ -31,8 +32,8 @@ namespace {
 void Shoot(const QString& out, const TestSupport::TempDir& install) {
     TestSupport::IdleGameControl game;
     for (const std::string language : {"english", "russian"}) {
-        for (const QSize size :
-             {QSize(480, 640), QSize(720, 960), QSize(800, 600), QSize(1280, 720)}) {
+        for (const QSize size : {QSize(480, 640), QSize(360, 640), QSize(720, 960), QSize(800, 600),
+                                 QSize(1280, 720)}) {
             Tessarix::Settings::DestroyInstance();
             std::ofstream(install.File("settings.ini"))
                 << "FirstPlayer=human\nFirstPlayerName=1.human\nSecondPlayer=computer\n"
@@ -73,13 +74,21 @@ void Shoot(const QString& out, const TestSupport::TempDir& install) {
             GuiPrimitives::HelpLauncher(GuiPrimitives::HelpAnchor::OptionDescription);
             TestSupport::SaveScreenshot(ui->Frame(), name + "-help.png");
             ui->Help().CloseHelp();
+            ui->SettingsSheet().TurnTo(3);
+            TestSupport::SaveScreenshot(ui->Frame(), name + "-newgame-other.png");
             ui->SettingsSheet().Cancel();
+            // The help's contents, and its section on the game screen (F1 there).
+            GuiPrimitives::HelpLauncher(GuiPrimitives::HelpAnchor::MainContents);
+            TestSupport::SaveScreenshot(ui->Frame(), name + "-help-contents.png");
+            GuiPrimitives::HelpLauncher(GuiPrimitives::HelpAnchor::GameScreen);
+            TestSupport::SaveScreenshot(ui->Frame(), name + "-help-screen.png");
+            ui->Help().CloseHelp();
 
             {
                 const auto box = GuiPrimitives::QtMessageBoxService::MakeBox(
                     {&ui->Frame(),
                      language == "english" ? QString("Anna's turn") : QString("Анна сейчас ходит"),
-                     "Vellora", GuiPrimitives::BoxOk});
+                     "Vellora", GuiPrimitives::BoxOk, QRect()});
                 box->show();
                 TestSupport::SaveScreenshot(*box, name + "-turnbox.png");
                 box->close();
@@ -122,6 +131,7 @@ void Shoot(const QString& out, const TestSupport::TempDir& install) {
 
 int main(int argc, char** argv) {
     return TestSupport::RunScreenshotTool(argc, argv, "shell_screenshots",
-                                          {"Classic.tbl", "tessarixEngl.htm", "tessarixRus.htm"},
+                                          {"Classic.tbl", "Diamond.tbl", "Grand.tbl", "Twin.tbl",
+                                           "tessarixEngl.htm", "tessarixRus.htm"},
                                           Shoot);
 }

@@ -1,6 +1,7 @@
 // The main window, the two menu bars and their commands, driven as a player would.
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
@@ -21,6 +22,7 @@
 #include "gui/DeviceFrame.h"
 #include "gui/TitleStrip.h"
 #include "screen/ReviewWindow.h"
+#include "screen/StaBar.h"
 #include "screen/WinnerBoard.h"
 #include "settings/TextTable.h"
 #include "shell/CommandIds.h"
@@ -150,9 +152,13 @@ TEST_F(UserInterfaceTest, TheMenusCarryTheirTextsInBothLanguages) {
 TEST_F(UserInterfaceTest, ChoosingALanguageSwitchesTextsBarAndTheCheckedItem) {
     Start("english");
     MenuBar& russianBar = ui->Menus().Russian();
+    // A game begun in English: the computer's default name follows the switch.
+    ui->Screen().StatusBar().SetCaptions("Ann : 3", "computer2 : 14");
     Choose(Command::Russian);
 
     EXPECT_EQ(TextTable::Instance().Language(), "russian");
+    EXPECT_EQ(ui->Screen().StatusBar().LeftCaption(), "Ann : 3");
+    EXPECT_EQ(ui->Screen().StatusBar().RightCaption(), "компьютер2 : 14");
     EXPECT_EQ(Settings::Instance().InterfaceLanguage(), LanguageKind::Russian);
     EXPECT_EQ(InterfaceText(Text::Warning), "Предупреждение");
     EXPECT_EQ(ui->Frame().VisibleMenuBar(), russianBar.GetHandle());
@@ -167,6 +173,27 @@ TEST_F(UserInterfaceTest, ChoosingALanguageSwitchesTextsBarAndTheCheckedItem) {
     options = OpenOptions();
     EXPECT_TRUE(FindAction(options->actions(), Command::English)->isChecked());
     EXPECT_FALSE(FindAction(options->actions(), Command::Russian)->isChecked());
+}
+
+// Down to the narrowest window, every menu title is whole, in both languages.
+TEST_F(UserInterfaceTest, NoMenuTitleIsCutOnANarrowWindow) {
+    Start("english");
+    for (const int language : {Command::English, Command::Russian}) {
+        Choose(language);
+        for (const int width : {480, 360, ui->Frame().minimumWidth()}) {
+            SCOPED_TRACE(::testing::Message() << language << " at " << width);
+            ui->Frame().resize(width, 640);
+            MenuBarView* view = VisibleBar().View();
+            view->layout()->activate();
+            int used = 0;
+            for (int i = 0; i < 3; ++i) {
+                QToolButton* button = view->Button(i);
+                EXPECT_GE(button->width(), button->sizeHint().width()) << i;
+                used += button->width();
+            }
+            EXPECT_LE(used, view->width());
+        }
+    }
 }
 
 TEST_F(UserInterfaceTest, ChoosingTheLanguageInForceChangesNothing) {

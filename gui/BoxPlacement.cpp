@@ -1,10 +1,10 @@
-#include "dialogs/BoxPlacement.h"
+#include "gui/BoxPlacement.h"
 
 #include <algorithm>
 #include <limits>
 #include <vector>
 
-namespace Tessarix {
+namespace GuiPrimitives {
 namespace {
 
 constexpr int kGap = 4;
@@ -53,4 +53,4 @@ QRect PlaceClear(const QRect& preferred, const QRect& bounds, const QRect& keepC
     return best;
 }
 
-}  // namespace Tessarix
+}  // namespace GuiPrimitives
