@@ -36,7 +36,7 @@ SettingsMap ParseStream(std::istream& in) {
 
 }  // namespace
 
-SettingsMap ReadSettingsFile(const std::string& path) {
+std::string ReadSettingsText(const std::string& path) {
     // Without waiting: a FIFO or a device in the file's place must not hold up the start.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) throw ESettFile();
@@ -55,7 +55,11 @@ SettingsMap ReadSettingsFile(const std::string& path) {
     }
     ::close(fd);
     if (!ok) throw ESettFile();
-    return ParseSettings(text);
+    return text;
+}
+
+SettingsMap ReadSettingsFile(const std::string& path) {
+    return ParseSettings(ReadSettingsText(path));
 }
 
 SettingsMap ParseSettings(const std::string& text) {
