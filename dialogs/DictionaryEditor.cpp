@@ -31,8 +31,8 @@ using namespace GuiPrimitives;
 namespace {
 
 constexpr int kPicture = Pictures::kSheetBackground;
-// The controls need this much of the design canvas's height (the buttons end at 365).
-constexpr float kDesignHeightUsed = 380.0f;
+// The controls need this much of the design canvas's height (Cancel ends at 410).
+constexpr float kDesignHeightUsed = 425.0f;
 
 QString TextOf(int number) {
     return Wide(TextTable::Instance().GetText(number));
@@ -115,13 +115,15 @@ void DictionaryEditor::Create() {
     add_ = new QPushButton(handle);
     edit_ = new QPushButton(handle);
     delete_ = new QPushButton(handle);
+    cancel_ = new QPushButton(handle);
     Notify::ReportSelections(language_, kLanguage);
     Notify::ReportClicks(add_, kAdd);
     Notify::ReportClicks(edit_, kEdit);
     Notify::ReportClicks(delete_, kDelete);
+    Notify::ReportClicks(cancel_, kCancel);
     // Enter presses the button that has the focus.
     words_->installEventFilter(new ListKeys(words_, add_, edit_, delete_));
-    for (QPushButton* button : {add_.data(), edit_.data(), delete_.data()})
+    for (QPushButton* button : {add_.data(), edit_.data(), delete_.data(), cancel_.data()})
         button->setAutoDefault(true);
     PlaceControls();
 }
@@ -135,6 +137,7 @@ void DictionaryEditor::Open() {
     add_->setText(TextOf(Text::Add));
     edit_->setText(TextOf(Text::Edit));
     delete_->setText(TextOf(Text::Delete));
+    cancel_->setText(TextOf(Text::Cancel));
     PlaceControls();  // the texts of this interface language may need other widths
     ShowWords();
     FullScreenWindow::Open(true);
@@ -243,7 +246,16 @@ void DictionaryEditor::Finish() {
     if (wordBox_) wordBox_->CancelEntry();
     // The editor stays open with its words when a list could not be saved, so that OK can be
     // pressed again, or the words copied, once the cause is mended.
-    if (Save()) Close();
+    if (!Save()) return;
+    Settings::Instance().SaveChosenSettings();
+    Close();
+    if (saved_) saved_();
+}
+
+void DictionaryEditor::Cancel() {
+    // The word box's word goes back to the lists, which are dropped unsaved all the same.
+    if (wordBox_) wordBox_->CancelEntry();
+    Close();
 }
 
 Window* DictionaryEditor::FindByHandle(WindowHandle handle) {
@@ -285,6 +297,9 @@ void DictionaryEditor::HandleMessage(int code, WParam wParam, LParam) {
         case kDelete:
             Delete();
             break;
+        case kCancel:
+            if (IsOpen()) Cancel();
+            break;
         case Message::Help:
             HelpLauncher(HelpAnchor::EditDictionary);
             break;
@@ -325,6 +340,7 @@ void DictionaryEditor::PlaceControls() {
     place(add_, 5, 325, 140, 40);
     place(edit_, 150, 325, 140, 40);
     place(delete_, 300, 325, 140, 40);
+    place(cancel_, 300, 370, 140, 40);
     // A language name longer than the design's box ("английский") widens it to the left, into
     // the room the title leaves, so that the name is never cut off.
     QRect box = language_->geometry();

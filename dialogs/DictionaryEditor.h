@@ -8,13 +8,16 @@
 //   | ZAX                                 |
 //   +-------------------------------------+
 //   [   Add   ]  [   Edit   ]  [  Delete  ]
+//                               [  Cancel  ]
 //
 // Opening loads both lists afresh (every non-empty line a word, sorted by byte value) and shows
 // the list of the game language. Add and Edit open the word box (EnterWordDlg), which hands an
 // accepted word, or on Cancel the word being changed, back through InsertWord; Delete removes
 // the selected word at once. Changes live in memory until the title strip's OK closes the
-// editor, which rewrites both files, each through a file beside it renamed over the old one. A
-// file that cannot be written is named with the reason, and the editor stays open with its words.
+// editor, which rewrites both files, each through a file beside it renamed over the old one, and
+// tells whoever listens (a running game takes the words from then on); Cancel closes it and
+// changes nothing. A file that cannot be written is named with the reason, and the editor stays
+// open with its words.
 // The list box always shows the list of the language chosen in the combo box, in the list's
 // order, so row i of the box is word i of the list. Without a pointer: the list has the focus
 // on opening, Insert adds, Enter edits and Delete deletes the chosen word, Tab goes on to the
@@ -25,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +47,7 @@ public:
     static constexpr int kAdd = 1103;
     static constexpr int kEdit = 1104;
     static constexpr int kDelete = 1105;
+    static constexpr int kCancel = 1106;
 
     explicit DictionaryEditor(GuiPrimitives::Window* mainWindow);
 
@@ -51,6 +56,8 @@ public:
     void Create();
     // The word box that Add and Edit open (not owned).
     void SetWordBox(EnterWordDlg* wordBox) { wordBox_ = wordBox; }
+    // Called once OK has written both lists and closed the editor.
+    void SetSavedHandler(std::function<void()> saved) { saved_ = std::move(saved); }
     // Loads both lists and shows the editor over the main window with the title strip's OK.
     void Open();
 
@@ -68,6 +75,7 @@ public:
     QPushButton* AddButton() const { return add_; }
     QPushButton* EditButton() const { return edit_; }
     QPushButton* DeleteButton() const { return delete_; }
+    QPushButton* CancelButton() const { return cancel_; }
 
     GuiPrimitives::Window* FindByHandle(GuiPrimitives::WindowHandle handle) override;
     void Paint(QPainter& painter, const QRect& invalid) override;
@@ -81,6 +89,7 @@ private:
     // Writes both lists; false when one could not be written, which the player has been told.
     bool Save();
     void Finish();
+    void Cancel();
     void ShowWords();
     void Add();
     void Edit();
@@ -97,6 +106,8 @@ private:
     QPointer<QPushButton> add_;
     QPointer<QPushButton> edit_;
     QPointer<QPushButton> delete_;
+    QPointer<QPushButton> cancel_;
+    std::function<void()> saved_;
 };
 
 }  // namespace Tessarix

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 namespace Tessarix {
 
@@ -48,11 +49,17 @@ public:
     virtual bool NoteHint(int /*seat*/, std::size_t /*turn*/) { return false; }
     // That turn still waits for its move: a hint made for it may be laid.
     virtual bool HintTurnWaiting(int /*seat*/, std::size_t /*turn*/) const { return false; }
+    // While a human turn waits: the seat's rack as its player arranged it, for the record
+    // (the letters shown, "*" a joker), written at once when `write`.
+    virtual void NoteRackOrder(int /*seat*/, const std::u16string& /*rack*/, bool /*write*/) {}
     // The board of the games: the board view paints it and lays fresh tiles into it.
     virtual Board& GameBoard() = 0;
     // Program start, once the screen is bound: continues the last game when it was left
     // unfinished.
     virtual void ResumeLastGame() {}
+    // My dictionary's OK rewrote the player's word lists: a running game takes its language's
+    // list again.
+    virtual void UserWordsChanged() {}
     // Take back: possible only while a human turn waits, after a turn of a human.
     virtual TakeBackCheck CanTakeBack() const { return TakeBackCheck::NoGame; }
     // Takes back the human's last turn and what followed it; the same human's turn waits again.

@@ -460,7 +460,11 @@ void SettingsDlg::Apply() {
     if (visited_[1]) ReadChips();
     if (visited_[2]) ReadDictionary();
     if (visited_[0]) ReadPlayers();
-    Settings::Instance().SetPending(copy_);
+    Settings& settings = Settings::Instance();
+    settings.SetPending(copy_);
+    // Kept at once, not only at the end of the program: a killed program keeps the choices. A
+    // file that cannot be written is reported when the program ends.
+    settings.SaveChosenSettings();
 }
 
 void SettingsDlg::ReadOther() {

@@ -265,6 +265,7 @@ void Game::PlayTurn() {
 
     bool recheck = false;
     while (!signals_.stopRequested) {
+        ReloadUserWords();
         screen.DisableInput();
         // After a word was added, the same board is checked again without a new Done.
         if (!recheck) signals_.moveReady.Reset();
@@ -306,6 +307,26 @@ bool Game::OfferMissingWord(const std::string& word) {
     }
     // A word the dictionary cannot hold (too long) would be asked about for ever.
     return dictionary_->Contains(word);
+}
+
+void Game::UserWordsChanged() {
+    userWordsChanged_ = true;
+    // While a human turn waits for Done, the game thread reads no word until this thread sets
+    // MoveReady.
+    if (running_ && signals_.awaitingMove && !signals_.moveReady.IsSet()) ReloadUserWords();
+}
+
+void Game::ReloadUserWords() {
+    if (!userWordsChanged_.exchange(false) || !dictionary_) return;
+    try {
+        Dictionary fresh;
+        fresh.Load(dictionary_->Path(), settings_.Letters());
+        LoadUserWords(fresh, settings_.UserWordsPath());
+        // In place: the players and the move checker hold this dictionary.
+        *dictionary_ = std::move(fresh);
+    } catch (const Exception&) {
+        // The game's words stay as they were.
+    }
 }
 
 void Game::FinishTurn() {

@@ -120,6 +120,12 @@ public:
     // The Done button: the human's move (or exchange, or pass) is ready.
     void MoveReady();
 
+    // User-interface thread: the player's own word lists were rewritten (My dictionary's OK).
+    // A running game reads its language's list again, with the words deleted gone: at once
+    // while a human turn waits for Done (its move is checked with them), else before the next
+    // turn, so that the computer and the move checker use them from then on.
+    void UserWordsChanged();
+
     // What the tiles laid this turn would score, judged by the game's own checker on a copy of
     // the board. User-interface thread, while a human turn waits for the Done button (the game
     // thread waits then, and only that thread changes the dictionary); NoTiles at any other time.
@@ -139,6 +145,11 @@ public:
     bool NoteHint(int seat, std::size_t turn);
     // That turn still waits for its move (a take-back since makes it another).
     bool HintTurnWaiting(int seat, std::size_t turn) const;
+    // User-interface thread, while a human turn waits: the rack as its player arranged it on
+    // the screen (a shuffle, a drag, Done), kept in the record so that a resumed game shows it
+    // again; written at once when `write` (a turn's end writes the record anyway).
+    // The rack is the letters shown, "*" a joker (never a letter in the rack).
+    void NoteRackOrder(int seat, const std::u16string& rack, bool write);
 
     // The state of the current game, for readers that have waited for the game thread to be
     // idle: the tests and the soak's audit (bench/soak), which check every turn against it.
@@ -164,6 +175,9 @@ private:
     // Players, bag, board and screen from a restored record.
     void TakeOver(RestoredGame&& restored);
     void PlayTurn();
+    // The dictionary with the player's words as the lists now hold them, when they changed; a
+    // dictionary that can no longer be read leaves the game with the words it had.
+    void ReloadUserWords();
     void FinishTurn();
     // The turn just finished, for the record, before the move is committed.
     void NoteTurn(const BoardGrid& before, const std::vector<TilePlacement>& move,
@@ -214,6 +228,7 @@ private:
     std::unique_ptr<TileBag> bag_;
     int passCount_ = 0;
     std::atomic<bool> resume_{false};
+    std::atomic<bool> userWordsChanged_{false};
     // Set by TakeBack before the game thread starts, taken by that thread; cleared by StopGame
     // once the thread is joined, so a new game never finds it.
     std::optional<GameRecord> takenBack_;
@@ -223,7 +238,10 @@ private:
     mutable std::mutex recordMutex_;
     GameRecord record_;
     std::atomic<bool> recordSaveReported_{false};  // a failed save told, none succeeded since
-    TurnSignals signals_;                          // stopRequested and MoveReadyEvent
+    // One writer of the record file at a time (the game thread after a turn, the user-interface
+    // thread for a rack arranged), each writing the record as it then stands.
+    std::mutex recordFileMutex_;
+    TurnSignals signals_;  // stopRequested and MoveReadyEvent
     std::atomic<bool> gameOver_{false};
     std::atomic<bool> running_{false};
 

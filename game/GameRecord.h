@@ -95,6 +95,9 @@ struct GameRecord {
     // In the order they were made, the turns kept never falling and never beyond the record's
     // turns (TakeBackTurns keeps them so).
     std::vector<RecordTakeBack> takeBacks;
+    // Each seat's rack in the order its player last left it on the screen (after a shuffle or a
+    // drag), tile codes; empty when the player never did. Shown again when the game is resumed.
+    std::vector<int> rackOrders[2];
     bool operator==(const GameRecord&) const = default;
 
     const LetterSet& Letters() const;

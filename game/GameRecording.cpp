@@ -75,9 +75,10 @@ void Game::TakeOver(RestoredGame&& restored) {
     pending.language = LanguageSetting::Read(recorded.language);
     pending.amountLettersInPool = recorded.bag;
     pending.table = recorded.table;
-    // The settings hold one level: the computer's, the second seat's when both are computers.
-    pending.difficult = static_cast<Level>(
-        recorded.seats[recorded.seats[1].type == SeatKind::Computer ? 1 : 0].level);
+    // The settings hold one level: the computer's, the second seat's when both are computers;
+    // the measuring seat's level is no choice of the settings sheet and stays out of them.
+    const int level = recorded.seats[recorded.seats[1].type == SeatKind::Computer ? 1 : 0].level;
+    if (level >= 1 && level <= 4) pending.difficult = static_cast<Level>(level);
     pending.amountLettersInHand = recorded.hand;
     settings_.SetPending(pending);
     settings_.ApplyPendingSettings();
@@ -112,6 +113,8 @@ void Game::TakeOver(RestoredGame&& restored) {
     screen.ClearRackTiles();
     screen.ClearExchangeTiles();
     screen.ClearSelection();
+    // The last move's frame, the bag's count and the racks as their players left them.
+    screen.ShowRecord(Record(), Unseen());
     screen.RestoreCursor();
 }
 
@@ -182,7 +185,11 @@ std::vector<int> Game::Unseen() {
 
 int Game::SeatLevel(int index) const {
     const int level = options_.seatLevels[index - 1];
-    return level > 0 ? level : static_cast<int>(settings_.Difficult());
+    if (level > 0) return level;
+    // settings.ini may hold any number: below 1 plays as easy, above 4 as normal, and the record
+    // keeps the level played.
+    const int set = static_cast<int>(settings_.Difficult());
+    return set < 1 ? 1 : set > 4 ? 2 : set;
 }
 
 void Game::SaveRecord() {
@@ -194,6 +201,7 @@ void Game::SaveRecord() {
     Screen().ShowRecord(Record(), Unseen());
     const std::string folder = settings_.InstallFolder();
     if (!options_.keepRecord || folder.empty()) return;
+    std::lock_guard file(recordFileMutex_);
     std::string text;
     {
         std::lock_guard lock(recordMutex_);
@@ -227,6 +235,28 @@ void Game::ReportRecordNotSaved(const std::string& path, const std::error_code& 
     screen.ShowMessageBox(TextOf(Text::CantSaveFile) + Utf8ToCp1251(path) + ": " +
                               Utf8ToCp1251(error.message()) + "." + TextOf(note),
                           TextOf(Text::Warning), ScreenLink::Buttons::Ok);
+}
+
+void Game::NoteRackOrder(int seat, const std::u16string& rack, bool write) {
+    if (seat < 1 || seat > 2 || !signals_.awaitingMove || !running_) return;
+    const LetterSet& letters = settings_.Letters();
+    std::vector<int> order;
+    for (const char16_t letter : rack) {
+        const int code = letters.LetterCode(ToNarrow(letter));
+        if (code >= 0) order.push_back(code);
+    }
+    const std::string folder = settings_.InstallFolder();
+    std::lock_guard file(recordFileMutex_);
+    std::string text;
+    {
+        std::lock_guard lock(recordMutex_);
+        if (record_.rackOrders[seat - 1] == order) return;
+        record_.rackOrders[seat - 1] = std::move(order);
+        text = FormatRecord(record_);
+    }
+    // A rack that cannot be written now is written with the next turn.
+    if (write && options_.keepRecord && !folder.empty())
+        ReplaceFileContents(folder + kRecordFileName, text);
 }
 
 void Game::StartRecord(std::uint32_t seed) {

@@ -72,8 +72,10 @@ public:
         if (word.empty()) Fail("ends too early");
         return word;
     }
+    // The rest of the line after the one blank that follows the word before it: a name keeps
+    // its own leading and trailing blanks.
     std::string_view Rest() {
-        SkipBlanks();
+        if (!line_.empty() && line_.front() == ' ') line_.remove_prefix(1);
         const std::string_view rest = line_;
         line_ = {};
         return rest;
@@ -255,6 +257,11 @@ std::string FormatRecord(const GameRecord& record) {
             << " drew " << TilesText(letters, turn.drawn) << '\n';
     }
     takeBacksAfter(std::numeric_limits<int>::max());
+    for (int seat = 0; seat < 2; ++seat) {
+        if (!record.rackOrders[seat].empty())
+            out << "order " << seat + 1 << ' ' << TilesText(letters, record.rackOrders[seat])
+                << '\n';
+    }
     if (record.finished) out << "finished\n";
     return out.str();
 }
@@ -314,8 +321,8 @@ GameRecord ParseRecord(std::string_view text) {
                     const SeatSetting type = SeatSetting::Read(reader.Word());
                     if (type == SeatKind::Unknown) reader.Fail("a seat is no human or computer");
                     const int level = reader.Number(1, kTopScoreLevel);
-                    if (level > 4 && level != kTopScoreLevel) {
-                        reader.Fail("a computer's level is 1 to 4, or 9 for the highest score");
+                    if (level > 4 && (level != kTopScoreLevel || type != SeatKind::Computer)) {
+                        reader.Fail("a level is 1 to 4, or 9 for a computer of the highest score");
                     }
                     std::string name = Utf8ToCp1251(reader.Rest());
                     std::erase(name, '\r');
@@ -359,6 +366,15 @@ GameRecord ParseRecord(std::string_view text) {
             record.hints[0] = reader.Number(0, 1 << 20);
             record.hints[1] = reader.Number(0, 1 << 20);
             reader.End();
+            continue;
+        }
+        if (keyword == "order") {
+            const int seat = reader.Number(1, 2) - 1;
+            std::vector<int> order = reader.Tiles(reader.Word(), record.Letters(), false);
+            if (static_cast<int>(order.size()) > s.hand)
+                reader.Fail("more tiles than a rack holds");
+            reader.End();
+            record.rackOrders[seat] = std::move(order);
             continue;
         }
         if (keyword == "takeback") {

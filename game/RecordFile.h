@@ -18,11 +18,14 @@
 //   turn 3 seat 1 pass rack ABEIRS. score 0 total 6 0 drew -
 //   turn 4 seat 2 move rack ... place 7,9=E! 8,9=N ... (E laid on the board joker takes it back)
 //   takeback after 3 seat 1 undid 2
+//   order 1 TSEIR*B
 //   finished
 //
 // Two lines are written only when there is something to say: "hints H1 H2" after the deal (the
 // hints each seat asked for), and "takeback after N seat S undid K" after turn N, when seat S's
-// player took back the K turns that followed it.
+// player took back the K turns that followed it. "order S TILES" after the turns gives seat S's
+// rack in the order its player left it on the screen; records written before it was kept have
+// none, and their racks are shown in the game's own order.
 //
 // A seat's line gives its kind, its computer's level (1 to 4, or 9: the measuring seat that
 // always takes the highest score) and its name, the rest of the line.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "ai/ComputerPlayer.h"
 #include "ai/JokerSwaps.h"
 #include "ai/LetterCounts.h"
 #include "game/MoveChecker.h"
@@ -154,12 +155,15 @@ void RecordReplay::PlayMove(const RecordTurn& turn, std::vector<int>& rack) {
 }
 
 // The tiles of a move leave the rack the way the seat's own turn takes them: a human's board
-// is read square by square, each letter and joker from its first slot; the computer turns the
-// letters of board jokers into jokers for its search and gives back the ones it did not use.
+// is read square by square, each letter and joker from its first slot. The expert (and the
+// measuring seat) lays its tiles in the record's order: a letter laid on a board joker takes
+// that joker back, and the joker laid next is that one, never one of the rack. The other levels
+// turn the letters of board jokers into jokers for their search, take the last of those swaps
+// first and give back the ones they did not use.
 void RecordReplay::TakeTiles(const RecordTurn& turn, std::vector<int>& rack) const {
     const int joker = letters_.JokerCode();
-    const bool computer = record_.settings.seats[turn.seat - 1].type == SeatKind::Computer;
-    if (!computer) {
+    const RecordSeat& seat = record_.settings.seats[turn.seat - 1];
+    if (seat.type != SeatKind::Computer) {
         int regained = 0;
         for (const RecordPlacement& p : turn.placements) {
             if (p.takesJoker) ++regained;
@@ -172,6 +176,19 @@ void RecordReplay::TakeTiles(const RecordTurn& turn, std::vector<int>& rack) con
             }
             if (!Take(rack, p.letter)) Fail("lays a letter the rack does not hold");
         }
+        return;
+    }
+    if (seat.level == 4 || seat.level == kTopScoreLevel) {
+        int freed = 0;
+        for (const RecordPlacement& p : turn.placements) {
+            if (p.joker && freed > 0) {
+                --freed;
+                continue;
+            }
+            if (p.takesJoker) ++freed;
+            if (!Take(rack, p.joker ? joker : p.letter)) Fail("lays a tile the rack does not hold");
+        }
+        if (freed > 0) Fail("takes back a joker it does not lay again");
         return;
     }
     LetterCounts counts = CountLetters(rack, letters_);

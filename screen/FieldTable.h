@@ -49,6 +49,7 @@ public:
     void RebuildBackBuffer();
     // The squares (row, column) of the last move, marked until the next one; rebuilds.
     void SetLastMove(std::vector<std::pair<int, int>> squares);
+    const std::vector<std::pair<int, int>>& LastMove() const { return lastMove_; }
     // A tile being dragged goes back to the end of the rack.
     void CancelDrag();
     // The keyboard's cursor is drawn from now on, while the view takes input.

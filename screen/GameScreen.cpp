@@ -4,6 +4,8 @@
 #include <QRandomGenerator>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "dialogs/GameControl.h"
 #include "game/HintLaying.h"
 #include "gui/Application.h"
@@ -161,6 +163,7 @@ void GameScreen::ReturnUnclaimedTile() {
 }
 
 void GameScreen::HandOverMove() {
+    NoteRackOrder(true);
     rackOrders_[statusBar_.TurnFlag() ? 1 : 0] = turn_.Tiles(TileSpot::Rack);
     EnableInput(false);
     // The game judges the move now; the preview of it is over.
@@ -171,9 +174,12 @@ void GameScreen::EnableInput(bool enabled) {
     if (enabled) {
         // A turn begins on a rack dealt anew: the tiles kept stay where the player put them.
         turn_.FollowRackOrder(rackOrders_[statusBar_.TurnFlag() ? 1 : 0]);
+        notedRack_ = turn_.Tiles(TileSpot::Rack);
+        rackArranged_ = true;
         Repaint(&rack_);
         main_.EnableInput();
     } else {
+        rackArranged_ = false;
         main_.DisableInput();
     }
     ShowTurnInfo();
@@ -192,7 +198,37 @@ bool GameScreen::LayHint(const HintRow& hint, const LetterSet& letters) {
     return laid;
 }
 
+void GameScreen::SetRackOrders(std::vector<TileToken> first, std::vector<TileToken> second) {
+    if (!first.empty()) rackOrders_[0] = std::move(first);
+    if (!second.empty()) rackOrders_[1] = std::move(second);
+}
+
+void GameScreen::NoteRackOrder(bool done) {
+    // A rack being dealt is not yet in its player's order: that comes when input is enabled.
+    if (!rackArranged_ || !game_.IsAwaitingMove()) return;
+    std::vector<TileToken> rack = turn_.Tiles(TileSpot::Rack);
+    // Tiles taken out to the board leave the arrangement as it was: nothing to keep.
+    bool takenOutOnly = true;
+    auto noted = notedRack_.begin();
+    for (const TileToken& tile : rack) {
+        noted = std::find(noted, notedRack_.end(), tile);
+        if (noted == notedRack_.end()) {
+            takenOutOnly = false;
+            break;
+        }
+        ++noted;
+    }
+    if (!done && takenOutOnly) return;
+    std::u16string letters;
+    for (const TileToken& tile : rack)
+        letters += tile.IsJoker() ? kJokerLetter : tile.letter;
+    notedRack_ = std::move(rack);
+    game_.NoteRackOrder(statusBar_.TurnFlag() ? 2 : 1, letters, !done);
+}
+
 void GameScreen::ShowTurnInfo() {
+    // A rack arranged anew outlasts a program that is killed.
+    NoteRackOrder(false);
     // The checker reads a copy of a board of at most a few hundred squares and looks up the few
     // words through the new tiles: quick enough to run on every tile moved.
     statusBar_.SetMovePreview(game_.IsAwaitingMove() ? game_.PreviewMove() : MovePreview{});

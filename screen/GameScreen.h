@@ -69,6 +69,9 @@ public:
     void ShuffleRack();
     // The status bar's score of the tiles laid and the exchange button's count follow the turn.
     void ShowTurnInfo();
+    // A resumed game: each seat's rack as its player left it, for the next deal to follow
+    // (empty: as it was).
+    void SetRackOrders(std::vector<TileToken> first, std::vector<TileToken> second);
     // A hint chosen from the list becomes this turn's tiles (the tiles laid so far go back to
     // the rack first); false when it no longer fits the rack and the board.
     bool LayHint(const HintRow& hint, const LetterSet& letters);
@@ -90,6 +93,9 @@ public:
 
 private:
     void AddToMain(GuiPrimitives::Window& window);
+    // The rack as it stands, for the game's record, while a human turn waits: at Done, and
+    // during the turn whenever its tiles were arranged anew (not only taken out).
+    void NoteRackOrder(bool done);
     void SetRoutes();
 
     GuiPrimitives::Window& main_;
@@ -110,6 +116,10 @@ private:
     BoardKeys keys_;
     // Each seat's rack as its player left it at Done, for the next deal to follow.
     std::vector<TileToken> rackOrders_[2];
+    // The rack of the turn as last handed to the game, and whether the turn's rack has been
+    // put in its player's order (input enabled) since it was dealt.
+    std::vector<TileToken> notedRack_;
+    bool rackArranged_ = false;
 };
 
 }  // namespace Tessarix

@@ -8,6 +8,7 @@
 
 #include "dialogs/GameControl.h"
 #include "game/HintCounts.h"
+#include "game/base/Cp1251.h"
 #include "gui/Application.h"
 #include "gui/HandOver.h"
 #include "gui/MessageBoxes.h"
@@ -171,8 +172,18 @@ void QtScreenLink::ShowRecord(const GameRecord& record, const std::vector<int>& 
         squares.emplace_back(placement.row, placement.column);
     const int bag = BagCount(record);
     std::string hintLine = HintCountLine(record);
-    Run([this, squares = std::move(squares), bag, hintLine = std::move(hintLine), record,
-         unseen]() mutable {
+    std::vector<TileToken> orders[2];
+    for (int seat = 0; seat < 2; ++seat) {
+        for (const int code : record.rackOrders[seat]) {
+            orders[seat].push_back(
+                {ToWide(record.Letters().ShownLetter(code)),
+                 static_cast<std::uint8_t>(code == record.Letters().JokerCode())});
+        }
+    }
+    Run([this, squares = std::move(squares), bag, hintLine = std::move(hintLine), record, unseen,
+         first = std::move(orders[0]), second = std::move(orders[1])]() mutable {
+        // The rack orders the record keeps are the ones the players left, or newer ones.
+        if (!first.empty() || !second.empty()) screen_.SetRackOrders(first, second);
         screen_.BoardView().SetLastMove(std::move(squares));
         screen_.StatusBar().SetBagCount(bag);
         screen_.Winner().SetHintLine(hintLine);

@@ -40,7 +40,8 @@ Settings::Settings(const InstallRegistry& registry) {
         if (installFolder_.back() != '/') installFolder_ += '/';
     }
     try {
-        const SettingsMap file = ReadSettingsFile(SettingsPath());
+        const std::string fileText = ReadSettingsText(SettingsPath());
+        const SettingsMap file = ParseSettings(fileText);
         GameSettings read;
         LanguageSetting interfaceLanguage;
         ReadSettingKeys(file, read, interfaceLanguage);
@@ -48,6 +49,8 @@ Settings::Settings(const InstallRegistry& registry) {
         pending_ = read;
         interfaceLanguage_ = interfaceLanguage;
         SelectLanguageData();
+        // A file that holds exactly what would be written is not written again at the end.
+        if (WriteSettingKeys(read, interfaceLanguage) == fileText) savedText_ = fileText;
     } catch (const ESettFile&) {  // no file to read: everything takes its default
         ResetToDefaults();
     }
@@ -208,11 +211,19 @@ void Settings::ApplyPendingSettings() {
 }
 
 std::error_code Settings::SaveSettings() const {
+    return Write(false);
+}
+
+std::error_code Settings::SaveChosenSettings() const {
+    return Write(true);
+}
+
+std::error_code Settings::Write(bool pending) const {
     std::string text;
     std::string path;
     {
         std::lock_guard lock(mutex_);
-        text = WriteSettingKeys(active_, interfaceLanguage_);
+        text = WriteSettingKeys(pending ? pending_ : active_, interfaceLanguage_);
         path = SettingsPath();
         // Exit, the main window's end and this object's end all save: what this process wrote
         // already is not written again.

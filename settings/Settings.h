@@ -103,9 +103,14 @@ public:
     // Writes settings.ini and returns the system's reason when it could not be written (an
     // empty error when it was, or had been already); the file is then as it was, never
     // half-written. A text value is written up to its first line break, so that each key keeps
-    // its one line. What this object has written already is not written again; a text that
+    // its one line. What the file holds already (written or read) is not written again; a text that
     // failed is tried again at the next call.
     std::error_code SaveSettings() const;
+    // The same with the pending values: when the player has confirmed choices (the settings
+    // sheet's Play, a new interface language, My dictionary's OK), so that they outlast a
+    // program that is killed. The game applies them as it starts, so the end of the program
+    // finds nothing new to write.
+    std::error_code SaveChosenSettings() const;
     // The path of settings.ini.
     std::string SettingsPath() const;
 
@@ -125,6 +130,7 @@ public:
 
 private:
     void ResetToDefaults();
+    std::error_code Write(bool pending) const;
     void SelectLanguageData();
 
     mutable std::mutex mutex_;
@@ -137,7 +143,7 @@ private:
     std::string userWordsFileName_ = "english.cus";
     std::optional<std::vector<std::string>> tableFiles_;
     bool saveOnDestroy_ = false;
-    mutable std::optional<std::string> savedText_;  // the last text written
+    mutable std::optional<std::string> savedText_;  // the last text written, or read whole
 };
 
 }  // namespace Tessarix

@@ -34,11 +34,15 @@ SettingsMap ParseStream(std::istream& in) {
 
 }  // namespace
 
-SettingsMap ReadSettingsFile(const std::string& path) {
+std::string ReadSettingsText(const std::string& path) {
     // A FIFO or a device in the file's place must not hold up the start.
-    const std::optional<std::string> text = ReadRegularFile(path, kLargestFile);
+    std::optional<std::string> text = ReadRegularFile(path, kLargestFile);
     if (!text) throw ESettFile();
-    return ParseSettings(*text);
+    return std::move(*text);
+}
+
+SettingsMap ReadSettingsFile(const std::string& path) {
+    return ParseSettings(ReadSettingsText(path));
 }
 
 SettingsMap ParseSettings(const std::string& text) {

@@ -18,6 +18,8 @@ using SettingsMap = std::map<std::string, std::string>;
 // Throws ESettFile when the file cannot be read or is not a regular file (a FIFO or a device
 // is never waited for).
 SettingsMap ReadSettingsFile(const std::string& path);
+// The file's text as it stands, with the same checks.
+std::string ReadSettingsText(const std::string& path);
 // SettingsMap parsed from text already in memory.
 SettingsMap ParseSettings(const std::string& text);
 // The value stored for the key; throws ENoKey when the file had no such key.

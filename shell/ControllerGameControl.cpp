@@ -45,6 +45,14 @@ bool ControllerGameControl::HintTurnWaiting(int seat, std::size_t turn) const {
     return game_.HintTurnWaiting(seat, turn);
 }
 
+void ControllerGameControl::UserWordsChanged() {
+    game_.UserWordsChanged();
+}
+
+void ControllerGameControl::NoteRackOrder(int seat, const std::u16string& rack, bool write) {
+    game_.NoteRackOrder(seat, rack, write);
+}
+
 MovePreview ControllerGameControl::PreviewMove() const {
     const Game::MovePreview preview = game_.PreviewMove();
     switch (preview.state) {

@@ -23,6 +23,8 @@ public:
     std::shared_ptr<const HintPosition> HintStart() const override;
     bool NoteHint(int seat, std::size_t turn) override;
     bool HintTurnWaiting(int seat, std::size_t turn) const override;
+    void NoteRackOrder(int seat, const std::u16string& rack, bool write) override;
+    void UserWordsChanged() override;
     Board& GameBoard() override;
     void BindScreen(ScreenLink* screen) override;
     void ResumeLastGame() override;

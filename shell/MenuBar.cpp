@@ -119,6 +119,7 @@ void MenuBar::SwitchLanguage(int command) {
     if (view_) view_->CheckLanguageItem(command);
     TextTable::Instance().SetLanguage(language);
     Settings::Instance().SetInterfaceLanguage(language);
+    Settings::Instance().SaveChosenSettings();
     if (menuSet_) menuSet_->SwitchLanguage();
     // The game screen's texts (a computer's default name, the bag's count) in the new language.
     if (DeviceFrame* frame = DeviceFrame::Current()) frame->update();

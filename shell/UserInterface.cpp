@@ -46,7 +46,7 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       newGame_(hooks_, settingsSheet_),
       aboutCommand_(hooks_, about_),
       scoresheetCommand_(hooks_, scoresheet_),
-      dictionary_(hooks_, game, main_, editor_),
+      dictionary_(hooks_, editor_),
       done_(hooks_, game, main_),
       shuffle_(hooks_, game),
       hintCommand_(hooks_, game, main_, screen_, hints_),
@@ -105,6 +105,12 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     wordBox_.Create();
     main_.AddChild(&wordBox_);
     editor_.SetWordBox(&wordBox_);
+    // A game running under the editor takes the words kept; the move laid so far is judged
+    // again.
+    editor_.SetSavedHandler([this] {
+        game_.UserWordsChanged();
+        screen_.ShowTurnInfo();
+    });
     help_.Create();
     main_.AddChild(&help_);
     keyboard_ = new SoftKeyboard(frame_.get());

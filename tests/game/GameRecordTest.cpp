@@ -286,5 +286,79 @@ TEST(GameRecordFile, KeepsHintsAndTakeBacksInTheirPlaces) {
     EXPECT_THROW(ParseRecord(late), ERecord);
 }
 
+// Names are the rest of their line, blanks and all: a table file or a player named with a
+// leading or trailing blank is the same name when read back.
+TEST(GameRecordFile, NamesWithBlanksReadBackWhole) {
+    for (const char* name : {" Classic.tbl", "  two.tbl", "end .tbl ", "a  b.tbl"}) {
+        GameRecord record;
+        record.settings.table = name;
+        record.settings.seats[0].name = std::string(" ") + name;
+        record.settings.seats[1].name = "";
+        const GameRecord read = ParseRecord(FormatRecord(record));
+        EXPECT_EQ(read.settings.table, name);
+        EXPECT_EQ(read.settings.seats[0].name, std::string(" ") + name);
+        EXPECT_EQ(read.settings.seats[1].name, "");
+    }
+}
+
+// A seat is a human or a computer, at a level the sheet offers (1 to 4); only a computer may
+// take the measuring level 9. Anything else is refused like any damaged line.
+TEST(GameRecordFile, RefusesASeatOfNoKindOrLevel) {
+    GameRecord record;
+    record.settings.table = "Classic.tbl";
+    record.settings.seats[0].name = "Ann";
+    const std::string text = FormatRecord(record);
+    const std::string line = "seat 1 human 2 Ann\n";
+    ASSERT_NE(text.find(line), std::string::npos) << text;
+    struct Case {
+        const char* seat;
+        bool read;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"seat 1 human 1 Ann", true},
+                                                     {"seat 1 computer 4 Ann", true},
+                                                     {"seat 1 computer 9 Ann", true},
+                                                     {"seat 1 human 9 Ann", false},
+                                                     {"seat 1 human 0 Ann", false},
+                                                     {"seat 1 computer 5 Ann", false},
+                                                     {"seat 1 computer -1 Ann", false},
+                                                     {"seat 1 robot 2 Ann", false},
+                                                     {"seat 1 Human 2 Ann", false},
+                                                     {"seat 1 computer", false}}) {
+        std::string changed = text;
+        changed.replace(changed.find(line), line.size(), std::string(c.seat) + "\n");
+        if (c.read) {
+            EXPECT_NO_THROW(ParseRecord(changed)) << c.seat;
+        } else {
+            EXPECT_THROW(ParseRecord(changed), ERecord) << c.seat;
+        }
+    }
+}
+
+// The rack order a player left is kept after the turns; a record without it (as every record
+// written before it was kept) reads with none, and a line that is no rack is refused.
+TEST(GameRecordFile, KeepsTheRackOrderThePlayersLeft) {
+    GameRecord record;
+    record.settings.table = "Classic.tbl";
+    record.settings.hand = 3;
+    record.deal[0] = {0, 1, 26};
+    record.deal[1] = {2, 3, 4};
+    const std::string plain = FormatRecord(record);
+    EXPECT_EQ(plain.find("order"), std::string::npos);
+    EXPECT_EQ(ParseRecord(plain), record);
+
+    record.rackOrders[0] = {26, 1, 0};
+    record.finished = true;
+    const std::string text = FormatRecord(record);
+    EXPECT_NE(text.find("deal 2 CDE\norder 1 *BA\nfinished\n"), std::string::npos) << text;
+    EXPECT_EQ(ParseRecord(text), record);
+
+    for (const char* wrong :
+         {"order 3 AB\n", "order 1 A.B\n", "order 1 ABCD\n", "order 1\n", "order 1 AB C\n"}) {
+        std::string bad = plain;
+        bad.insert(bad.size(), wrong);
+        EXPECT_THROW(ParseRecord(bad), ERecord) << wrong;
+    }
+}
+
 }  // namespace
 }  // namespace Tessarix

@@ -108,6 +108,20 @@ TEST_F(ResumeTest, StoppedAtAHumanTurnTheSameHumanTurnWaitsAgain) {
     ExpectReplayReaches(resumed, dir, second.game);
 }
 
+// settings.ini may hold a level that no sheet offers: the computer plays it as easy (below 1) or
+// normal (above 4), and the record keeps the level played, so that the game comes back.
+TEST_F(ResumeTest, ALevelOutsideTheSheetIsRecordedAsPlayed) {
+    GameSettings s = HumanAgainstComputer();
+    for (const auto& [set, played] : {std::pair{7, 2}, std::pair{0, 1}, std::pair{4, 4}}) {
+        s.difficult = static_cast<Level>(set);
+        Configure(s);
+        game->StartGame();
+        AwaitHuman();
+        EXPECT_EQ(WrittenRecord().settings.seats[1].level, played) << set;
+        game->StopGame();
+    }
+}
+
 TEST_F(ResumeTest, StoppedWhileTheComputerSearchesTheComputerPlaysItsTurnAgain) {
     Configure(HumanAgainstComputer());
     QueueTwoTileMove(3);

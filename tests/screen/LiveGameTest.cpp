@@ -169,10 +169,8 @@ TEST_F(LiveGameTest, StoppingAGameInTheMiddleOfATurnLeavesAnEmptyStillScreen) {
     Drag(RackWidget(), RackSlot(0), PanelWidget(), PanelSlot(0));
     Tap(RackWidget(), RackSlot(0));
 
-    // "Dictionary" asks whether to end the game (the box answers OK) and stops it.
-    application.Send(ui->Main().GetHandle(), Message::Command, Command::Dictionary, 0);
+    liveControl->StopGame();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(ui->Editor().IsOpen());
     EXPECT_FALSE(live->IsRunning());
     EXPECT_EQ(Screen().BoardView().GetHandle()->size(), QSize(0, 0));
     EXPECT_EQ(Rack(), "");
@@ -211,8 +209,10 @@ TEST_F(LiveGameTest, AMissingDictionaryIsReportedByNameAndTheSettingsSheetOpensA
         << boxes.shown[0].text.toStdString();
     ASSERT_TRUE(QTest::qWaitFor([this] { return ui->SettingsSheet().IsOpen(); }, kHangGuardMs));
     EXPECT_FALSE(live->IsRunning());
-    // The program goes on: ending it would have saved the settings.
-    EXPECT_NE(install.Read("settings.ini").find(TestSupport::kTestSettingsMark), std::string::npos);
+    // Play kept the choices at once, as the sheet showed them (without the test's mark).
+    const std::string settings = install.Read("settings.ini");
+    EXPECT_EQ(settings.find(TestSupport::kTestSettingsMark), std::string::npos);
+    EXPECT_NE(settings.find("SecondPlayer=human\n"), std::string::npos) << settings;
 
     // With the file back, Play starts the game.
     install.Write("english.dic", TestSupport::DictionaryOf(TwoLetterWords()));

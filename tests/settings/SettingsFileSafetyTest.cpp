@@ -61,6 +61,42 @@ TEST_F(SettingsFileSafetyTest, WhatWasWrittenAlreadyIsNotWrittenAgain) {
     EXPECT_NE(dir.Read("settings.ini").find("FirstPlayerName=Vera\n"), std::string::npos);
 }
 
+// The choices the player confirmed (the sheet's Play, a new interface language, My dictionary's
+// OK) are written at once, pending as they still are, so that a killed program keeps them; the
+// program's end then finds the file as it would write it and leaves it alone, also in a later
+// run that read it.
+TEST_F(SettingsFileSafetyTest, ConfirmedChoicesAreWrittenAtOnceAndNotAgainAtTheEnd) {
+    {
+        Settings settings(Registry());
+        GameSettings pending = settings.Pending();
+        pending.firstPlayerName = "Ann";
+        pending.difficult = Level::Expert;
+        settings.SetPending(pending);
+        settings.SetInterfaceLanguage(LanguageKind::Russian);
+        EXPECT_FALSE(settings.SaveChosenSettings());
+        const std::string chosen = dir.Read("settings.ini");
+        EXPECT_NE(chosen.find("FirstPlayerName=Ann\n"), std::string::npos) << chosen;
+        EXPECT_NE(chosen.find("Difficult=4\n"), std::string::npos) << chosen;
+        EXPECT_NE(chosen.find("InterfaceLanguage=russian\n"), std::string::npos) << chosen;
+        // The game applies them; the end finds nothing new to write.
+        settings.ApplyPendingSettings();
+        dir.Write("settings.ini", chosen + "; marked\n");
+        settings.SaveSettings();
+        EXPECT_EQ(dir.Read("settings.ini"), chosen + "; marked\n");
+        dir.Write("settings.ini", chosen);
+    }
+    const std::string whole = dir.Read("settings.ini");
+    const fs::file_time_type written = fs::last_write_time(dir.Path() / "settings.ini");
+    {
+        Settings settings(Registry());
+        EXPECT_EQ(settings.FirstPlayerName(), "Ann");
+        fs::last_write_time(dir.Path() / "settings.ini", written - std::chrono::hours(1));
+        EXPECT_FALSE(settings.SaveSettings());
+    }
+    EXPECT_EQ(fs::last_write_time(dir.Path() / "settings.ini"), written - std::chrono::hours(1));
+    EXPECT_EQ(dir.Read("settings.ini"), whole);
+}
+
 TEST_F(SettingsFileSafetyTest, ASettingsFileThatIsALinkStaysALink) {
     fs::create_directory(dir.Path() / "dotfiles");
     dir.Write("dotfiles/vellora.ini", "FirstPlayerName=Ann\n");

@@ -55,6 +55,7 @@ public:
     Tessarix::Board& GameBoard() override { return board; }
     void BindScreen(Tessarix::ScreenLink* screen) override { boundScreen = screen; }
     void ResumeLastGame() override { ++resumeAsked; }
+    void UserWordsChanged() override { calls.push_back("UserWordsChanged"); }
     Tessarix::TakeBackCheck CanTakeBack() const override { return takeBack; }
     bool TakeBack() override {
         calls.push_back("TakeBack");

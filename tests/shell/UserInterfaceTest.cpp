@@ -268,41 +268,36 @@ TEST_F(UserInterfaceTest, SettingsThatCannotBeSavedAtExitAreNamedOnceAndLeftAsTh
     }
 }
 
-struct DictionaryCase {
-    bool running;
-    int answer;
-    bool asked;
-    bool opened;
-    std::vector<std::string> calls;
-};
-
-TEST_F(UserInterfaceTest, DictionaryAsksFirstWhileAGameRuns) {
-    const DictionaryCase cases[] = {
-        {false, AnswerOk, false, true, {"cancelDrag", "clearSelection"}},
-        {true, AnswerCancel, true, false, {"cancelDrag", "clearSelection"}},
-        {true, AnswerOk, true, true, {"cancelDrag", "clearSelection", "StopGame"}},
+// My dictionary opens at once, over a running game too, which goes on: its OK hands the words
+// to the game, its Cancel nothing.
+TEST_F(UserInterfaceTest, DictionaryOpensOverARunningGameWhichGoesOn) {
+    struct Case {
+        bool running;
+        bool ok;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {false, true, {"cancelDrag", "clearSelection", "UserWordsChanged"}},
+        {true, true, {"cancelDrag", "clearSelection", "UserWordsChanged"}},
+        {true, false, {"cancelDrag", "clearSelection"}},
     };
     Start();
-    for (const DictionaryCase& c : cases) {
+    for (const Case& c : cases) {
         game.running = c.running;
         game.calls.clear();
         boxes.shown.clear();
-        boxes.answers = {c.answer};
         Choose(Command::Dictionary);
-        EXPECT_EQ(boxes.shown.size(), c.asked ? 1u : 0u);
-        if (c.asked) {
-            EXPECT_EQ(boxes.shown[0].text,
-                      "The game will be finished.\nDo you want to edit dictionary anyway?");
-            EXPECT_EQ(boxes.shown[0].caption, "Warning");
-            EXPECT_EQ(boxes.shown[0].style & kBoxButtonsMask, unsigned(BoxOkCancel));
-            EXPECT_EQ(boxes.shown[0].owner, ui->Main().GetHandle());
-        }
-        EXPECT_EQ(ui->Editor().IsOpen(), c.opened);
-        EXPECT_EQ(ui->Main().GetHandle()->isEnabled(), !c.opened);
-        EXPECT_EQ(game.calls, c.calls);
-        if (ui->Editor().IsOpen())
+        EXPECT_TRUE(boxes.shown.empty());
+        ASSERT_TRUE(ui->Editor().IsOpen());
+        EXPECT_FALSE(ui->Main().GetHandle()->isEnabled());
+        if (c.ok) {
             QTest::mouseClick(ui->Frame().Title()->OkButton(), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(ui->Editor().CancelButton(), Qt::LeftButton);
+        }
         EXPECT_FALSE(ui->Editor().IsOpen());
+        EXPECT_EQ(game.calls, c.calls);
+        EXPECT_EQ(game.running, c.running);
     }
 }
 

@@ -27,7 +27,8 @@ struct Result {
 class RecordTools : public ::testing::Test {
 protected:
     RecordTools() {
-        for (const char* name : {"Classic.tbl", "english.dic", "russian.dic", "english.leaves"}) {
+        for (const char* name : {"Classic.tbl", "Diamond.tbl", "english.dic", "russian.dic",
+                                 "english.leaves", "russian.leaves"}) {
             std::filesystem::copy_file(std::filesystem::path(TESSARIX_SOURCE_DIR) / "data" / name,
                                        folder_.Path() / name);
         }
@@ -117,6 +118,25 @@ TEST_F(RecordTools, TheExpertAndTheTopSeatPlayWholeGamesThatReplay) {
     const std::string record = folder_.Read("expert.rec");
     EXPECT_NE(record.find("seat 2 computer 4 A\n"), std::string::npos) << record;
     const Result replay = Replay(File("expert.rec"));
+    EXPECT_EQ(replay.status, 0) << replay.err;
+}
+
+// The expert takes back board jokers in the order and number its search chose, not in the order
+// the other levels prepare them: this game's turn 36 takes back a joker that the others would
+// not have. Every move the game played replays.
+TEST_F(RecordTools, AnExpertTakingBackJokersOfItsOwnChoiceReplays) {
+    const Result r =
+        Run(TESSARIX_PLAY, "--folder '" + folder_.Folder() +
+                               "' --table Diamond.tbl --language russian --seats "
+                               "computer:4,computer:4 --seed 71707 --games 1 --record " +
+                               File("x.rec"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string record = folder_.Read("x.rec");
+    const std::size_t turn = record.find("\nturn 36 ");
+    ASSERT_NE(turn, std::string::npos);
+    EXPECT_NE(record.substr(turn, record.find('\n', turn + 1) - turn).find("! "), std::string::npos)
+        << "turn 36 takes back no joker";
+    const Result replay = Replay(File("x.rec"));
     EXPECT_EQ(replay.status, 0) << replay.err;
 }
 
