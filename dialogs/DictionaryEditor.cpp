@@ -283,7 +283,9 @@ void DictionaryEditor::Paint(QPainter& painter, const QRect&) {
 void DictionaryEditor::HandleMessage(int code, WParam wParam, LParam) {
     switch (code) {
         case Message::Command:
-            if (ClosesWindow(wParam) && IsOpen()) Finish();
+            // OK keeps the changes; Escape is the editor's way back, its Cancel.
+            if (LowWord(wParam) == IdOk && IsOpen()) Finish();
+            if (LowWord(wParam) == IdCancel && IsOpen()) Cancel();
             break;
         case kLanguage:
             if (Notify::HighWord(wParam) == Notify::SelectionDone) ShowWords();

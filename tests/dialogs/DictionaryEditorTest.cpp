@@ -172,7 +172,7 @@ TEST_F(DictionaryEditorTest, AddEditCancelDeleteAndLanguageSwitchReachTheFiles) 
     EXPECT_EQ(BoxTexts(), std::vector<QString>{"Incorrect letter"});
 }
 
-TEST_F(DictionaryEditorTest, TheListsKeysAddEditAndDeleteAndEscapeSaves) {
+TEST_F(DictionaryEditorTest, TheListsKeysAddEditAndDeleteAndEscapeCancelsThemAll) {
     StartWithLists("ZAX\nQOPH\n", "");
     QApplication::setActiveWindow(&ui->Frame());
     Editor().Open();
@@ -210,7 +210,10 @@ TEST_F(DictionaryEditorTest, TheListsKeysAddEditAndDeleteAndEscapeSaves) {
 
     key(Qt::Key_Escape);
     EXPECT_FALSE(Editor().IsOpen());
-    EXPECT_EQ(install.Read("english.cus"), "QOPH\nYAK\n");
+    // Escape is the editor's Cancel: the list stays as it was before it opened.
+    EXPECT_EQ(install.Read("english.cus"), "ZAX\nQOPH\n");
+    Editor().Open();
+    EXPECT_EQ(Shown(), QStringList({"QOPH", "ZAX"}));
 }
 
 TEST_F(DictionaryEditorTest, DeletingTheLastWordsLeavesEmptyFiles) {
