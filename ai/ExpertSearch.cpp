@@ -1,7 +1,11 @@
 #include "ai/ExpertSearch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
+
+#include "ai/TwoPartMoves.h"
 
 #include "game/base/WordPoints.h"
 
@@ -11,20 +15,45 @@ namespace {
 // How many of the highest-scoring moves the end of the game weighs against the replies.
 constexpr int kEndGameCandidates = 12;
 
+// Negative when p comes first, 0 when alike.
+int Compare(const Placement& p, const Placement& q) {
+    if (p.row != q.row) return p.row < q.row ? -1 : 1;
+    if (p.column != q.column) return p.column < q.column ? -1 : 1;
+    if (p.direction != q.direction) return p.direction > q.direction ? -1 : 1;
+    if (p.length != q.length) return p.length < q.length ? -1 : 1;
+    const int order = std::char_traits<char>::compare(p.word, q.word, p.length);
+    if (order != 0) return order;
+    if (p.jokers != q.jokers) return p.jokers < q.jokers ? -1 : 1;
+    return 0;
+}
+
 bool Better(const ExpertOption& a, const ExpertOption& b) {
     if (a.equity != b.equity) return a.equity > b.equity;
     if (a.score != b.score) return a.score > b.score;
     if (a.kind != b.kind) return a.kind < b.kind;
-    const Placement& p = a.placement;
-    const Placement& q = b.placement;
-    if (p.row != q.row) return p.row < q.row;
-    if (p.column != q.column) return p.column < q.column;
-    if (p.direction != q.direction) return p.direction > q.direction;
-    if (p.length != q.length) return p.length < q.length;
-    const int order = std::char_traits<char>::compare(p.word, q.word, p.length);
-    if (order != 0) return order < 0;
-    if (p.jokers != q.jokers) return p.jokers < q.jokers;
+    if (const int order = Compare(a.placement, b.placement); order != 0) return order < 0;
+    // A move of one part before one of two.
+    if (const int order = Compare(a.second, b.second); order != 0) return order < 0;
     return a.given < b.given;
+}
+
+// The most any tiles kept from the rack can be worth.
+double BestLeave(const LeaveValues& leaves, const LetterCounts& rack, int pool) {
+    LetterCounts kept(rack.size(), 0);
+    double best = -std::numeric_limits<double>::infinity();
+    std::function<void(std::size_t)> choose = [&](std::size_t code) {
+        if (code == rack.size()) {
+            best = std::max(best, leaves.Value(kept, pool));
+            return;
+        }
+        for (int n = 0; n <= rack[code]; ++n) {
+            kept[code] = n;
+            choose(code + 1);
+        }
+        kept[code] = 0;
+    };
+    choose(0);
+    return best;
 }
 
 // The points of a move on the whole board as the game counts them: every word holding a square
@@ -120,6 +149,11 @@ public:
             options_.pop_back();
         }
     }
+    // The equity an option must reach to be kept; none while there is room.
+    double Bar() const {
+        return options_.size() < keep_ ? -std::numeric_limits<double>::infinity()
+                                       : options_.front().equity;
+    }
     std::vector<ExpertOption> Sorted() {
         std::sort(options_.begin(), options_.end(), Better);
         return std::move(options_);
@@ -154,6 +188,13 @@ std::vector<TilePlacement> TilesOf(const ExpertOption& option, const BoardGrid& 
             tiles.push_back({CellLetter(board.Cell(s.row, s.column)), s.row, s.column});
         }
         tiles.push_back({code + CellStateStride, p.Row(i), p.Column(i)});
+    }
+    const Placement& q = option.second;
+    for (int i = 0; i < q.length; ++i) {
+        if (!((q.fresh >> i) & 1u)) continue;
+        const int code = letters.LetterCode(q.word[i]);
+        tiles.push_back(
+            {(q.jokers >> i) & 1u ? code + CellStateStride : code, q.Row(i), q.Column(i)});
     }
     return tiles;
 }
@@ -215,10 +256,12 @@ std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool fi
     // among them.
     Best best(keep);
     Best goingOut(keep);
-    auto offer = [&](const Placement& p, const LetterCounts& kept, JokerSwapList swaps, int score) {
+    auto offer = [&](const Placement& p, const LetterCounts& kept, JokerSwapList swaps, int score,
+                     const Placement* second = nullptr) {
         ExpertOption option;
         option.kind = ExpertOption::Kind::Move;
         option.placement = p;
+        if (second != nullptr) option.second = *second;
         option.swaps = std::move(swaps);
         option.score = score;
         if (bagEmpty) {
@@ -233,8 +276,10 @@ std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool fi
     };
 
     PlacementGenerator generator(board_, *index_);
+    std::vector<Placement> oneLine;
     LeaveSink plain(rack, letters_, [&](const Placement& p, const LetterCounts& kept) {
         offer(p, kept, {}, p.score);
+        if (settings_.twoParts) oneLine.push_back(p);
     });
     generator.Generate(rack, firstMove, plain, settings_.stop);
 
@@ -280,6 +325,44 @@ std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool fi
             });
             generator.Generate(swapped, false, taking, settings_.stop);
         }
+    }
+
+    if (settings_.twoParts && !oneLine.empty()) {
+        const bool leave = settings_.leaves != nullptr && !settings_.byScore && !bagEmpty;
+        const double bestLeave = leave ? BestLeave(*settings_.leaves, rack, settings_.pool) : 0;
+        class Pairs : public TwoPartSink {
+        public:
+            Pairs(std::function<void(const Placement&, const Placement&, int)> take,
+                  std::function<double()> bar, double bestLeave)
+                : take_(std::move(take)), bar_(std::move(bar)), bestLeave_(bestLeave) {}
+            void Take(const Placement& first, const Placement& second, int score) override {
+                take_(first, second, score);
+            }
+            int Floor() const override {
+                const double floor = std::floor(bar_() - bestLeave_);
+                return floor < -1e9 ? std::numeric_limits<int>::min() : static_cast<int>(floor);
+            }
+
+        private:
+            std::function<void(const Placement&, const Placement&, int)> take_;
+            std::function<double()> bar_;
+            double bestLeave_;
+        };
+        LetterCounts kept;
+        Pairs pairs(
+            [&](const Placement& first, const Placement& second, int score) {
+                kept = rack;
+                for (const Placement* p : {&first, &second}) {
+                    for (int i = 0; i < p->length; ++i) {
+                        if (!((p->fresh >> i) & 1u)) continue;
+                        --kept[((p->jokers >> i) & 1u) ? joker : letters_.LetterCode(p->word[i])];
+                    }
+                }
+                offer(first, kept, {}, score, &second);
+            },
+            [&] { return bagEmpty ? std::min(best.Bar(), goingOut.Bar()) : best.Bar(); },
+            bestLeave);
+        TwoPartMoves(board_, *index_).Generate(rack, firstMove, oneLine, pairs, settings_.stop);
     }
 
     if (settings_.stop != nullptr && settings_.stop->load()) return {};
@@ -345,13 +428,14 @@ void ExpertSearch::EndGame(const LetterCounts& rack, std::size_t goingOut,
     for (ExpertOption& option : options) {
         if (settings_.stop != nullptr && settings_.stop->load()) return;
         BoardGrid after = board_;
-        const Placement& p = option.placement;
-        for (int i = 0; i < p.length; ++i) {
-            if (!((p.fresh >> i) & 1u)) continue;
-            const bool isJoker = ((p.jokers >> i) & 1u) != 0;
-            after.SetCell(p.Row(i), p.Column(i),
-                          MakeCell(letters_.LetterCode(p.word[i]),
-                                   isJoker ? CellState::SettledJoker : CellState::Settled));
+        for (const Placement* p : {&option.placement, &option.second}) {
+            for (int i = 0; i < p->length; ++i) {
+                if (!((p->fresh >> i) & 1u)) continue;
+                const bool isJoker = ((p->jokers >> i) & 1u) != 0;
+                after.SetCell(p->Row(i), p->Column(i),
+                              MakeCell(letters_.LetterCode(p->word[i]),
+                                       isJoker ? CellState::SettledJoker : CellState::Settled));
+            }
         }
         for (const JokerSwap& swap : option.swaps)
             after.SetCell(swap.row, swap.column, CellLetter(board_.Cell(swap.row, swap.column)));
