@@ -203,6 +203,7 @@ void TwoPartMoves::Joined(const LetterCounts& rack, bool firstMove,
     // mark[square]: the number (from 1) of the first part whose tile lies there.
     std::vector<std::size_t> mark(static_cast<std::size_t>(rows_) * columns_, 0);
     std::unordered_set<std::string> seen;
+    std::vector<std::uint32_t> key;
     struct Collect : PlacementSink {
         std::vector<Placement> list;
         void Take(const Placement& p) override { list.push_back(p); }
@@ -242,7 +243,7 @@ void TwoPartMoves::Joined(const LetterCounts& rack, bool firstMove,
         for (const Placement& second : seconds.list) {
             // Only a part whose words hold a tile of the first joins it.
             bool joins = false;
-            std::vector<std::uint32_t> key;
+            key.clear();
             int minRow = rows_, maxRow = -1, minColumn = columns_, maxColumn = -1;
             const auto note = [&](int r, int c, int code, bool isJoker) {
                 key.push_back(static_cast<std::uint32_t>((r * columns_ + c) << 7 | code << 1 |
