@@ -49,8 +49,9 @@ void ComputerPlayer::TakeTurn(bool firstMove) {
     best_ = BestMove{};
     counts_ = CountLetters(rack_, letters_);
 
-    if (options_.difficult == 4 || options_.difficult == kTopScoreLevel) {
-        if (options_.difficult == 4) {
+    if (options_.difficult == 4 || options_.difficult == kOneLineExpertLevel ||
+        options_.difficult == kTopScoreLevel) {
+        if (options_.difficult != kTopScoreLevel) {
             TakeExpertTurn(firstMove);
         } else {
             TakeTopScoreTurn(firstMove);
@@ -125,6 +126,7 @@ void ComputerPlayer::TakeExpertTurn(bool firstMove) {
     settings.pool = options_.pool;
     settings.leaves = options_.leaves.get();
     settings.stop = &signals_.stopRequested;
+    settings.twoParts = options_.difficult != kOneLineExpertLevel;
     ExpertSearch search(board, index_, settings);
     const std::vector<ExpertOption> ranked = search.Rank(counts_, firstMove, 1);
     if (signals_.stopRequested.load() || ranked.empty()) return;

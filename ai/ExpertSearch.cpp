@@ -12,6 +12,10 @@
 namespace Tessarix {
 namespace {
 
+// Joined moves of two parts are sought from this many of the highest-scoring placements: each
+// costs a search of its lines, and a rack with jokers has tens of thousands of placements.
+constexpr std::size_t kJoinedFirsts = 1500;
+
 // How many of the highest-scoring moves the end of the game weighs against the replies.
 constexpr int kEndGameCandidates = 12;
 
@@ -57,62 +61,75 @@ double BestLeave(const LeaveValues& leaves, const LetterCounts& rack, int pool) 
 }
 
 // The points of a move on the whole board as the game counts them: every word holding a square
-// of this move (a taken-back joker's square included), each once.
-int ScoreOnBoard(const BoardGrid& board, const Placement& placement, const JokerSwapList& swaps,
-                 const LetterSet& letters) {
-    BoardGrid laid = board;
-    for (int i = 0; i < placement.length; ++i) {
-        if (!((placement.fresh >> i) & 1u)) continue;
-        const bool joker = ((placement.jokers >> i) & 1u) != 0;
-        laid.SetCell(placement.Row(i), placement.Column(i),
-                     MakeCell(letters.LetterCode(placement.word[i]),
-                              joker ? CellState::FreshJoker : CellState::Fresh));
-    }
-    for (const JokerSwap& swap : swaps) {
-        laid.SetCell(swap.row, swap.column,
-                     MakeCell(CellLetter(board.Cell(swap.row, swap.column)), CellState::Swapped));
-    }
-    // Only the rows and columns holding a square of this move can hold a word that scores.
-    const unsigned rows = laid.Rows();
-    const unsigned columns = laid.Columns();
-    std::vector<bool> line[2] = {std::vector<bool>(rows, false), std::vector<bool>(columns, false)};
-    for (int i = 0; i < placement.length; ++i) {
-        if (!((placement.fresh >> i) & 1u)) continue;
-        line[0][static_cast<unsigned>(placement.Row(i))] = true;
-        line[1][static_cast<unsigned>(placement.Column(i))] = true;
-    }
-    for (const JokerSwap& swap : swaps) {
-        line[0][static_cast<unsigned>(swap.row)] = true;
-        line[1][static_cast<unsigned>(swap.column)] = true;
-    }
-    int total = 0;
-    for (int d = 0; d < 2; ++d) {
-        const unsigned outer = d == 0 ? rows : columns;
-        const unsigned inner = d == 0 ? columns : rows;
-        for (unsigned o = 0; o < outer; ++o) {
-            if (!line[d][o]) continue;
-            unsigned i = 0;
-            while (i < inner) {
+// of this move (a taken-back joker's square included), each once. The move is laid on a board
+// kept for the purpose and taken off again, so no candidate copies the board.
+class BoardScorer {
+public:
+    BoardScorer(const BoardGrid& board, const LetterSet& letters)
+        : board_(board), laid_(board), letters_(letters) {}
+
+    int Score(const Placement& placement, const JokerSwap* swaps, std::size_t count) {
+        squares_.clear();
+        for (int i = 0; i < placement.length; ++i) {
+            if (!((placement.fresh >> i) & 1u)) continue;
+            const bool joker = ((placement.jokers >> i) & 1u) != 0;
+            Set(placement.Row(i), placement.Column(i),
+                MakeCell(letters_.LetterCode(placement.word[i]),
+                         joker ? CellState::FreshJoker : CellState::Fresh));
+        }
+        for (std::size_t s = 0; s < count; ++s) {
+            Set(swaps[s].row, swaps[s].column,
+                MakeCell(CellLetter(board_.Cell(swaps[s].row, swaps[s].column)),
+                         CellState::Swapped));
+        }
+        // Each word through a square of this move, known by its first square and direction.
+        int total = 0;
+        starts_.clear();
+        for (const auto& [row, column] : squares_) {
+            for (int d = 0; d < 2; ++d) {
+                const int dr = d == 0 ? 0 : 1;
+                const int dc = 1 - dr;
+                int r = row;
+                int c = column;
+                while (r - dr >= 0 && c - dc >= 0 && laid_.Cell(r - dr, c - dc) != EmptyCell) {
+                    r -= dr;
+                    c -= dc;
+                }
+                const int key = (r * static_cast<int>(laid_.Columns()) + c) * 2 + d;
+                if (std::find(starts_.begin(), starts_.end(), key) != starts_.end()) continue;
+                starts_.push_back(key);
                 WordPoints word;
-                unsigned j = i;
-                for (; j < inner; ++j) {
-                    const unsigned r = d == 0 ? o : j;
-                    const unsigned c = d == 0 ? j : o;
-                    const int cell = laid.Cell(r, c);
+                int length = 0;
+                for (; r < static_cast<int>(laid_.Rows()) && c < static_cast<int>(laid_.Columns());
+                     r += dr, c += dc, ++length) {
+                    const int cell = laid_.Cell(r, c);
                     if (cell == EmptyCell) break;
                     if (IsFreshState(StateOf(cell))) {
-                        word.AddNewTile(letters.SquareValue(cell), laid.Premium(r, c));
+                        word.AddNewTile(letters_.SquareValue(cell), laid_.Premium(r, c));
                     } else {
-                        word.AddBoardTile(letters.SquareValue(cell));
+                        word.AddBoardTile(letters_.SquareValue(cell));
                     }
                 }
-                if (j - i >= 2) total += word.Points();
-                i = std::max(j, i + 1);
+                if (length >= 2) total += word.Points();
             }
         }
+        for (const auto& [row, column] : squares_)
+            laid_.SetCell(row, column, board_.Cell(row, column));
+        return total;
     }
-    return total;
-}
+
+private:
+    void Set(int row, int column, int cell) {
+        laid_.SetCell(row, column, cell);
+        squares_.emplace_back(row, column);
+    }
+
+    const BoardGrid& board_;
+    BoardGrid laid_;
+    const LetterSet& letters_;
+    std::vector<std::pair<int, int>> squares_;
+    std::vector<int> starts_;
+};
 
 // Hands each placement to a function with the tiles it leaves on the rack.
 class LeaveSink : public PlacementSink {
@@ -295,14 +312,14 @@ std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool fi
         LetterCounts swapped = rack;
         const JokerSwapList swaps = PrepareJokerSwaps(board_, slots, swapped, letters_);
         if (!swaps.empty()) {
+            BoardScorer scorer(board_, letters_);
             LeaveSink taking(swapped, letters_, [&](const Placement& p, const LetterCounts& left) {
                 const int jokers = __builtin_popcount(p.jokers);
                 const int most = std::min<int>(jokers, static_cast<int>(swaps.size()));
                 // The swaps that add the most, each alone, first.
                 std::vector<std::pair<int, int>> gain;
                 for (std::size_t s = 0; s < swaps.size(); ++s) {
-                    gain.emplace_back(-ScoreOnBoard(board_, p, {swaps[s]}, letters_),
-                                      static_cast<int>(s));
+                    gain.emplace_back(-scorer.Score(p, &swaps[s], 1), static_cast<int>(s));
                 }
                 std::sort(gain.begin(), gain.end());
                 for (int k = std::max(1, jokers - rack[joker]); k <= most; ++k) {
@@ -320,7 +337,7 @@ std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool fi
                     }
                     if (kept[joker] < 0) continue;
                     offer(p, kept, chosen,
-                          k == 1 ? -gain[0].first : ScoreOnBoard(board_, p, chosen, letters_));
+                          k == 1 ? -gain[0].first : scorer.Score(p, chosen.data(), chosen.size()));
                 }
             });
             generator.Generate(swapped, false, taking, settings_.stop);
@@ -362,7 +379,8 @@ std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool fi
             },
             [&] { return bagEmpty ? std::min(best.Bar(), goingOut.Bar()) : best.Bar(); },
             bestLeave);
-        TwoPartMoves(board_, *index_).Generate(rack, firstMove, oneLine, pairs, settings_.stop);
+        TwoPartMoves(board_, *index_)
+            .Generate(rack, firstMove, oneLine, pairs, settings_.stop, kJoinedFirsts);
     }
 
     if (settings_.stop != nullptr && settings_.stop->load()) return {};

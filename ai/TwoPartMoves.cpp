@@ -118,9 +118,9 @@ TwoPartMoves::Part TwoPartMoves::Describe(const Placement& p) const {
 
 void TwoPartMoves::Generate(const LetterCounts& rack, bool firstMove,
                             const std::vector<Placement>& oneLine, TwoPartSink& sink,
-                            const std::atomic<bool>* stop) {
+                            const std::atomic<bool>* stop, std::size_t firsts) {
     if (!firstMove) Apart(rack, oneLine, sink, stop);
-    Joined(rack, firstMove, oneLine, sink, stop);
+    Joined(rack, oneLine, sink, stop, firsts);
 }
 
 void TwoPartMoves::Apart(const LetterCounts& rack, const std::vector<Placement>& oneLine,
@@ -192,9 +192,8 @@ void TwoPartMoves::Apart(const LetterCounts& rack, const std::vector<Placement>&
     }
 }
 
-void TwoPartMoves::Joined(const LetterCounts& rack, bool firstMove,
-                          const std::vector<Placement>& oneLine, TwoPartSink& sink,
-                          const std::atomic<bool>* stop) {
+void TwoPartMoves::Joined(const LetterCounts& rack, const std::vector<Placement>& oneLine,
+                          TwoPartSink& sink, const std::atomic<bool>* stop, std::size_t firsts) {
     int rackTiles = 0;
     for (int n : rack)
         rackTiles += n;
@@ -209,7 +208,15 @@ void TwoPartMoves::Joined(const LetterCounts& rack, bool firstMove,
         void Take(const Placement& p) override { list.push_back(p); }
     } seconds;
     const auto inside = [&](int r, int c) { return r >= 0 && c >= 0 && r < rows_ && c < columns_; };
-    for (std::size_t a = 0; a < oneLine.size(); ++a) {
+    std::vector<std::size_t> order(oneLine.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (firsts < order.size()) {
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+            return oneLine[x].score > oneLine[y].score;
+        });
+        order.resize(firsts);
+    }
+    for (const std::size_t a : order) {
         if (stop != nullptr && stop->load(std::memory_order_relaxed)) return;
         const Placement& first = oneLine[a];
         if (first.Tiles() >= rackTiles) continue;
@@ -292,7 +299,6 @@ void TwoPartMoves::Joined(const LetterCounts& rack, bool firstMove,
             mark[static_cast<std::size_t>(r * columns_ + c)] = 0;
         });
     }
-    (void)firstMove;
 }
 
 int TwoPartMoves::Score(const Placement& first, const Placement& second) {

@@ -43,9 +43,12 @@ public:
     TwoPartMoves(const BoardGrid& board, const WordIndex& index);
 
     // oneLine: every one-line placement of the rack on this board, without board jokers taken
-    // back (the list PlacementGenerator makes). Ends early when the stop flag is set.
+    // back (the list PlacementGenerator makes). Joined moves are sought from the `firsts`
+    // highest-scoring placements (all by default), each costing a search of its lines. Ends
+    // early when the stop flag is set.
     void Generate(const LetterCounts& rack, bool firstMove, const std::vector<Placement>& oneLine,
-                  TwoPartSink& sink, const std::atomic<bool>* stop = nullptr);
+                  TwoPartSink& sink, const std::atomic<bool>* stop = nullptr,
+                  std::size_t firsts = std::numeric_limits<std::size_t>::max());
 
     // The points the game gives the tiles of both parts laid together.
     int Score(const Placement& first, const Placement& second);
@@ -55,8 +58,8 @@ private:
     Part Describe(const Placement& p) const;
     void Apart(const LetterCounts& rack, const std::vector<Placement>& oneLine, TwoPartSink& sink,
                const std::atomic<bool>* stop);
-    void Joined(const LetterCounts& rack, bool firstMove, const std::vector<Placement>& oneLine,
-                TwoPartSink& sink, const std::atomic<bool>* stop);
+    void Joined(const LetterCounts& rack, const std::vector<Placement>& oneLine, TwoPartSink& sink,
+                const std::atomic<bool>* stop, std::size_t firsts);
 
     const BoardGrid& board_;
     const WordIndex& index_;

@@ -23,7 +23,7 @@ std::unique_ptr<Player> MakePlayer(const SeatSetting& seat, const std::string& n
         options.index =
             path.empty() ? WordIndex::For(context.dictionary, context.letters)
                          : WordIndex::Cached(context.dictionary, context.letters, path + ".index");
-        if (context.difficult == Level::Expert) {
+        if (context.difficult == Level::Expert || options.difficult == kOneLineExpertLevel) {
             options.leaves = LeaveValues::Beside(path, context.letters);
         }
         return std::make_unique<ComputerPlayer>(name, context.board, context.dictionary,
