@@ -43,6 +43,11 @@ std::uint64_t Hash(std::uint64_t h, int code) {
 
 constexpr std::uint64_t kHashStart = 0xcbf29ce484222325ull;
 
+// The bit of a line for PlacementLines; the generator searches no line past its 64th.
+std::uint64_t Bit(int line) {
+    return line < 64 ? std::uint64_t{1} << line : 0;
+}
+
 }  // namespace
 
 TwoPartMoves::TwoPartMoves(const BoardGrid& board, const WordIndex& index)
@@ -231,8 +236,8 @@ void TwoPartMoves::Joined(const LetterCounts& rack, const std::vector<Placement>
         // The second part lies in a line of the first's tiles, or holds a square at the end of a
         // word through one of them.
         ForEachFresh(first, letters_, [&](int r0, int c0, int, bool) {
-            lines.across |= 1ull << r0;
-            lines.down |= 1ull << c0;
+            lines.across |= Bit(r0);
+            lines.down |= Bit(c0);
             for (const auto& step : kSteps) {
                 int r = r0 + step[0];
                 int c = c0 + step[1];
@@ -241,8 +246,8 @@ void TwoPartMoves::Joined(const LetterCounts& rack, const std::vector<Placement>
                     c += step[1];
                 }
                 if (!inside(r, c)) continue;
-                if (step[0] != 0) lines.across |= 1ull << r;
-                if (step[1] != 0) lines.down |= 1ull << c;
+                if (step[0] != 0) lines.across |= Bit(r);
+                if (step[1] != 0) lines.down |= Bit(c);
             }
         });
         seconds.list.clear();
