@@ -7,7 +7,7 @@
 // Positions as in the one-line generator's test: small generated dictionaries, boards with
 // holes, premiums, several stars and settled jokers, racks with jokers, first moves included.
 // TESSARIX_TWO_PART_WORLDS sets the number of worlds per language (ten positions each); the
-// suite runs 8, a full run 220.
+// suite runs 8 (4 under the sanitizers), a full run 220.
 
 #include <gtest/gtest.h>
 
@@ -165,9 +165,21 @@ LetterCounts MakePairRack(std::mt19937& random, const LetterSet& letters,
     return rack;
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kWorlds = 4;  // the checkers make every position several times slower
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr int kWorlds = 4;
+#else
+constexpr int kWorlds = 8;
+#endif
+#else
+constexpr int kWorlds = 8;
+#endif
+
 int Worlds() {
     const char* worlds = std::getenv("TESSARIX_TWO_PART_WORLDS");
-    return worlds != nullptr ? std::atoi(worlds) : 8;
+    return worlds != nullptr ? std::atoi(worlds) : kWorlds;
 }
 
 void RunWorlds(const LetterSet& letters, const char* alphabetUtf8, std::uint32_t seed,
