@@ -63,8 +63,9 @@ void ComputerPlayer::TakeTurn(bool firstMove) {
     rackBefore_ = rack_;
     scoreBefore_ = score_;
 
-    if (options_.difficult == 4 || options_.difficult == kTopScoreLevel) {
-        if (options_.difficult == 4) {
+    if (options_.difficult == 4 || options_.difficult == kOneLineExpertLevel ||
+        options_.difficult == kTopScoreLevel) {
+        if (options_.difficult != kTopScoreLevel) {
             TakeExpertTurn(firstMove);
         } else {
             TakeTopScoreTurn(firstMove);
@@ -179,6 +180,7 @@ void ComputerPlayer::TakeExpertTurn(bool firstMove) {
     settings.pool = options_.pool;
     settings.leaves = options_.leaves.get();
     settings.stop = &signals_.stopRequested;
+    settings.twoParts = options_.difficult != kOneLineExpertLevel;
     ExpertSearch search(board, index_, settings);
     const std::vector<ExpertOption> ranked = search.Rank(counts_, firstMove, 1);
     if (signals_.stopRequested.load() || ranked.empty()) return;

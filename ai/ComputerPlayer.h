@@ -34,6 +34,9 @@ struct ExpertOption;
 // A level no settings sheet offers: always the highest-scoring placement, nothing else valued
 // (a random exchange when none fits). For measuring the other levels against.
 inline constexpr int kTopScoreLevel = 9;
+// Nor this one: the expert with moves of one line only, as it played before it knew moves of two
+// parts; a fixed opponent for measuring the expert against.
+inline constexpr int kOneLineExpertLevel = 8;
 
 // Empty when a chosen move (on the board as it is, from the rack the turn began with) may be
 // played, else why not.

@@ -1,89 +1,135 @@
 #include "ai/ExpertSearch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
+
+#include "ai/TwoPartMoves.h"
 
 #include "game/base/WordPoints.h"
 
 namespace Tessarix {
 namespace {
 
+// Joined moves of two parts are sought from this many of the highest-scoring placements: each
+// costs a search of its lines, and a rack with jokers has tens of thousands of placements.
+constexpr std::size_t kJoinedFirsts = 1500;
+
 // How many of the highest-scoring moves the end of the game weighs against the replies.
 constexpr int kEndGameCandidates = 12;
+
+// Negative when p comes first, 0 when alike.
+int Compare(const Placement& p, const Placement& q) {
+    if (p.row != q.row) return p.row < q.row ? -1 : 1;
+    if (p.column != q.column) return p.column < q.column ? -1 : 1;
+    if (p.direction != q.direction) return p.direction > q.direction ? -1 : 1;
+    if (p.length != q.length) return p.length < q.length ? -1 : 1;
+    const int order = std::char_traits<char>::compare(p.word, q.word, p.length);
+    if (order != 0) return order;
+    if (p.jokers != q.jokers) return p.jokers < q.jokers ? -1 : 1;
+    return 0;
+}
 
 bool Better(const ExpertOption& a, const ExpertOption& b) {
     if (a.equity != b.equity) return a.equity > b.equity;
     if (a.score != b.score) return a.score > b.score;
     if (a.kind != b.kind) return a.kind < b.kind;
-    const Placement& p = a.placement;
-    const Placement& q = b.placement;
-    if (p.row != q.row) return p.row < q.row;
-    if (p.column != q.column) return p.column < q.column;
-    if (p.direction != q.direction) return p.direction > q.direction;
-    if (p.length != q.length) return p.length < q.length;
-    const int order = std::char_traits<char>::compare(p.word, q.word, p.length);
-    if (order != 0) return order < 0;
-    if (p.jokers != q.jokers) return p.jokers < q.jokers;
+    if (const int order = Compare(a.placement, b.placement); order != 0) return order < 0;
+    // A move of one part before one of two.
+    if (const int order = Compare(a.second, b.second); order != 0) return order < 0;
     return a.given < b.given;
 }
 
+// The most any tiles kept from the rack can be worth.
+double BestLeave(const LeaveValues& leaves, const LetterCounts& rack, int pool) {
+    LetterCounts kept(rack.size(), 0);
+    double best = -std::numeric_limits<double>::infinity();
+    std::function<void(std::size_t)> choose = [&](std::size_t code) {
+        if (code == rack.size()) {
+            best = std::max(best, leaves.Value(kept, pool));
+            return;
+        }
+        for (int n = 0; n <= rack[code]; ++n) {
+            kept[code] = n;
+            choose(code + 1);
+        }
+        kept[code] = 0;
+    };
+    choose(0);
+    return best;
+}
+
 // The points of a move on the whole board as the game counts them: every word holding a square
-// of this move (a taken-back joker's square included), each once.
-int ScoreOnBoard(const BoardGrid& board, const Placement& placement, const JokerSwapList& swaps,
-                 const LetterSet& letters) {
-    BoardGrid laid = board;
-    for (int i = 0; i < placement.length; ++i) {
-        if (!((placement.fresh >> i) & 1u)) continue;
-        const bool joker = ((placement.jokers >> i) & 1u) != 0;
-        laid.SetCell(placement.Row(i), placement.Column(i),
-                     MakeCell(letters.LetterCode(placement.word[i]),
-                              joker ? CellState::FreshJoker : CellState::Fresh));
-    }
-    for (const JokerSwap& swap : swaps) {
-        laid.SetCell(swap.row, swap.column,
-                     MakeCell(CellLetter(board.Cell(swap.row, swap.column)), CellState::Swapped));
-    }
-    // Only the rows and columns holding a square of this move can hold a word that scores.
-    const unsigned rows = laid.Rows();
-    const unsigned columns = laid.Columns();
-    std::vector<bool> line[2] = {std::vector<bool>(rows, false), std::vector<bool>(columns, false)};
-    for (int i = 0; i < placement.length; ++i) {
-        if (!((placement.fresh >> i) & 1u)) continue;
-        line[0][static_cast<unsigned>(placement.Row(i))] = true;
-        line[1][static_cast<unsigned>(placement.Column(i))] = true;
-    }
-    for (const JokerSwap& swap : swaps) {
-        line[0][static_cast<unsigned>(swap.row)] = true;
-        line[1][static_cast<unsigned>(swap.column)] = true;
-    }
-    int total = 0;
-    for (int d = 0; d < 2; ++d) {
-        const unsigned outer = d == 0 ? rows : columns;
-        const unsigned inner = d == 0 ? columns : rows;
-        for (unsigned o = 0; o < outer; ++o) {
-            if (!line[d][o]) continue;
-            unsigned i = 0;
-            while (i < inner) {
+// of this move (a taken-back joker's square included), each once. The move is laid on a board
+// kept for the purpose and taken off again, so no candidate copies the board.
+class BoardScorer {
+public:
+    BoardScorer(const BoardGrid& board, const LetterSet& letters)
+        : board_(board), laid_(board), letters_(letters) {}
+
+    int Score(const Placement& placement, const JokerSwap* swaps, std::size_t count) {
+        squares_.clear();
+        for (int i = 0; i < placement.length; ++i) {
+            if (!((placement.fresh >> i) & 1u)) continue;
+            const bool joker = ((placement.jokers >> i) & 1u) != 0;
+            Set(placement.Row(i), placement.Column(i),
+                MakeCell(letters_.LetterCode(placement.word[i]),
+                         joker ? CellState::FreshJoker : CellState::Fresh));
+        }
+        for (std::size_t s = 0; s < count; ++s) {
+            Set(swaps[s].row, swaps[s].column,
+                MakeCell(CellLetter(board_.Cell(swaps[s].row, swaps[s].column)),
+                         CellState::Swapped));
+        }
+        // Each word through a square of this move, known by its first square and direction.
+        int total = 0;
+        starts_.clear();
+        for (const auto& [row, column] : squares_) {
+            for (int d = 0; d < 2; ++d) {
+                const int dr = d == 0 ? 0 : 1;
+                const int dc = 1 - dr;
+                int r = row;
+                int c = column;
+                while (r - dr >= 0 && c - dc >= 0 && laid_.Cell(r - dr, c - dc) != EmptyCell) {
+                    r -= dr;
+                    c -= dc;
+                }
+                const int key = (r * static_cast<int>(laid_.Columns()) + c) * 2 + d;
+                if (std::find(starts_.begin(), starts_.end(), key) != starts_.end()) continue;
+                starts_.push_back(key);
                 WordPoints word;
-                unsigned j = i;
-                for (; j < inner; ++j) {
-                    const unsigned r = d == 0 ? o : j;
-                    const unsigned c = d == 0 ? j : o;
-                    const int cell = laid.Cell(r, c);
+                int length = 0;
+                for (; r < static_cast<int>(laid_.Rows()) && c < static_cast<int>(laid_.Columns());
+                     r += dr, c += dc, ++length) {
+                    const int cell = laid_.Cell(r, c);
                     if (cell == EmptyCell) break;
                     if (IsFreshState(StateOf(cell))) {
-                        word.AddNewTile(letters.SquareValue(cell), laid.Premium(r, c));
+                        word.AddNewTile(letters_.SquareValue(cell), laid_.Premium(r, c));
                     } else {
-                        word.AddBoardTile(letters.SquareValue(cell));
+                        word.AddBoardTile(letters_.SquareValue(cell));
                     }
                 }
-                if (j - i >= 2) total += word.Points();
-                i = std::max(j, i + 1);
+                if (length >= 2) total += word.Points();
             }
         }
+        for (const auto& [row, column] : squares_)
+            laid_.SetCell(row, column, board_.Cell(row, column));
+        return total;
     }
-    return total;
-}
+
+private:
+    void Set(int row, int column, int cell) {
+        laid_.SetCell(row, column, cell);
+        squares_.emplace_back(row, column);
+    }
+
+    const BoardGrid& board_;
+    BoardGrid laid_;
+    const LetterSet& letters_;
+    std::vector<std::pair<int, int>> squares_;
+    std::vector<int> starts_;
+};
 
 // Hands each placement to a function with the tiles it leaves on the rack.
 class LeaveSink : public PlacementSink {
@@ -120,6 +166,11 @@ public:
             options_.pop_back();
         }
     }
+    // The equity an option must reach to be kept; none while there is room.
+    double Bar() const {
+        return options_.size() < keep_ ? -std::numeric_limits<double>::infinity()
+                                       : options_.front().equity;
+    }
     std::vector<ExpertOption> Sorted() {
         std::sort(options_.begin(), options_.end(), Better);
         return std::move(options_);
@@ -154,6 +205,13 @@ std::vector<TilePlacement> TilesOf(const ExpertOption& option, const BoardGrid& 
             tiles.push_back({CellLetter(board.Cell(s.row, s.column)), s.row, s.column});
         }
         tiles.push_back({code + CellStateStride, p.Row(i), p.Column(i)});
+    }
+    const Placement& q = option.second;
+    for (int i = 0; i < q.length; ++i) {
+        if (!((q.fresh >> i) & 1u)) continue;
+        const int code = letters.LetterCode(q.word[i]);
+        tiles.push_back(
+            {(q.jokers >> i) & 1u ? code + CellStateStride : code, q.Row(i), q.Column(i)});
     }
     return tiles;
 }
@@ -215,10 +273,12 @@ std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool fi
     // among them.
     Best best(keep);
     Best goingOut(keep);
-    auto offer = [&](const Placement& p, const LetterCounts& kept, JokerSwapList swaps, int score) {
+    auto offer = [&](const Placement& p, const LetterCounts& kept, JokerSwapList swaps, int score,
+                     const Placement* second = nullptr) {
         ExpertOption option;
         option.kind = ExpertOption::Kind::Move;
         option.placement = p;
+        if (second != nullptr) option.second = *second;
         option.swaps = std::move(swaps);
         option.score = score;
         if (bagEmpty) {
@@ -233,8 +293,10 @@ std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool fi
     };
 
     PlacementGenerator generator(board_, *index_);
+    std::vector<Placement> oneLine;
     LeaveSink plain(rack, letters_, [&](const Placement& p, const LetterCounts& kept) {
         offer(p, kept, {}, p.score);
+        if (settings_.twoParts) oneLine.push_back(p);
     });
     generator.Generate(rack, firstMove, plain, settings_.stop);
 
@@ -250,14 +312,14 @@ std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool fi
         LetterCounts swapped = rack;
         const JokerSwapList swaps = PrepareJokerSwaps(board_, slots, swapped, letters_);
         if (!swaps.empty()) {
+            BoardScorer scorer(board_, letters_);
             LeaveSink taking(swapped, letters_, [&](const Placement& p, const LetterCounts& left) {
                 const int jokers = __builtin_popcount(p.jokers);
                 const int most = std::min<int>(jokers, static_cast<int>(swaps.size()));
                 // The swaps that add the most, each alone, first.
                 std::vector<std::pair<int, int>> gain;
                 for (std::size_t s = 0; s < swaps.size(); ++s) {
-                    gain.emplace_back(-ScoreOnBoard(board_, p, {swaps[s]}, letters_),
-                                      static_cast<int>(s));
+                    gain.emplace_back(-scorer.Score(p, &swaps[s], 1), static_cast<int>(s));
                 }
                 std::sort(gain.begin(), gain.end());
                 for (int k = std::max(1, jokers - rack[joker]); k <= most; ++k) {
@@ -275,11 +337,50 @@ std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool fi
                     }
                     if (kept[joker] < 0) continue;
                     offer(p, kept, chosen,
-                          k == 1 ? -gain[0].first : ScoreOnBoard(board_, p, chosen, letters_));
+                          k == 1 ? -gain[0].first : scorer.Score(p, chosen.data(), chosen.size()));
                 }
             });
             generator.Generate(swapped, false, taking, settings_.stop);
         }
+    }
+
+    if (settings_.twoParts && !oneLine.empty()) {
+        const bool leave = settings_.leaves != nullptr && !settings_.byScore && !bagEmpty;
+        const double bestLeave = leave ? BestLeave(*settings_.leaves, rack, settings_.pool) : 0;
+        class Pairs : public TwoPartSink {
+        public:
+            Pairs(std::function<void(const Placement&, const Placement&, int)> take,
+                  std::function<double()> bar, double bestLeave)
+                : take_(std::move(take)), bar_(std::move(bar)), bestLeave_(bestLeave) {}
+            void Take(const Placement& first, const Placement& second, int score) override {
+                take_(first, second, score);
+            }
+            int Floor() const override {
+                const double floor = std::floor(bar_() - bestLeave_);
+                return floor < -1e9 ? std::numeric_limits<int>::min() : static_cast<int>(floor);
+            }
+
+        private:
+            std::function<void(const Placement&, const Placement&, int)> take_;
+            std::function<double()> bar_;
+            double bestLeave_;
+        };
+        LetterCounts kept;
+        Pairs pairs(
+            [&](const Placement& first, const Placement& second, int score) {
+                kept = rack;
+                for (const Placement* p : {&first, &second}) {
+                    for (int i = 0; i < p->length; ++i) {
+                        if (!((p->fresh >> i) & 1u)) continue;
+                        --kept[((p->jokers >> i) & 1u) ? joker : letters_.LetterCode(p->word[i])];
+                    }
+                }
+                offer(first, kept, {}, score, &second);
+            },
+            [&] { return bagEmpty ? std::min(best.Bar(), goingOut.Bar()) : best.Bar(); },
+            bestLeave);
+        TwoPartMoves(board_, *index_)
+            .Generate(rack, firstMove, oneLine, pairs, settings_.stop, kJoinedFirsts);
     }
 
     if (settings_.stop != nullptr && settings_.stop->load()) return {};
@@ -345,13 +446,14 @@ void ExpertSearch::EndGame(const LetterCounts& rack, std::size_t goingOut,
     for (ExpertOption& option : options) {
         if (settings_.stop != nullptr && settings_.stop->load()) return;
         BoardGrid after = board_;
-        const Placement& p = option.placement;
-        for (int i = 0; i < p.length; ++i) {
-            if (!((p.fresh >> i) & 1u)) continue;
-            const bool isJoker = ((p.jokers >> i) & 1u) != 0;
-            after.SetCell(p.Row(i), p.Column(i),
-                          MakeCell(letters_.LetterCode(p.word[i]),
-                                   isJoker ? CellState::SettledJoker : CellState::Settled));
+        for (const Placement* p : {&option.placement, &option.second}) {
+            for (int i = 0; i < p->length; ++i) {
+                if (!((p->fresh >> i) & 1u)) continue;
+                const bool isJoker = ((p->jokers >> i) & 1u) != 0;
+                after.SetCell(p->Row(i), p->Column(i),
+                              MakeCell(letters_.LetterCode(p->word[i]),
+                                       isJoker ? CellState::SettledJoker : CellState::Settled));
+            }
         }
         for (const JokerSwap& swap : option.swaps)
             after.SetCell(swap.row, swap.column, CellLetter(board_.Cell(swap.row, swap.column)));

@@ -1,10 +1,10 @@
 #pragma once
-// The expert level's choice. Every legal placement of the rack (PlacementGenerator), and, while
-// the bag holds tiles, every exchange, is valued by its equity: the points it scores plus what
-// the tiles it keeps are worth (LeaveValues). A board joker whose letter the rack holds may be
-// taken back by laying that letter on it, when the joker is laid again in the same move; such a
-// move scores as the game scores it, the words through the joker's square counting that square
-// as laid in this move.
+// The expert level's choice. Every legal placement of the rack (PlacementGenerator), every move
+// of two one-line parts (TwoPartMoves), and, while the bag holds tiles, every exchange, is valued
+// by its equity: the points it scores plus what the tiles it keeps are worth (LeaveValues). A board
+// joker whose letter the rack holds may be taken back by laying that letter on it, when the joker
+// is laid again in the same move; such a move scores as the game scores it, the words through the
+// joker's square counting that square as laid in this move.
 //
 // When the bag is empty the tiles kept are worth nothing and the game is near its end: the
 // opponent's rack is then known (every tile neither on the board nor on this rack), so each of
@@ -32,6 +32,7 @@ struct ExpertOption {
     enum class Kind { Move, Exchange, Pass };
     Kind kind = Kind::Pass;
     Placement placement;  // a move
+    Placement second;     // a move of two parts (TwoPartMoves): the other part; length 0: none
     JokerSwapList swaps;  // a move's board jokers taken back, in the word's order of their use
     LetterCounts given;   // an exchange: the tiles given back, by code
     int score = 0;
@@ -46,6 +47,8 @@ struct ExpertSettings {
     // Ranks the placements by their points alone, at any stage of the game, and offers no
     // exchange: the highest score first (a review's yardstick, not the expert's choice).
     bool byScore = false;
+    // Moves of two one-line parts too (TwoPartMoves).
+    bool twoParts = true;
 };
 
 // The tiles a move lays, in the order the game takes them: each taken-back joker's letter goes

@@ -29,8 +29,9 @@ constexpr int kMaxLine = 64;
 
 }  // namespace
 
-PlacementGenerator::PlacementGenerator(const BoardGrid& board, const WordIndex& index)
-    : grid_(board), index_(index), letters_(index.Letters()) {
+PlacementGenerator::PlacementGenerator(const BoardGrid& board, const WordIndex& index,
+                                       PlacementLines lines)
+    : grid_(board), index_(index), letters_(index.Letters()), lines_(lines) {
     rows_ = static_cast<int>(std::min(board.Rows(), static_cast<unsigned>(kMaxLine)));
     columns_ = static_cast<int>(std::min(board.Columns(), static_cast<unsigned>(kMaxLine)));
     alphabet_ = std::min(letters_.Length(), WordIndex::kMaxLetters);
@@ -96,9 +97,25 @@ void PlacementGenerator::PrepareSquares() {
     boardRepeats_ = boardRepeats_ ||
                     std::adjacent_find(boardNodes_.begin(), boardNodes_.end()) != boardNodes_.end();
     for (int sq = 0; sq < rows_ * columns_; ++sq) {
-        if (squares_[sq].letter >= 0 || squares_[sq].hole) continue;
-        for (int d = 0; d < 2; ++d)
-            PrepareCross(d, sq);
+        Square& s = squares_[sq];
+        if (s.letter >= 0 || s.hole) continue;
+        const int r = sq / columns_;
+        const int c = sq % columns_;
+        for (int d = 0; d < 2; ++d) {
+            if ((d == 0 ? lines_.across >> r : lines_.down >> c) & 1u) {
+                PrepareCross(d, sq);
+                continue;
+            }
+            // Off the searched lines a square only needs to know whether it touches a tile.
+            const bool touches = d == 0 ? (r > 0 && squares_[sq - columns_].letter >= 0) ||
+                                              (r + 1 < rows_ && squares_[sq + columns_].letter >= 0)
+                                        : (c > 0 && squares_[sq - 1].letter >= 0) ||
+                                              (c + 1 < columns_ && squares_[sq + 1].letter >= 0);
+            if (touches) {
+                s.anchor = true;
+                s.hasCross[d] = true;
+            }
+        }
     }
 }
 
@@ -194,8 +211,10 @@ void PlacementGenerator::Generate(const LetterCounts& rack, bool firstMove, Plac
             prefixNext_[length] |= p.childMask;
     }
     for (d_ = 0; d_ < 2; ++d_) {
-        const int lines = d_ == 0 ? rows_ : columns_;
-        for (int line = 0; line < lines; ++line) {
+        const std::uint64_t searched = d_ == 0 ? lines_.across : lines_.down;
+        const int count = d_ == 0 ? rows_ : columns_;
+        for (int line = 0; line < count; ++line) {
+            if (((searched >> line) & 1u) == 0) continue;
             if (stop != nullptr && stop->load(std::memory_order_relaxed)) return;
             Line(d_, line);
         }

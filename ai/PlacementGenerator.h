@@ -52,10 +52,17 @@ public:
     virtual void Take(const Placement& placement) = 0;
 };
 
+// The rows (across) and columns (down) a generation searches, bit n for line n.
+struct PlacementLines {
+    std::uint64_t across = ~std::uint64_t{0};
+    std::uint64_t down = ~std::uint64_t{0};
+};
+
 class PlacementGenerator {
 public:
-    // The index must be the dictionary's as it is now, over the same letters.
-    PlacementGenerator(const BoardGrid& board, const WordIndex& index);
+    // The index must be the dictionary's as it is now, over the same letters. Only the given
+    // lines are searched (and prepared).
+    PlacementGenerator(const BoardGrid& board, const WordIndex& index, PlacementLines lines = {});
     ~PlacementGenerator();
 
     // rack: tiles by code, the joker count last. Hands every placement to the sink, rows first,
@@ -98,6 +105,7 @@ private:
     const BoardGrid& grid_;
     const WordIndex& index_;
     const LetterSet& letters_;
+    PlacementLines lines_;
     int rows_ = 0;
     int columns_ = 0;
     int alphabet_ = 0;

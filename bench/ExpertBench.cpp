@@ -93,6 +93,11 @@ void Speed(const std::string& data, const Language& language, int positions) {
     std::vector<double> turns;
     std::vector<double> perPlacement;
     long placements = 0;
+    std::vector<double> oneLineTurns;
+    int twoParts = 0;
+    // The positions where the rack holds a letter that a board joker shows.
+    std::vector<double> jokerTurns;
+    std::vector<double> jokerOneLine;
     for (int p = 0; p < positions; ++p) {
         const int words = 8 + p % 13;
         const Testing::Position position =
@@ -111,8 +116,25 @@ void Speed(const std::string& data, const Language& language, int positions) {
         ExpertSettings settings;
         settings.leaves = &leaves;
         start = Clock::now();
-        ExpertSearch(position.board, index, settings).Rank(rack, false, 1);
+        const std::vector<ExpertOption> best =
+            ExpertSearch(position.board, index, settings).Rank(rack, false, 1);
         turns.push_back(Since(start));
+        if (!best.empty() && best.front().second.length > 0) ++twoParts;
+        settings.twoParts = false;
+        start = Clock::now();
+        ExpertSearch(position.board, index, settings).Rank(rack, false, 1);
+        oneLineTurns.push_back(Since(start));
+        bool takesBack = false;
+        for (unsigned r = 0; r < position.board.Rows(); ++r) {
+            for (unsigned c = 0; c < position.board.Columns(); ++c) {
+                if (position.board.IsJoker(r, c) && rack[CellLetter(position.board.Cell(r, c))] > 0)
+                    takesBack = true;
+            }
+        }
+        if (takesBack) {
+            jokerTurns.push_back(turns.back());
+            jokerOneLine.push_back(oneLineTurns.back());
+        }
     }
     std::printf(
         "%s: word index build %.1f ms, read from its cache %.1f ms (medians of 5, %zu "
@@ -123,6 +145,19 @@ void Speed(const std::string& data, const Language& language, int positions) {
         "(%zu positions)\n",
         language.name, Percentile(turns, 0.5), Percentile(turns, 0.9), Percentile(turns, 1.0),
         turns.size());
+    std::printf(
+        "%s: expert turn of one-line moves only: median %.2f ms, 90th percentile %.2f ms, "
+        "longest %.2f ms; a move of two parts was the best in %d of %zu positions\n",
+        language.name, Percentile(oneLineTurns, 0.5), Percentile(oneLineTurns, 0.9),
+        Percentile(oneLineTurns, 1.0), twoParts, turns.size());
+    if (!jokerTurns.empty()) {
+        std::printf(
+            "%s: with a board joker to take back (%zu positions): expert turn median %.2f ms, "
+            "longest %.2f ms; of one-line moves only: median %.2f ms, longest %.2f ms\n",
+            language.name, jokerTurns.size(), Percentile(jokerTurns, 0.5),
+            Percentile(jokerTurns, 1.0), Percentile(jokerOneLine, 0.5),
+            Percentile(jokerOneLine, 1.0));
+    }
     std::printf("%s: move generator %.0f ns per placement (median; %ld placements listed)\n",
                 language.name, Percentile(perPlacement, 0.5), placements);
 }

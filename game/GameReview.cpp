@@ -40,6 +40,11 @@ ReviewBest BestPlacement(const ReplayPosition& position, const GameRecord& recor
         best.word.clear();
         for (int i = 0; i < p.length; ++i)
             best.word += letters.ShownLetter(letters.LetterCode(p.word[i]));
+        // A move of two parts: the other part's word after a plus.
+        const Placement& q = option.second;
+        if (q.length > 0) best.word += '+';
+        for (int i = 0; i < q.length; ++i)
+            best.word += letters.ShownLetter(letters.LetterCode(q.word[i]));
     }
     return best;
 }

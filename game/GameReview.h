@@ -23,7 +23,7 @@ class WordIndex;
 // The highest-scoring placement; none when the rack lays no word at all.
 struct ReviewBest {
     bool found = false;
-    std::string word;  // 8-bit, as the tiles show it
+    std::string word;  // 8-bit, as the tiles show it; a move of two parts: "FIRST+SECOND"
     int row = 0;       // the word's first square
     int column = 0;
     bool across = true;

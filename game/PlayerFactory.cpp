@@ -54,7 +54,7 @@ std::unique_ptr<Player> MakePlayer(const SeatSetting& seat, const std::string& n
                             ? WordIndex::For(context.dictionary, context.letters, context.avoided)
                             : WordIndex::Cached(context.dictionary, context.letters,
                                                 path + ".index", context.avoided);
-        if (context.difficult == Level::Expert) {
+        if (context.difficult == Level::Expert || options.difficult == kOneLineExpertLevel) {
             std::string problem;
             options.leaves = LeaveValues::Beside(path, context.letters, problem);
             if (!problem.empty()) ReportUnusableLeaves(context, problem);

@@ -321,8 +321,11 @@ GameRecord ParseRecord(std::string_view text) {
                     const SeatSetting type = SeatSetting::Read(reader.Word());
                     if (type == SeatKind::Unknown) reader.Fail("a seat is no human or computer");
                     const int level = reader.Number(1, kTopScoreLevel);
-                    if (level > 4 && (level != kTopScoreLevel || type != SeatKind::Computer)) {
-                        reader.Fail("a level is 1 to 4, or 9 for a computer of the highest score");
+                    if (level > 4 && ((level != kTopScoreLevel && level != kOneLineExpertLevel) ||
+                                      type != SeatKind::Computer)) {
+                        reader.Fail(
+                            "a computer's level is 1 to 4, 8 for the expert of one-line moves "
+                            "or 9 for the highest score");
                     }
                     std::string name = Utf8ToCp1251(reader.Rest());
                     std::erase(name, '\r');

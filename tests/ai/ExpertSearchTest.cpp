@@ -156,7 +156,7 @@ TEST(ExpertSearch, LeavesCountWhileTheBagHoldsTilesAndNotAtTheEnd) {
 
 TEST(ExpertSearch, AtTheEndAMoveThatGoesOutComesFirst) {
     // ZA with the Z on a triple word scores 33 but keeps the S; CATSZ (a word of this test's
-    // dictionary) scores 16 and lays both tiles.
+    // dictionary) scores 16 and lays both tiles; ZA and CATS laid together score 39 and lay both.
     const BoardGrid board = Testing::MakeBoard({"........", ".CAT....", "........"}, English(),
                                                {"..T.....", "........", "........"});
     Dictionary dictionary = Testing::MakeDictionary({"CAT", "CATS", "ZA", "CATSZ"});
@@ -165,15 +165,55 @@ TEST(ExpertSearch, AtTheEndAMoveThatGoesOutComesFirst) {
     ExpertSearch end(late, index, {7, 0, nullptr, nullptr});
     ASSERT_TRUE(end.BagEmpty(Rack("SZ")));
     const std::vector<ExpertOption> ranked = end.Rank(Rack("SZ"), false, 10);
-    ASSERT_GE(ranked.size(), 2u);
-    EXPECT_EQ(ranked[0].placement.Word(), "CATSZ");
-    EXPECT_EQ(ranked[0].score, 16);
-    EXPECT_EQ(ranked[1].placement.Word(), "ZA");
-    EXPECT_EQ(ranked[1].score, 33);
+    ASSERT_GE(ranked.size(), 3u);
+    EXPECT_EQ(ranked[0].placement.Word() + "+" + ranked[0].second.Word(), "ZA+CATS");
+    EXPECT_EQ(ranked[0].score, 39);
+    EXPECT_EQ(ranked[1].placement.Word(), "CATSZ");
+    EXPECT_EQ(ranked[1].score, 16);
+    EXPECT_EQ(ranked[2].placement.Word(), "ZA");
+    EXPECT_EQ(ranked[2].score, 33);
+}
+
+// A move of two parts lays the tiles of both, and the game gives it the points it was ranked
+// with: two apart (ZA and CATS), and two joined (OS down making CATS, then N after its O).
+TEST(ExpertSearch, AMoveOfTwoPartsLaysBothAndScoresAsTheMoveCheckerScoresIt) {
+    const BoardGrid board = Testing::MakeBoard({"........", ".CAT....", "........"}, English(),
+                                               {"..T.....", "........", "........"});
+    const struct {
+        std::vector<std::string> words;
+        const char* rack;
+        int score;
+    } cases[] = {
+        {{"CAT", "CATS", "ZA"}, "SZ", 39},
+        {{"CAT", "CATS", "ON", "OS"}, "NOS", 10},
+    };
+    const TextTable texts(std::string("english"));
+    for (const auto& c : cases) {
+        Dictionary dictionary = Testing::MakeDictionary(c.words);
+        const auto index = WordIndex::For(dictionary, English());
+        ExpertSearch search(board, index, {7, 1, nullptr, nullptr});
+        const std::vector<ExpertOption> ranked = search.Rank(Rack(c.rack), false, 1);
+        ASSERT_EQ(ranked.size(), 1u);
+        const ExpertOption& best = ranked[0];
+        EXPECT_GT(best.second.length, 0) << c.rack;
+        EXPECT_EQ(best.score, c.score) << c.rack;
+        BoardGrid laid = board;
+        for (const TilePlacement& tile : TilesOf(best, board, English())) {
+            const bool joker = tile.cellValue >= CellStateStride;
+            laid.SetCell(tile.row, tile.column,
+                         MakeCell(CellLetter(tile.cellValue),
+                                  joker ? CellState::FreshJoker : CellState::Fresh));
+        }
+        Board game;
+        game.Assign(laid);
+        MoveChecker checker(game, dictionary, English(), texts);
+        EXPECT_NO_THROW(checker.Validate(false)) << c.rack;
+        EXPECT_EQ(checker.Score(), best.score) << c.rack;
+    }
 }
 
 // Ranked by points alone, the highest score comes first whatever the leave is worth and
-// however the game stands: ZA's 33 before CATSZ going out, and no exchange.
+// however the game stands: ZA and CATS together (39) before CATSZ going out, and no exchange.
 TEST(ExpertSearch, RankedByScoreTheHighestScoreComesFirstAtAnyStage) {
     const BoardGrid board = Testing::MakeBoard({"........", ".CAT....", "........"}, English(),
                                                {"..T.....", "........", "........"});
@@ -187,11 +227,11 @@ TEST(ExpertSearch, RankedByScoreTheHighestScoreComesFirstAtAnyStage) {
         ExpertSearch search(grid, index, settings);
         const std::vector<ExpertOption> ranked = search.Rank(Rack("SZ"), false, 3);
         ASSERT_FALSE(ranked.empty());
-        EXPECT_EQ(ranked[0].placement.Word(), "ZA");
-        EXPECT_EQ(ranked[0].score, 33);
+        EXPECT_EQ(ranked[0].placement.Word() + "+" + ranked[0].second.Word(), "ZA+CATS");
+        EXPECT_EQ(ranked[0].score, 39);
         for (const ExpertOption& option : ranked) {
             EXPECT_EQ(option.kind, ExpertOption::Kind::Move);
-            EXPECT_LE(option.score, 33);
+            EXPECT_LE(option.score, 39);
         }
     }
 }

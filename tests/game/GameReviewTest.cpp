@@ -51,8 +51,8 @@ TEST_F(GameReviewTest, ListsEveryHumanTurnBesideTheBestPlacement) {
         int missed;
     };
     const Expected expected[] = {
-        {1, TurnKind::Move, 6, "FAX", 13, 7},
-        {3, TurnKind::Move, 13, "FAX", 13, 0},
+        {1, TurnKind::Move, 6, "FAX+FEE", 19, 13},
+        {3, TurnKind::Move, 13, "FAX+ZEE", 25, 12},
         {5, TurnKind::Pass, 0, "ZEE", 12, 12},
         {7, TurnKind::Exchange, 0, "ZEE", 12, 12},
     };
@@ -78,10 +78,10 @@ TEST_F(GameReviewTest, ListsEveryHumanTurnBesideTheBestPlacement) {
     const int line = first.across ? first.row : first.column;
     EXPECT_EQ(line, 3);
     EXPECT_TRUE(from <= 3 && 3 <= from + 2) << from;
-    // The second move used the F on the board: FAX down from it, as played.
-    EXPECT_EQ(review.rows[1].best, (ReviewBest{true, "FAX", 3, 1, false, 13}));
+    // The second move's best uses the F on the board: FAX down from it, as played, and ZEE too.
+    EXPECT_EQ(review.rows[1].best, (ReviewBest{true, "FAX+ZEE", 3, 1, false, 25}));
 
-    EXPECT_EQ(review.seats[0], (ReviewSummary{4, 1, 31}));
+    EXPECT_EQ(review.seats[0], (ReviewSummary{4, 0, 49}));
     EXPECT_EQ(review.seats[1], ReviewSummary{});  // the computer's turns are not reviewed
 }
 
@@ -101,7 +101,7 @@ TEST_F(GameReviewTest, CountsThePlayersOwnWords) {
     ASSERT_EQ(review.rows.size(), 4u);
     EXPECT_FALSE(review.rows[2].best.found);
     EXPECT_EQ(review.rows[2].missed, 0);
-    EXPECT_EQ(review.seats[0], (ReviewSummary{4, 3, 7}));
+    EXPECT_EQ(review.seats[0], (ReviewSummary{4, 3, 13}));
 }
 
 // With Bob at the device too his passes are reviewed on their own: on turn 2 (FEE alone on the
@@ -118,7 +118,7 @@ TEST_F(GameReviewTest, EachHumanSeatIsSummedUpOnItsOwn) {
     }
     EXPECT_EQ(bobsBest, (std::vector<int>{0, 9, 9}));
     EXPECT_EQ(review.rows[3].best, (ReviewBest{true, "OX", 5, 0, true, 9}));
-    EXPECT_EQ(review.seats[0], (ReviewSummary{4, 1, 31}));
+    EXPECT_EQ(review.seats[0], (ReviewSummary{4, 0, 49}));
     EXPECT_EQ(review.seats[1], (ReviewSummary{3, 1, 18}));
 }
 

@@ -544,9 +544,9 @@ TEST_F(UserInterfaceTest, TheWinnerBoardAndTheSheetOfAFinishedGameOpenTheReview)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !review.IsWorking(); }, 60000));
     const QString text = review.Text().simplified();
     for (const QString& expected :
-         {QString("1 FEE 6 FAX "), QString(" 13 7 3 FAX 13 FAX B4 \u2193 13 0"),
+         {QString("1 FEE 6 FAX+FEE "), QString(" 19 13 3 FAX 13 FAX+ZEE B4 \u2193 25 12"),
           QString("5 пропуск хода 0 ZEE "), QString("7 обмен: 1 0 ZEE "),
-          QString("Ann: упущено очков: 31; лучший ход сыгран в 1 из 4 ходов (25%)")}) {
+          QString("Ann: упущено очков: 49; лучший ход сыгран в 0 из 4 ходов (0%)")}) {
         EXPECT_TRUE(text.contains(expected))
             << expected.toStdString() << " in " << text.toStdString();
     }

@@ -5,13 +5,15 @@
 // 7 x 7 board (the star in the middle, no premium squares) with the words FAX, FEE, OX and BOX,
 // and ZEE among Ann's own words, a word scores its letters: F 4, A 1, X 8, E 1, Z 10.
 //
-//   turn  Ann's rack  played               best               missed
-//   1     AEFEXER     FEE across 3,1:  6   FAX on the star 13   7
-//   3     XREAMTZ     FAX down 3,1:   13   FAX 13               0   (the F on the board)
-//   5     ZTRMEEE     pass             0   ZEE 12              12   (through an E on the board)
-//   7     ZTRMEEE     exchange Z       0   ZEE 12              12
+//   turn  Ann's rack  played               best                       missed
+//   1     AEFEXER     FEE across 3,1:  6   FAX on the star 13 + FEE down
+//                                          from its F 6: 19                 13
+//   3     XREAMTZ     FAX down 3,1:   13   FAX 13 + ZEE 12: 25              12   (the F on the
+//   board) 5     ZTRMEEE     pass             0   ZEE 12                           12   (through an
+//   E on the board) 7     ZTRMEEE     exchange Z       0   ZEE 12                           12
 //
-// Ann: 31 points missed, the best score played on 1 turn of 4. Bob's turns are not reviewed.
+// Ann: 49 points missed, the best score played on none of 4 turns. Bob's turns are not
+// reviewed.
 
 #include <algorithm>
 #include <cstdint>

@@ -5,7 +5,8 @@
 //                 --seats computer:LEVEL,computer:LEVEL [--seed N] [--bag 0|1|2] [--hand N]
 //                 [--record OUT] [--games N] [--offensive-words avoid|allow]
 //
-// LEVEL is 1 to 4, or top (kTopScoreLevel: always the highest score, never offered to players).
+// LEVEL is 1 to 4, top (kTopScoreLevel: always the highest score) or oneline
+// (kOneLineExpertLevel), neither offered to players.
 
 #include <cstdint>
 #include <optional>
