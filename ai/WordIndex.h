@@ -62,6 +62,11 @@ public:
     static std::shared_ptr<const WordIndex> Cached(const Dictionary& dictionary,
                                                    const LetterSet& letters,
                                                    const std::string& cachePath);
+    // The cache file of a dictionary: beside it ("english.dic.index"), or in the cache folder
+    // when one is set (an installation for every user, whose dictionaries are read-only).
+    static std::string CachePathFor(const std::string& dictionaryPath);
+    // Set once at start-up; empty for beside the dictionary.
+    static void SetCacheFolder(const std::string& folder);
     // What a cache file must have been made from: the counted words of every length and the
     // alphabet.
     static std::uint64_t ContentKey(const Dictionary& dictionary, const LetterSet& letters);

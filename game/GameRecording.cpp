@@ -1,4 +1,4 @@
-// The controller's record of its game: noted after every turn, written into the installation
+// The controller's record of its game: noted after every turn, written into the player's
 // folder, and read back when the program starts again after a game was left unfinished.
 
 #include <cstdio>
@@ -22,7 +22,7 @@ GameRecord Game::Record() const {
 }
 
 void Game::ResumeLastGame() {
-    const std::string folder = settings_.InstallFolder();
+    const std::string folder = settings_.PlayerFolder();
     if (!options_.keepRecord || folder.empty()) return;
     std::FILE* file = std::fopen((folder + kRecordFileName).c_str(), "rb");
     if (file == nullptr) return;
@@ -38,7 +38,7 @@ void Game::ResumeLastGame() {
 
 bool Game::RestoreLastGame() {
     ScreenLink& screen = Screen();
-    const std::string path = settings_.InstallFolder() + kRecordFileName;
+    const std::string path = settings_.PlayerFolder() + kRecordFileName;
     RestoredGame restored;
     try {
         restored = RestoreRecord(ReadRecordFile(path), settings_.InstallFolder());
@@ -186,7 +186,7 @@ void Game::SaveRecord() {
         record_.finished = gameOver_;
     }
     Screen().ShowRecord(Record(), Unseen());
-    const std::string folder = settings_.InstallFolder();
+    const std::string folder = settings_.PlayerFolder();
     if (!options_.keepRecord || folder.empty()) return;
     std::string text;
     {

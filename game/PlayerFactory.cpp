@@ -20,9 +20,9 @@ std::unique_ptr<Player> MakePlayer(const SeatSetting& seat, const std::string& n
         options.cursor = &context.screen;
         options.pool = context.pool;
         const std::string& path = context.dictionary.Path();
-        options.index =
-            path.empty() ? WordIndex::For(context.dictionary, context.letters)
-                         : WordIndex::Cached(context.dictionary, context.letters, path + ".index");
+        options.index = path.empty() ? WordIndex::For(context.dictionary, context.letters)
+                                     : WordIndex::Cached(context.dictionary, context.letters,
+                                                         WordIndex::CachePathFor(path));
         if (context.difficult == Level::Expert) {
             options.leaves = LeaveValues::Beside(path, context.letters);
         }

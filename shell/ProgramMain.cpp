@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "platform/Registry.h"
 #include "settings/Settings.h"
 #include "shell/CommandLine.h"
 #include "shell/ControllerGameControl.h"
+#include "shell/Installation.h"
 #include "shell/SingleInstance.h"
 #include "shell/Startup.h"
 
@@ -24,7 +24,7 @@ int ProgramMain(int argc, char** argv, const ShownHook& shown) {
     QApplication::setOrganizationName("Quenvale");
     QApplication::setApplicationVersion(TESSARIX_VERSION);
     QApplication::setDesktopFileName("tessarix");
-    Settings::SetRegistryReader(Platform::ReadInstallRegistry);
+    Settings::SetRegistryReader(LocateInstallation);
     ControllerGameControl game(Game::Instance());
     return RunTessarix(game, SingleInstance::DefaultKey(), shown);
 }
