@@ -1,6 +1,7 @@
 // The Debian package as a player's machine gets it: built by scripts/package (lintian finding
-// nothing to warn about), installed with apt, the game started and a computer game played with
-// the installed programs and data, then removed with apt: nothing of the package stays behind.
+// nothing to warn about; or the .deb that TESSARIX_DEB names), installed with apt, the game started
+// and a computer game played with the installed programs and data, then removed with apt: nothing
+// of the package stays behind.
 //
 // It changes the machine, so it runs only where it can put it back as it was: as root, with no
 // package of the game installed already, and when installing the package needs no other package
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -49,8 +52,10 @@ protected:
         if (installed_) RunCommand(std::string(kApt) + " remove tessarix");
     }
 
-    // The package scripts/package builds into the build folder.
+    // The package named by TESSARIX_DEB (one scripts/package built already), else the one
+    // scripts/package builds into the build folder now.
     fs::path BuildPackage() {
+        if (const char* given = std::getenv("TESSARIX_DEB"); given && *given) return given;
         const fs::path out = fs::path(TESSARIX_BUILD_DIR) / "package";
         std::string output;
         const int status =
