@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "SharedData.h"
 #include "game/Game.h"
 #include "game/RecordFile.h"
 #include "game/base/BoardTableFile.h"
@@ -89,6 +90,7 @@ Outcome PlayOne(const Play::Arguments& arguments, Settings& settings, std::uint3
 int Run(const Play::Arguments& arguments) {
     // Checked here for a clear message; the game would end with a fatal error.
     ReadBoardTable(arguments.folder + arguments.table);
+    CacheWordIndexForFolder(arguments.folder);
     Settings settings(InstallRegistry{true, arguments.folder});
     const std::uint32_t seed = arguments.seed ? *arguments.seed : SystemSeconds();
     int wins[2] = {0, 0};
