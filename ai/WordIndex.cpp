@@ -113,6 +113,25 @@ std::shared_ptr<const WordIndex> WordIndex::Cached(const Dictionary& dictionary,
     return index;
 }
 
+namespace {
+std::mutex cacheFolderMutex;
+std::string cacheFolder;
+}  // namespace
+
+std::string WordIndex::CachePathFor(const std::string& dictionaryPath) {
+    std::lock_guard lock(cacheFolderMutex);
+    if (cacheFolder.empty()) return dictionaryPath + ".index";
+    const std::size_t slash = dictionaryPath.rfind('/');
+    const std::string name =
+        slash == std::string::npos ? dictionaryPath : dictionaryPath.substr(slash + 1);
+    return cacheFolder + (cacheFolder.back() == '/' ? "" : "/") + name + ".index";
+}
+
+void WordIndex::SetCacheFolder(const std::string& folder) {
+    std::lock_guard lock(cacheFolderMutex);
+    cacheFolder = folder;
+}
+
 std::uint64_t WordIndex::ContentKey(const Dictionary& dictionary, const LetterSet& letters,
                                     const OffensiveWords* avoided) {
     std::uint64_t key = std::hash<std::string_view>{}(letters.Alphabet());

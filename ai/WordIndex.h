@@ -70,6 +70,11 @@ public:
                                                    const LetterSet& letters,
                                                    const std::string& cachePath,
                                                    Avoided avoided = nullptr);
+    // The cache file of a dictionary: beside it ("english.dic.index"), or in the cache folder
+    // when one is set (an installation for every user, whose dictionaries are read-only).
+    static std::string CachePathFor(const std::string& dictionaryPath);
+    // Set once at start-up; empty for beside the dictionary.
+    static void SetCacheFolder(const std::string& folder);
     // What a cache file must have been made from: the counted words of every length, the
     // alphabet and the avoided words.
     static std::uint64_t ContentKey(const Dictionary& dictionary, const LetterSet& letters,

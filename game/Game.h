@@ -103,7 +103,7 @@ public:
     // A human turn is waiting for the Done button.
     bool IsAwaitingMove() const { return signals_.awaitingMove; }
 
-    // Program start: when the last game's record (kRecordFileName in the installation folder)
+    // Program start: when the last game's record (kRecordFileName in the player's folder)
     // says it was not finished, a game thread continues it where it stopped. A record that
     // cannot be restored is set aside, and the game thread says so in a message box.
     void ResumeLastGame();

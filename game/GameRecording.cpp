@@ -1,4 +1,4 @@
-// The controller's record of its game: noted after every turn, written into the installation
+// The controller's record of its game: noted after every turn, written into the player's
 // folder, and read back when the program starts again after a game was left unfinished.
 
 #include <filesystem>
@@ -23,7 +23,7 @@ GameRecord Game::Record() const {
 }
 
 void Game::ResumeLastGame() {
-    const std::string folder = settings_.InstallFolder();
+    const std::string folder = settings_.PlayerFolder();
     if (!options_.keepRecord || folder.empty()) return;
     // Only whether there is something in the record's place: opening a FIFO there would wait.
     std::error_code error;
@@ -40,7 +40,7 @@ void Game::ResumeLastGame() {
 
 bool Game::RestoreLastGame() {
     ScreenLink& screen = Screen();
-    const std::string path = settings_.InstallFolder() + kRecordFileName;
+    const std::string path = settings_.PlayerFolder() + kRecordFileName;
     RestoredGame restored;
     try {
         restored = RestoreRecord(ReadRecordFile(path), settings_.InstallFolder());
@@ -199,7 +199,7 @@ void Game::SaveRecord() {
         record_.finished = gameOver_;
     }
     Screen().ShowRecord(Record(), Unseen());
-    const std::string folder = settings_.InstallFolder();
+    const std::string folder = settings_.PlayerFolder();
     if (!options_.keepRecord || folder.empty()) return;
     std::lock_guard file(recordFileMutex_);
     std::string text;

@@ -90,7 +90,7 @@ std::optional<GameReview> ReviewRecordIn(const GameRecord& record, const std::st
     const Dictionary& dictionary = *files.dictionary;
     // The same cache file the computer player reads, made from the same words.
     const std::shared_ptr<const WordIndex> index =
-        WordIndex::Cached(dictionary, record.Letters(), dictionary.Path() + ".index",
+        WordIndex::Cached(dictionary, record.Letters(), WordIndex::CachePathFor(dictionary.Path()),
                           avoidOffensive ? OffensiveWords::Beside(dictionary.Path()) : nullptr);
     return ReviewGame(record, std::move(files.table), dictionary, index, stop);
 }

@@ -145,7 +145,8 @@ std::vector<HintRow> RankHints(const HintPosition& position, int count,
     const std::string& path = dictionary.Path();
     const std::shared_ptr<const WordIndex> index =
         path.empty() ? WordIndex::For(dictionary, letters, position.avoided)
-                     : WordIndex::Cached(dictionary, letters, path + ".index", position.avoided);
+                     : WordIndex::Cached(dictionary, letters, WordIndex::CachePathFor(path),
+                                         position.avoided);
     if (stop != nullptr && stop->load()) return {};
     const std::shared_ptr<const LeaveValues> leaves =
         path.empty() ? nullptr : LeaveValues::Beside(path, letters);

@@ -53,7 +53,7 @@ std::unique_ptr<Player> MakePlayer(const SeatSetting& seat, const std::string& n
         options.index = path.empty()
                             ? WordIndex::For(context.dictionary, context.letters, context.avoided)
                             : WordIndex::Cached(context.dictionary, context.letters,
-                                                path + ".index", context.avoided);
+                                                WordIndex::CachePathFor(path), context.avoided);
         if (context.difficult == Level::Expert || options.difficult == kOneLineExpertLevel) {
             std::string problem;
             options.leaves = LeaveValues::Beside(path, context.letters, problem);

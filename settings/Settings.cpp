@@ -39,6 +39,12 @@ Settings::Settings(const InstallRegistry& registry) {
         installFolder_ = *registry.installDir;
         if (installFolder_.back() != '/') installFolder_ += '/';
     }
+    const auto folderOr = [this](const std::optional<std::string>& folder) {
+        if (!folder || folder->empty()) return installFolder_;
+        return folder->back() == '/' ? *folder : *folder + '/';
+    };
+    configFolder_ = folderOr(registry.configDir);
+    playerFolder_ = folderOr(registry.playerDir);
     try {
         const std::string fileText = ReadSettingsText(SettingsPath());
         const SettingsMap file = ParseSettings(fileText);
@@ -92,7 +98,7 @@ void Settings::SelectLanguageData() {
 }
 
 std::string Settings::SettingsPath() const {
-    return installFolder_ + kSettingsFile;
+    return configFolder_ + kSettingsFile;
 }
 
 GameSettings Settings::Active() const {
@@ -169,6 +175,16 @@ std::string Settings::InstallFolder() const {
     return installFolder_;
 }
 
+std::string Settings::ConfigFolder() const {
+    std::lock_guard lock(mutex_);
+    return configFolder_;
+}
+
+std::string Settings::PlayerFolder() const {
+    std::lock_guard lock(mutex_);
+    return playerFolder_;
+}
+
 std::string Settings::TablePath() const {
     std::lock_guard lock(mutex_);
     return installFolder_ + active_.table;
@@ -186,12 +202,12 @@ std::string Settings::UserWordsFileName() const {
 
 std::string Settings::UserWordsPath() const {
     std::lock_guard lock(mutex_);
-    return installFolder_ + userWordsFileName_;
+    return playerFolder_ + userWordsFileName_;
 }
 
 std::string Settings::UserWordsPathFor(const std::string& language) const {
     std::lock_guard lock(mutex_);
-    return installFolder_ + (language == "russian" ? "russian.cus" : "english.cus");
+    return playerFolder_ + (language == "russian" ? "russian.cus" : "english.cus");
 }
 
 const LetterSet& Settings::Letters() const {

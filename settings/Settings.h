@@ -31,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "game/base/LetterSet.h"
@@ -40,9 +41,23 @@ namespace Tessarix {
 
 // What the registry stand-in holds under the program's key "\Software\Quenvale\Tessarix".
 struct InstallRegistry {
+    InstallRegistry() = default;
+    InstallRegistry(bool key, std::optional<std::string> folder)
+        : keyExists(key), installDir(std::move(folder)) {}
+
     bool keyExists = false;
     std::optional<std::string> installDir;  // the value "InstallDir", when present
+    // An installation for every user has a read-only folder: the player's files then live in
+    // folders of the player's own. Unset, they are in the installation folder.
+    std::optional<std::string> configDir;  // settings.ini and window.ini
+    std::optional<std::string> playerDir;  // the word lists and the game record
+    std::optional<std::string> cacheDir;   // the computer's word index of each dictionary
 };
+
+// The player's files, by the folder they belong in.
+inline constexpr const char* kPlayerConfigFiles[] = {"settings.ini", "window.ini"};
+// (lastgame.rec: kRecordFileName, the game record.)
+inline constexpr const char* kPlayerDataFiles[] = {"english.cus", "russian.cus", "lastgame.rec"};
 
 class Settings {
 public:
@@ -82,6 +97,10 @@ public:
 
     // Always ends with "/" once set; empty when the registry has no InstallDir.
     std::string InstallFolder() const;
+    // Where settings.ini and window.ini are, and where the word lists and the game record are:
+    // the installation folder unless the registry named folders of the player's own.
+    std::string ConfigFolder() const;
+    std::string PlayerFolder() const;
     std::string TablePath() const;
     std::string DictionaryPath() const;
     std::string UserWordsFileName() const;
@@ -135,6 +154,8 @@ private:
 
     mutable std::mutex mutex_;
     std::string installFolder_;
+    std::string configFolder_;
+    std::string playerFolder_;
     GameSettings active_;
     GameSettings pending_;
     LanguageSetting interfaceLanguage_;

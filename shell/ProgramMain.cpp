@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "platform/Registry.h"
 #include "settings/Settings.h"
 #include "shell/CommandLine.h"
 #include "shell/ControllerGameControl.h"
+#include "shell/Installation.h"
 #include "shell/SingleInstance.h"
 #include "shell/Startup.h"
 
@@ -25,7 +25,7 @@ int ProgramMain(int argc, char** argv, const ShownHook& shown) {
     QApplication::setOrganizationName("Quenvale");
     QApplication::setApplicationVersion(TESSARIX_VERSION);
     QApplication::setDesktopFileName("tessarix");
-    Settings::SetRegistryReader(Platform::ReadInstallRegistry);
+    Settings::SetRegistryReader(LocateInstallation);
     // The game is made inside the start's failure handling: its settings may be missing.
     std::unique_ptr<ControllerGameControl> game;
     const auto makeGame = [&game]() -> GameControl& {

@@ -60,7 +60,7 @@ UserInterface::UserInterface(Application& application, GameControl& game)
         if (const std::error_code error = settings.SaveSettings()) {
             ShowSaveFailure(nullptr, settings.SettingsPath(), error);
         }
-        SaveWindowPlacement(*frame_, settings.InstallFolder());
+        SaveWindowPlacement(*frame_, settings.ConfigFolder());
     });
 
     main_.CreateOnFrame();
@@ -144,7 +144,7 @@ UserInterface::~UserInterface() {
 
 void UserInterface::Show() {
     try {
-        RestoreWindowPlacement(*frame_, Settings::Instance().InstallFolder());
+        RestoreWindowPlacement(*frame_, Settings::Instance().ConfigFolder());
     } catch (const Exception&) {
         // No installation folder: the frame keeps its default size.
     }

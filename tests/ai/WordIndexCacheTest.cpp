@@ -76,5 +76,26 @@ TEST(WordIndexCache, IsReadBackForTheSameWordsAndRebuiltOtherwise) {
     }
 }
 
+TEST(WordIndexCache, LiesBesideTheDictionaryUnlessACacheFolderIsSet) {
+    const struct {
+        const char* folder;
+        const char* dictionary;
+        const char* cache;
+    } cases[] = {
+        {"", "/usr/share/games/tessarix/english.dic",
+         "/usr/share/games/tessarix/english.dic.index"},
+        {"", "russian.dic", "russian.dic.index"},
+        {"/home/ann/.cache/Quenvale/Tessarix/", "/usr/share/games/tessarix/english.dic",
+         "/home/ann/.cache/Quenvale/Tessarix/english.dic.index"},
+        {"/home/ann/.cache/Quenvale/Tessarix", "russian.dic",
+         "/home/ann/.cache/Quenvale/Tessarix/russian.dic.index"},
+    };
+    for (const auto& c : cases) {
+        WordIndex::SetCacheFolder(c.folder);
+        EXPECT_EQ(WordIndex::CachePathFor(c.dictionary), c.cache) << c.folder;
+    }
+    WordIndex::SetCacheFolder("");
+}
+
 }  // namespace
 }  // namespace Tessarix

@@ -36,6 +36,10 @@ FreshInstall::FreshInstall() : folder_(root_.Path() / "Tessarix") {
         }
     }
     setenv("XDG_CONFIG_HOME", (root_.Path() / "config").c_str(), 1);
+    // An installation of the machine's or the user's must not be found instead of this one.
+    setenv("XDG_DATA_HOME", (root_.Path() / "data").c_str(), 1);
+    setenv("XDG_DATA_DIRS", (root_.Path() / "shared").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (root_.Path() / "cache").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (root_.Path() / "runtime").c_str(), 1);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }

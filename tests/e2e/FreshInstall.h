@@ -1,8 +1,9 @@
 #pragma once
 // A newcomer's machine in a temporary folder: the game's folder holding what the installation
 // puts there (board tables, dictionaries with their notices, help pages) and nothing of the
-// player's yet; the registry stand-in (XDG_CONFIG_HOME) and the single-instance socket
-// (XDG_RUNTIME_DIR) in folders of their own; the offscreen platform unless another was chosen.
+// player's yet; the registry stand-in (XDG_CONFIG_HOME), the other XDG folders (where no
+// installation is to be found) and the single-instance socket (XDG_RUNTIME_DIR) in folders of
+// their own; the offscreen platform unless another was chosen.
 // The program is then run in this process through ProgramMain, as main() runs it.
 
 #include <filesystem>

@@ -3,9 +3,7 @@
 // registration of the folder), and its AppStream entry passes the validator offline.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -21,21 +20,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFolder = "share/Quenvale/Tessarix";
 
-// Runs a command through the shell; its exit status, its output (both streams) in `output`.
-int RunCommand(const std::string& command, std::string* output = nullptr) {
-    std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return -1;
-    std::string text;
-    char buffer[4096];
-    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
-        text.append(buffer, read);
-    const int status = ::pclose(pipe);
-    if (output) *output = text;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using TestSupport::RunCommand;
 
 std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
+    return TestSupport::Quoted(path.string());
 }
 
 // Every regular file under `root`, relative to it.
@@ -94,7 +82,7 @@ protected:
 TEST_F(InstallTest, TheListNamesEveryFileInstalledAndTheReadmeNamesThem) {
     EXPECT_EQ(Listed(), FilesUnder(prefix.Path()));
     for (const char* file :
-         {"bin/tessarix", "bin/run", "bin/tessarix-analyze", "bin/tessarix-uninstall",
+         {"bin/tessarix", "bin/tessarix-run", "bin/tessarix-analyze", "bin/tessarix-uninstall",
           "share/applications/tessarix.desktop", "share/icons/hicolor/scalable/apps/tessarix.svg",
           "share/metainfo/com.quenvale.tessarix.metainfo.xml",
           "share/Quenvale/Tessarix/Classic.tbl", "share/Quenvale/Tessarix/english.dic",
@@ -186,7 +174,7 @@ TEST_F(InstallTest, UninstallKeepsItsListUntilEveryFileWent) {
     EXPECT_FALSE(fs::exists(Folder() / "installed-files"));
 }
 
-TEST_F(InstallTest, TheAppStreamEntryIsValidOffline) {
+TEST_F(InstallTest, TheAppStreamEntryAndTheDesktopEntryAreValid) {
     std::string output;
     EXPECT_EQ(
         RunCommand("appstreamcli validate --no-net " +
@@ -200,7 +188,9 @@ TEST_F(InstallTest, TheAppStreamEntryIsValidOffline) {
     text << in.rdbuf();
     EXPECT_NE(text.str().find("<launchable type=\"desktop-id\">tessarix.desktop</launchable>"),
               std::string::npos);
-    EXPECT_TRUE(fs::exists(prefix.Path() / "share/applications/tessarix.desktop"));
+    const fs::path entry = prefix.Path() / "share/applications/tessarix.desktop";
+    EXPECT_EQ(RunCommand("desktop-file-validate " + Quoted(entry), &output), 0) << output;
+    EXPECT_EQ(output, "") << "no hint either";
     // Its screenshots are the pictures in docs/, by name.
     int screenshots = 0;
     for (std::size_t at = text.str().find("<image>"); at != std::string::npos;

@@ -74,6 +74,31 @@ TEST_F(SettingsTest, TheInstallFolderAlwaysEndsWithASlash) {
     EXPECT_EQ(Settings(InstallRegistry{true, dir.Path().string()}).FirstPlayerName(), "Ann");
 }
 
+TEST_F(SettingsTest, ThePlayersFilesAreInTheFoldersTheRegistryNamesElseBesideTheData) {
+    TestSupport::TempDir config;
+    TestSupport::TempDir player;
+    config.Write("settings.ini", kFullFile);
+    InstallRegistry registry{true, dir.Path().string()};
+    registry.configDir = config.Path().string();
+    registry.playerDir = player.Folder();
+    const Settings apart(registry);
+    EXPECT_EQ(apart.FirstPlayerName(), "Ann") << "read from the config folder";
+    EXPECT_EQ(apart.SettingsPath(), config.Folder() + "settings.ini");
+    EXPECT_EQ(apart.ConfigFolder(), config.Folder());
+    EXPECT_EQ(apart.PlayerFolder(), player.Folder());
+    EXPECT_EQ(apart.UserWordsPathFor("english"), player.Folder() + "english.cus");
+    EXPECT_EQ(apart.UserWordsPath(), player.Folder() + "russian.cus");
+    EXPECT_EQ(apart.DictionaryPath(), dir.Folder() + "russian.dic");
+    EXPECT_EQ(apart.TablePath(), dir.Folder() + "Grand.tbl");
+    ASSERT_FALSE(apart.SaveSettings());
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "settings.ini"));
+
+    const Settings together(Registry());
+    EXPECT_EQ(together.ConfigFolder(), dir.Folder());
+    EXPECT_EQ(together.PlayerFolder(), dir.Folder());
+    EXPECT_EQ(together.SettingsPath(), dir.Folder() + "settings.ini");
+}
+
 TEST_F(SettingsTest, AKeyWithoutAValueLeavesTheFolderEmpty) {
     const Settings settings(InstallRegistry{true, std::nullopt});
     EXPECT_EQ(settings.InstallFolder(), "");

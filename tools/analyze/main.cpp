@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "SharedData.h"
 #include "ai/ComputerPlayer.h"
 #include "ai/ExpertSearch.h"
 #include "ai/LeaveValues.h"
@@ -184,6 +185,7 @@ int Run(const Analyze::Arguments& arguments) {
     }
 
     Dictionary dictionary;
+    CacheWordIndexForFolder(arguments.folder);
     dictionary.Load(arguments.folder + arguments.language + ".dic", letters);
     // The game always merges the player's own words.
     LoadUserWords(dictionary, arguments.folder + arguments.language + ".cus");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "SharedData.h"
 #include "game/Game.h"
 #include "game/RecordFile.h"
 #include "game/base/BoardTableFile.h"
@@ -96,6 +97,7 @@ int Run(const Play::Arguments& arguments) {
     if (!arguments.record.empty() && !CanReplaceFile(arguments.record, error)) {
         throw PlayError(arguments.record + ": cannot be written: " + error.message());
     }
+    CacheWordIndexForFolder(arguments.folder);
     Settings settings(InstallRegistry{true, arguments.folder});
     const std::uint32_t seed = arguments.seed ? *arguments.seed : SystemSeconds();
     int wins[2] = {0, 0};
