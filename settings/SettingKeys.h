@@ -12,7 +12,8 @@
 
 namespace Tessarix {
 
-// The ten values that the settings sheet edits. A new object holds the defaults of the table.
+// The ten values that the settings sheet edits, and whether finished games are kept (the games
+// window turns it on and off). A new object holds the defaults of the table.
 struct GameSettings {
     GameSettings();
 
@@ -26,6 +27,7 @@ struct GameSettings {
     Level difficult{};
     int amountLettersInHand = 0;
     bool useCustomDictionary = false;
+    bool keepGames = true;
 
     bool operator==(const GameSettings&) const = default;
 };
@@ -39,7 +41,7 @@ struct SettingKey {
     std::string (*write)(const GameSettings& game, const LanguageSetting& interfaceLanguage);
 };
 
-extern const std::array<SettingKey, 11> kSettingKeys;
+extern const std::array<SettingKey, 12> kSettingKeys;
 
 // Every value at its default.
 void TakeDefaults(GameSettings& game, LanguageSetting& interfaceLanguage);

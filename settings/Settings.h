@@ -20,6 +20,7 @@
 //   Difficult=2
 //   AmountLettersInHand=7
 //   UseCustomDictionary=1
+//   KeepGames=1
 //
 // Texts are 8-bit Windows-1251; the installation folder and table file names are the file
 // system's own bytes.
@@ -77,6 +78,11 @@ public:
     Level Difficult() const;
     int AmountLettersInHand() const;
     bool UseCustomDictionary() const;
+    // Whether finished games go into the kept games' folder; set at once in both copies.
+    bool KeepGames() const;
+    void SetKeepGames(bool keep);
+    // The kept games' folder (ending with "/"); empty without an installation folder.
+    std::string KeptGamesFolder() const;
 
     // Always ends with "/" once set; empty when the registry has no InstallDir.
     std::string InstallFolder() const;

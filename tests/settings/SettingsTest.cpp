@@ -23,7 +23,8 @@ const char* const kFullFile =
     "Table=Grand.tbl\n"
     "Difficult=3\n"
     "AmountLettersInHand=6\n"
-    "UseCustomDictionary=0\n";
+    "UseCustomDictionary=0\n"
+    "KeepGames=0\n";
 
 int Pool(const GameSettings& s) {
     return s.amountLettersInPool;
@@ -92,6 +93,7 @@ TEST_F(SettingsTest, AFullFileSetsBothCopies) {
     expected.difficult = Level::Hard;
     expected.amountLettersInHand = 6;
     expected.useCustomDictionary = false;
+    expected.keepGames = false;
     EXPECT_EQ(settings.Active(), expected);
     EXPECT_EQ(settings.Pending(), expected);
     EXPECT_EQ(settings.InterfaceLanguage(), LanguageKind::Russian);
@@ -151,7 +153,8 @@ TEST_F(SettingsTest, TheDefaultsAreWrittenAsTheTableGivesThem) {
               "Table=\n"
               "Difficult=2\n"
               "AmountLettersInHand=7\n"
-              "UseCustomDictionary=1\n");
+              "UseCustomDictionary=1\n"
+              "KeepGames=1\n");
     std::string fromTable;
     for (const SettingKey& key : kSettingKeys)
         fromTable += std::string(key.name) + "=" + key.defaultText + "\n";
@@ -172,7 +175,8 @@ TEST_F(SettingsTest, WordsThatNameNoKindAreKeptAsReadAndPlayByTheirRules) {
         "Table=Grand.tbl\n"
         "Difficult=-4\n"
         "AmountLettersInHand=6\n"
-        "UseCustomDictionary=0\n";
+        "UseCustomDictionary=0\n"
+        "KeepGames=1\n";
     Settings settings = LoadWith(odd);
     EXPECT_EQ(settings.FirstPlayer(), SeatKind::Unknown);
     EXPECT_EQ(settings.FirstPlayer().Text(), "Computer");
@@ -292,7 +296,7 @@ TEST_F(SettingsTest, AValueWithALineBreakCannotAddAKeyLine) {
         settings.SaveSettings();
     }
     const std::string file = dir.Read("settings.ini");
-    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 11);
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 12);
     const Settings again(Registry());
     EXPECT_EQ(again.FirstPlayer(), SeatKind::Human);
     EXPECT_EQ(again.SecondPlayerName(), "Bob");
