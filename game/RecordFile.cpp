@@ -389,12 +389,15 @@ bool WriteRecordFile(const std::string& path, const GameRecord& record) {
 GameRecord ReadRecordFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw ERecord("cannot be read");
+    // In pieces, so that reading a small record (the games list reads thousands) costs its size
+    // and not the largest one's, and anything larger is refused once it is.
     std::string text;
-    text.resize(kLargestRecord + 1);
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    char piece[16 * 1024];
+    while (file.read(piece, sizeof piece), file.gcount() > 0) {
+        text.append(piece, static_cast<std::size_t>(file.gcount()));
+        if (text.size() > kLargestRecord) throw ERecord("too large for a game record");
+    }
     if (file.bad()) throw ERecord("cannot be read");
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (text.size() > kLargestRecord) throw ERecord("too large for a game record");
     return ParseRecord(text);
 }
 
