@@ -41,6 +41,12 @@ LibraryIndex ReadLibrary(const std::string& folder) {
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::string name = it->path().filename().string();
         if (IsKeptGameName(name)) {
+            // A pipe or a device would hold the list up for ever (a link to a file is read).
+            std::error_code typeError;
+            if (!it->is_regular_file(typeError)) {
+                index.notes.push_back(name + ": not a file");
+                continue;
+            }
             names.push_back(std::move(name));
         } else if (name.ends_with(reviewSuffix)) {
             reviews.insert(name.substr(0, name.size() - reviewSuffix.size()));

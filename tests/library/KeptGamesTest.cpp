@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "game/RecordFile.h"
@@ -132,6 +134,8 @@ TEST_F(KeptGamesTest, TheLibraryListsNewestFirstAndSkipsDamagedFilesWithANote) {
     dir.Write("games/" + halfWritten, text.substr(0, text.size() / 2));
     dir.Write("games/" + recent + ".Xy12Zw", text);  // a save killed half-way
     dir.Write("games/20260101-000000-0000000000000000.review", "nonsense");  // an orphan
+    const std::string pipe = "20261111-111113-0000000000000000.rec";
+    ASSERT_EQ(::mkfifo((Folder() + pipe).c_str(), 0600), 0);  // never opened: it would wait
 
     const LibraryIndex index = ReadLibrary(Folder());
     ASSERT_EQ(index.games.size(), 2u);
@@ -141,8 +145,8 @@ TEST_F(KeptGamesTest, TheLibraryListsNewestFirstAndSkipsDamagedFilesWithANote) {
     EXPECT_EQ(index.games[0].language, "russian");
     EXPECT_EQ(index.games[0].seats[0].name, "\xC0\xED\xFF");
     EXPECT_EQ(index.games[1].file, old);
-    ASSERT_EQ(index.notes.size(), 3u);
-    for (const std::string& name : {halfWritten, damaged, cut}) {
+    ASSERT_EQ(index.notes.size(), 4u);
+    for (const std::string& name : {halfWritten, damaged, cut, pipe}) {
         EXPECT_TRUE(std::any_of(index.notes.begin(), index.notes.end(), [&](const std::string& n) {
             return n.starts_with(name + ": ");
         })) << name;
