@@ -1,13 +1,17 @@
-// Writes screenshots of the kept games for a developer to look at (not a test): the list, a
-// game's replay at a turn in the middle and the statistics window, in both interface languages
-// at 480 x 640 and 1280 x 720. The games are real: played through the controller at the normal
-// level, the first seat then taken for a human's, kept at dates a day apart, one of them
-// reviewed, beside a damaged file.
+// Writes screenshots of the kept games for a developer to look at (not a test): the Game menu
+// with its Games... item, the list, a game's replay at a turn in the middle and the statistics
+// window, in both interface languages at 480 x 640 and 1280 x 720. The games are real: played
+// through the controller at the normal level, the first seat then taken for a human's, kept at
+// dates a day apart, one of them reviewed, beside a damaged file.
 //
 //   library_screenshots OUTPUT_FOLDER
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMenu>
 #include <QSlider>
+#include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <chrono>
@@ -25,6 +29,7 @@
 #include "screen/StatisticsWindow.h"
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
+#include "shell/MenuBarView.h"
 #include "shell/UserInterface.h"
 #include "support/FakeScreenLink.h"
 #include "support/ScreenshotTool.h"
@@ -110,6 +115,13 @@ void Shoot(const QString& out, const TestSupport::TempDir& install) {
                                      .arg(QString::fromStdString(language))
                                      .arg(size.width())
                                      .arg(size.height());
+            // The Game menu with its Games... item.
+            MenuBar& bar = language == "english" ? ui->Menus().English() : ui->Menus().Russian();
+            QTest::mouseClick(bar.View()->Button(0), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            TestSupport::SaveScreenshot(ui->Frame(), name + "-menu.png");
+            bar.View()->Menus().at(0)->close();
+
             GamesWindow& games = ui->Games();
             games.OpenGames();
             games.List()->setCurrentItem(games.List()->topLevelItem(1));
