@@ -101,17 +101,18 @@ TEST_F(KeptGamesTest, AReviewIsNotedBesideItsGameAndDeletedWithIt) {
 }
 
 TEST(ReviewNote, RefusesWhatIsNoReview) {
-    const char* const bad[] = {
+    const std::string version = "Tessarix game review 1\n";
+    const std::string second = "seat 2 turns 0 best 0 missed 0\n";
+    const std::string bad[] = {
         "",
-        "seat 1 turns 4 best 1 missed 31\n",
-        "Tessarix game review 1\nseat 1 turns 4 best 1 missed 31\n",  // a seat missing
-        "Tessarix game review 1\nseat 1 turns 4 best 1 missed 31\nseat 3 turns 0 best 0 missed 0\n",
-        "Tessarix game review 1\nseat 1 turns 4 best 5 missed 31\nseat 2 turns 0 best 0 missed 0\n",
-        "Tessarix game review 1\nseat 1 turns 4 best 1 missed -1\nseat 2 turns 0 best 0 missed 0\n",
-        "Tessarix game review 1\nseat 1 turns 4 best 1 missed 31 x\nseat 2 turns 0 best 0 missed "
-        "0\n",
+        "seat 1 turns 4 best 1 missed 31\n" + second,   // no version line
+        version + "seat 1 turns 4 best 1 missed 31\n",  // a seat missing
+        version + "seat 1 turns 4 best 1 missed 31\nseat 3 turns 0 best 0 missed 0\n",
+        version + "seat 1 turns 4 best 5 missed 31\n" + second,  // more best than turns
+        version + "seat 1 turns 4 best 1 missed -1\n" + second,
+        version + "seat 1 turns 4 best 1 missed 31 x\n" + second,
     };
-    for (const char* text : bad) {
+    for (const std::string& text : bad) {
         SCOPED_TRACE(text);
         ReviewSummary seats[2];
         EXPECT_THROW(ParseReviewNote(text, seats), ERecord);
