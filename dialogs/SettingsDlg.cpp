@@ -460,6 +460,8 @@ void SettingsDlg::Apply() {
     if (visited_[1]) ReadChips();
     if (visited_[2]) ReadDictionary();
     if (visited_[0]) ReadPlayers();
+    // The sheet does not edit it; the games window may have set it since the sheet was made.
+    copy_.keepGames = Settings::Instance().KeepGames();
     Settings::Instance().SetPending(copy_);
 }
 
