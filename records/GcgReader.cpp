@@ -223,7 +223,9 @@ std::string Reader::ReadRack(std::string_view text) {
         }
         if (letter == kSmallYo) letter = kSmallYe;
         if (Gcg::IsSmallLetter(letter)) letter = Gcg::CapitalLetter(letter);
-        rack += LettersOf(game_.language).ShownLetter(LetterCode(letter));
+        // The code first: the first letter read decides the language.
+        const int code = LetterCode(letter);
+        rack += LettersOf(game_.language).ShownLetter(code);
     }
     return rack;
 }

@@ -1,6 +1,7 @@
 #include "records/GcgText.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Tessarix::Gcg {
 namespace {
@@ -58,12 +59,17 @@ MoveLine DescribeMove(const BoardGrid& before, const std::vector<RecordPlacement
     MoveLine line;
     if (placements.empty()) return line;
     const BoardGrid after = WithFreshTiles(before, placements);
-    const RecordPlacement& first = placements.front();
-    const bool oneRow = std::all_of(placements.begin(), placements.end(),
+    // The line is that of the tiles laid on empty squares: a joker taken back may lie apart.
+    std::vector<RecordPlacement> laid;
+    std::copy_if(placements.begin(), placements.end(), std::back_inserter(laid),
+                 [](const RecordPlacement& p) { return !p.takesJoker; });
+    if (laid.empty()) laid = placements;
+    const RecordPlacement& first = laid.front();
+    const bool oneRow = std::all_of(laid.begin(), laid.end(),
                                     [&](const RecordPlacement& p) { return p.row == first.row; });
-    const bool oneColumn =
-        std::all_of(placements.begin(), placements.end(),
-                    [&](const RecordPlacement& p) { return p.column == first.column; });
+    const bool oneColumn = std::all_of(laid.begin(), laid.end(), [&](const RecordPlacement& p) {
+        return p.column == first.column;
+    });
     const auto across = RunThrough(after, first.row, first.column, true);
     const auto down = RunThrough(after, first.row, first.column, false);
     // One tile lies in both directions: the one it makes a word in, across when both.

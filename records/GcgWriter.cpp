@@ -43,7 +43,7 @@ std::string BoardDigits(const BoardGrid& table) {
 
 std::string TurnLine(const RecordTurn& turn, const std::string& nick, const BoardGrid& board,
                      const LetterSet& letters) {
-    std::string line = ">" + nick + ": " + Utf8(RackText(turn.rack, letters)) + " ";
+    std::string line = ">" + Utf8(nick) + ": " + Utf8(RackText(turn.rack, letters)) + " ";
     switch (turn.kind) {
         case TurnKind::Move: {
             const Gcg::MoveLine move = Gcg::DescribeMove(board, turn.placements, letters);
