@@ -129,5 +129,23 @@ constexpr int ReviewPointsMissed = 50167;
 constexpr int ReviewBestPlayed = 50168;
 constexpr int ReviewFailed = 50169;
 constexpr int ReviewNoTurns = 50170;
+// A game opened from or exported to a GCG file, and its replay.
+constexpr int GcgOpenTitle = 50450;
+constexpr int GcgExportTitle = 50451;
+constexpr int GcgFileFilter = 50452;
+constexpr int GcgCannotRead = 50453;
+constexpr int GcgCannotWrite = 50454;
+constexpr int GcgNoGame = 50455;
+constexpr int ReplayTurn = 50456;
+constexpr int ReplayDeal = 50457;
+constexpr int ReplayFileScore = 50458;
+constexpr int ReplayUnknownWords = 50459;
+constexpr int ReplayBeyondBag = 50460;
+constexpr int ReplayWithdrawn = 50461;
+constexpr int ReplayChallenge = 50462;
+constexpr int ReplayTimePenalty = 50463;
+constexpr int ReplayEndRack = 50464;
+constexpr int ReplayNote = 50465;
+constexpr int ReplayOtherProgram = 50466;
 
 }  // namespace Tessarix::Text

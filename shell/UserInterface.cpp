@@ -37,6 +37,7 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       scoresheet_(&main_),
       hints_(&main_),
       review_(&main_),
+      replay_(&main_),
       editor_(&main_),
       wordBox_(editor_),
       help_(&main_),
@@ -48,7 +49,9 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       done_(hooks_, game, main_),
       shuffle_(hooks_, game),
       hintCommand_(hooks_, game, main_, screen_, hints_),
-      takeBack_(hooks_, game, main_) {
+      takeBack_(hooks_, game, main_),
+      openGame_(hooks_, main_, replay_, review_),
+      exportGame_(hooks_, main_, scoresheet_) {
     // Closing the main window ends a running game and keeps the settings; a player whose
     // settings cannot be written is told which file and why before the program ends.
     application_.SetRoute(Message::Destroy, [this, &game](WindowHandle, WParam, LParam) {
@@ -80,6 +83,8 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     menus_->Register(Command::TakeBack, &takeBack_);
     menus_->Register(Command::Dictionary, &dictionary_);
     menus_->Register(Command::Hint, &hintCommand_);
+    menus_->Register(Command::OpenGame, &openGame_);
+    menus_->Register(Command::ExportGame, &exportGame_);
     menus_->Install();
 
     settingsSheet_.Create();
@@ -93,6 +98,8 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     main_.AddChild(&hints_);
     review_.Create();
     main_.AddChild(&review_);
+    replay_.Create();
+    main_.AddChild(&replay_);
     editor_.Create();
     main_.AddChild(&editor_);
     screen_.CreateTileWindows();
