@@ -3,11 +3,15 @@
 #include <QDir>
 #include <QFile>
 
+#include "ai/WordIndex.h"
+#include "dictionary/Dictionary.h"
+#include "game/RecordRestore.h"
 #include "game/base/Exceptions.h"
 #include "gui/FileChooser.h"
 #include "gui/MessageBoxService.h"
 #include "gui/WideText.h"
 #include "records/GcgReader.h"
+#include "records/ImportedReview.h"
 #include "screen/ReplayWindow.h"
 #include "screen/ReviewWindow.h"
 #include "screen/TileHooks.h"
@@ -21,6 +25,46 @@
 namespace Tessarix {
 
 using namespace GuiPrimitives;
+
+namespace {
+
+// The board of another program's game.
+constexpr const char* kClassicTable = "Classic.tbl";
+
+// What the review window is given for another program's game: its players, both reviewed, and
+// a turn per line of the file, so that two games are told apart.
+GameRecord ReviewedRecord(const ImportedGame& game) {
+    GameRecord record;
+    record.settings.language = game.language;
+    record.settings.table = kClassicTable;
+    for (int seat = 0; seat < 2; ++seat)
+        record.settings.seats[seat] = {SeatKind::Human, 2, game.names[seat]};
+    for (const ImportedTurn& turn : game.turns) {
+        RecordTurn kept;
+        kept.seat = turn.seat;
+        kept.score = turn.fileScore;
+        kept.totals[turn.seat - 1] = turn.fileTotal;
+        record.turns.push_back(std::move(kept));
+    }
+    return record;
+}
+
+// Works the review of another program's game out with the installation folder's files.
+ReviewWindow::Maker ImportedReviewMaker(ImportedGame game) {
+    const std::string folder = Settings::Instance().InstallFolder();
+    return [folder, game = std::move(game)](const GameRecord& record,
+                                            const std::atomic<bool>& stop) {
+        RecordFiles files = LoadRecordFiles(record.settings, folder);
+        const Dictionary& dictionary = *files.dictionary;
+        const std::vector<ImportedPosition> positions =
+            ReplayImported(game, std::move(files.table), dictionary);
+        const std::shared_ptr<const WordIndex> index =
+            WordIndex::Cached(dictionary, LettersOf(game.language), dictionary.Path() + ".index");
+        return ReviewImported(game, positions, index, &stop);
+    };
+}
+
+}  // namespace
 
 void OpenGameCommand::Execute() {
     hooks_.EndTileMove();
@@ -47,6 +91,11 @@ bool OpenGameCommand::OpenFile(const QString& path) {
     if (imported.record) {
         review = [this, record = *imported.record](std::function<void()> back) {
             review_.OpenReview(record, InstalledReview(), std::move(back));
+        };
+    } else {
+        review = [this, imported](std::function<void()> back) {
+            review_.OpenReview(ReviewedRecord(imported), ImportedReviewMaker(imported),
+                               std::move(back));
         };
     }
     replay_.OpenReplay(std::move(game), std::move(review));

@@ -6,10 +6,12 @@
 
 #include <string>
 
+#include "ai/WordIndex.h"
 #include "dictionary/Dictionary.h"
 #include "game/base/BoardTableFile.h"
 #include "records/GcgReader.h"
 #include "records/ImportedReplay.h"
+#include "records/ImportedReview.h"
 
 namespace {
 
@@ -111,6 +113,31 @@ TEST(GcgReader, AnotherProgramsGameReplaysWithOurScoresBesideTheFiles) {
     EXPECT_EQ(last.fileTotals[0], 77);
     EXPECT_EQ(last.fileTotals[1], -10);
     EXPECT_EQ(last.racks[0], "EILOTTU");
+}
+
+TEST(GcgReader, TheReviewWeighsEachTurnWithARackAgainstOurBestPlacement) {
+    Dictionary dictionary;
+    dictionary.AddWord("RETAINS");
+    dictionary.AddWord("DAZE");
+    const ImportedGame game = ReadGcg(kClubGame);
+    const std::vector<ImportedPosition> positions = ReplayImported(game, Classic(), dictionary);
+    const std::optional<GameReview> review =
+        ReviewImported(game, positions, WordIndex::For(dictionary, LetterSet::English()));
+    ASSERT_TRUE(review.has_value());
+    // The moves, the exchange and the phony; not the withdrawal, challenge or time.
+    ASSERT_EQ(review->rows.size(), 4u);
+    const int turns[] = {1, 2, 3, 4};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(review->rows[i].turn, turns[i]);
+    // A first word of seven tiles of 1 scores 8 at best here: one double letter, no bonus.
+    EXPECT_TRUE(review->rows[0].best.found);
+    EXPECT_EQ(review->rows[0].best.score, 8);
+    EXPECT_EQ(review->rows[0].missed, 0);
+    EXPECT_EQ(review->rows[1].kind, TurnKind::Exchange);
+    EXPECT_EQ(review->rows[1].given, 2);
+    EXPECT_EQ(review->rows[2].played, 26);
+    EXPECT_EQ(review->seats[0].turns, 2);
+    EXPECT_EQ(review->seats[1].turns, 2);
 }
 
 TEST(GcgReader, TilesBeyondOurBagAreMarkedNotRefused) {

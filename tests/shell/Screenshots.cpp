@@ -37,7 +37,7 @@ const char* const kEnglishGame =
     ">Ann: EILOTTU (challenge) +5 77\n";
 const char* const kRussianGame =
     "#character-encoding UTF-8\n#player1 Аня Аня\n#player2 Боря Борис\n"
-    ">Аня: КОТ?АБВ 8G КОт +5 5\n>Боря: ЁЖИКАРН H7 .О(Т)Ж +9 9\n>Аня: АБВГДЕЖ -АБ +0 5\n";
+    ">Аня: КОТ?АБВ 8G КОт +5 5\n>Боря: ЁЖИКАРН H7 Ж(О)Р +9 9\n>Аня: АБВГДЕЖ -АБ +0 5\n";
 
 void ShootFileDialog(const QString& name, int title, QFileDialog::AcceptMode mode, QWidget& frame) {
     QFileDialog dialog(&frame, Tessarix::InterfaceText(title), QDir::tempPath(),

@@ -97,6 +97,7 @@ TEST_F(UserInterfaceTest, TheBarOfTheInterfaceLanguageIsActiveVisibleAndAskedLas
                                                &ui->Scoresheet(),
                                                &ui->Hints(),
                                                &ui->Review(),
+                                               &ui->Replay(),
                                                &ui->Editor(),
                                                &screen.Rack(),
                                                &screen.ExchangePanel(),
@@ -130,13 +131,13 @@ TEST_F(UserInterfaceTest, TheMenusCarryTheirTextsInBothLanguages) {
     };
     EXPECT_EQ(labels(ui->Menus().English()),
               "Game \u25B4|Options \u25B4|About|New game|Scoresheet|Shuffle "
-              "rack|Hint|Take back||Exit|Dictionary|Language|"
+              "rack|Hint|Take back||Open…|Export…||Exit|Dictionary|Language|"
               "English|"
               "Russian");
     ui->Menus().Russian().Show();
     EXPECT_EQ(labels(ui->Menus().Russian()),
               "Игра \u25B4|Настройки \u25B4|О программе|Новая игра|Протокол игры|Перемешать "
-              "фишки|Подсказка|Вернуть ход||"
+              "фишки|Подсказка|Вернуть ход||Открыть…|Экспорт…||"
               "Выход|"
               "Словарь|Язык|"
               "English|"
