@@ -39,7 +39,6 @@ Arguments ParseArguments(const std::vector<std::string>& arguments) {
             parsed.language = language(option, value(i));
             seen[2] = true;
         } else if (option == "--position" || option == "--cgp") {
-            if (seen[3]) throw ArgumentError("give one of --position and --cgp");
             parsed.position = value(i);
             parsed.cgp = option == "--cgp";
             seen[3] = true;

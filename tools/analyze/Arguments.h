@@ -6,10 +6,10 @@
 //                    [--pool 0|1|2] [--first] [--check] [--write-cgp]
 //                    [--interface english|russian]
 //
-// --cgp: the file's first line is the position in CGP (records/CgpPosition.h); its first rack is
-// the rack unless --rack is given, and the first move is when its board is empty. --write-cgp
-// prints the position (with the rack, and the CGP's other rack and scores) as one CGP line
-// instead of a move.
+// --cgp: instead of --position (the later of the two counts), the file's first line is the position
+// in CGP (records/CgpPosition.h); its first rack is the rack unless --rack is given, and the first
+// move is when its board is empty. --write-cgp prints the position (with the rack, and the CGP's
+// other rack and scores) as one CGP line instead of a move.
 // --all N (level 4 only): the N best moves by equity; --pool: the game's bag size, from which
 // the expert reckons the tiles still in the bag (default 1).
 
