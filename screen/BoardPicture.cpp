@@ -43,6 +43,7 @@ void BoardPicture::SetBoard(BoardGrid board, const LetterSet& letters,
     board_ = std::move(board);
     letters_ = &letters;
     lastMove_ = std::move(lastMove);
+    updateGeometry();  // another board may have another shape
     update();
 }
 
@@ -69,7 +70,7 @@ void BoardPicture::paintEvent(QPaintEvent*) {
             const unsigned row = static_cast<unsigned>(r);
             const unsigned column = static_cast<unsigned>(c);
             const int premium = board_.Premium(row, column);
-            if (premium == static_cast<int>(PremiumKind::NoSquare)) continue;
+            if (premium <= static_cast<int>(PremiumKind::NoSquare)) continue;
             const QRect square(left + c * side, top + r * side, side, side);
             const int cell = board_.Cell(row, column);
             if (cell == EmptyCell) {

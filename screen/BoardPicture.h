@@ -1,7 +1,7 @@
 #pragma once
-// A board drawn small and still, for the replay of a kept game: the premium squares in their
-// colours, the tiles with their letters (a joker's letter in red), the tiles of the turn shown
-// framed. It keeps its squares square in whatever room it is given.
+// A board drawn small and still, for the replay of a game: the premium squares in their colours,
+// the tiles with their letters (a joker's letter in red), holes left blank, the tiles of the turn
+// shown framed. It keeps its squares square in whatever room it is given.
 
 #include <QWidget>
 
@@ -16,7 +16,8 @@ class BoardPicture : public QWidget {
 public:
     explicit BoardPicture(QWidget* parent = nullptr);
 
-    void SetBoard(BoardGrid board, const LetterSet& letters, std::vector<RecordPlacement> lastMove);
+    void SetBoard(BoardGrid board, const LetterSet& letters,
+                  std::vector<RecordPlacement> lastMove = {});
     const BoardGrid& Board() const { return board_; }
 
     QSize sizeHint() const override { return {300, 300}; }

@@ -207,7 +207,8 @@ void GamesWindow::OpenChosen() {
         return;
     }
     Close();
-    replay_.OpenReplay(std::move(record), Settings::Instance().InstallFolder(), [this] { Open(); });
+    replay_.OpenReplay(ReplayOfRecord(record, Settings::Instance().InstallFolder()),
+                       [this] { Open(); });
 }
 
 void GamesWindow::DeleteChosen() {

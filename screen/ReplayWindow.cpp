@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTextBrowser>
 #include <QWidget>
@@ -53,82 +54,111 @@ void ReplayWindow::Create() {
     failure_->setStyleSheet("color: #a02020");
     failure_->hide();
     side->addWidget(failure_);
-    sheet_ = new QTextBrowser(handle);
-    sheet_->setOpenLinks(false);
-    sheet_->setFrameShape(QFrame::NoFrame);
-    sheet_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    side->addWidget(sheet_, 1);
+    text_ = new QTextBrowser(handle);
+    text_->setOpenLinks(false);
+    text_->setFrameShape(QFrame::NoFrame);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    side->addWidget(text_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    exportButton_ = new QPushButton(handle);
+    QObject::connect(exportButton_, &QPushButton::clicked, [this] {
+        if (exportAction_ && game_.record) exportAction_(*game_.record);
+    });
+    buttons->addWidget(exportButton_);
     reviewButton_ = new QPushButton(handle);
     QObject::connect(reviewButton_, &QPushButton::clicked, [this] {
-        if (!reviewAction_) return;
         // The replay stays as it was under the review and comes back when it closes.
-        reviewAction_(record_, [this] { Open(); });
+        const auto back = [this] { Open(); };
+        if (review_) {
+            review_(back);
+        } else if (reviewAction_ && game_.record) {
+            reviewAction_(*game_.record, back);
+        }
     });
-    side->addWidget(reviewButton_, 0, Qt::AlignRight);
+    buttons->addWidget(reviewButton_);
+    side->addLayout(buttons);
     layout_->addLayout(side, 2);
 }
 
-void ReplayWindow::OpenReplay(GameRecord record, const std::string& folder,
-                              std::function<void()> afterClose) {
+void ReplayWindow::OpenReplay(ReplayGame game, std::function<void()> afterClose,
+                              std::function<void(std::function<void()> back)> review) {
+    game_ = std::move(game);
     afterClose_ = std::move(afterClose);
-    record_ = std::move(record);
-    replayed_ = ReplayKeptGame(record_, folder);
-    const int last = std::max(0, static_cast<int>(replayed_.positions.size()) - 1);
-    FillTexts();
-    const QSignalBlocker block(slider_);
-    slider_->setRange(0, last);
-    slider_->setValue(last);
+    review_ = std::move(review);
+    if (game_.frames.empty()) game_.frames.emplace_back();
+    reviewButton_->setText(TextOf(Text::ReviewTitle));
+    reviewButton_->setVisible(review_ || (game_.record && reviewAction_));
+    reviewButton_->setEnabled(game_.failure.isEmpty());
+    exportButton_->setText(TextOf(Text::ReplayExport));
+    exportButton_->setVisible(game_.record && exportAction_);
+    failure_->setVisible(!game_.failure.isEmpty());
+    failure_->setText(game_.failure);
+    const int last = static_cast<int>(game_.frames.size()) - 1;
+    {
+        const QSignalBlocker block(slider_);
+        slider_->setRange(0, last);
+        slider_->setValue(last);
+    }
     ShowTurn(last);
     Relayout();
     Open();
 }
 
-void ReplayWindow::FillTexts() {
-    reviewButton_->setText(TextOf(Text::ReviewTitle));
-    reviewButton_->setEnabled(replayed_.failure.empty());
-    const int replayedTurns = std::max(0, static_cast<int>(replayed_.positions.size()) - 1);
-    failure_->setVisible(!replayed_.failure.empty());
-    failure_->setText(TextOf(Text::ReplayStopped).arg(replayedTurns) + Wide(replayed_.failure));
+void ReplayWindow::ShowTurn(int turn) {
+    if (game_.frames.empty()) return;
+    shown_ = std::clamp(turn, 0, static_cast<int>(game_.frames.size()) - 1);
+    if (slider_->value() != shown_) {
+        const QSignalBlocker block(slider_);
+        slider_->setValue(shown_);
+    }
+    const ReplayFrame& frame = game_.frames[static_cast<std::size_t>(shown_)];
+    board_->SetBoard(frame.board, *game_.letters, frame.placed);
+    turnLine_->setText(TurnLine());
+    text_->setHtml(TextHtml(frame));
+    if (game_.record && shown_ > 0) text_->scrollToAnchor(QString("turn%1").arg(shown_));
 }
 
-void ReplayWindow::ShowTurn(int turn) {
-    if (replayed_.positions.empty()) {
-        board_->SetBoard({}, record_.Letters(), {});
-        sheet_->setHtml(ScoresheetHtml(record_, nullptr));
-        turnLine_->clear();
-        return;
+QString ReplayWindow::TextHtml(const ReplayFrame& frame) const {
+    if (game_.record) return ScoresheetHtml(*game_.record, nullptr, shown_);
+    QString html;
+    if (frame.fileScoresDiffer) {
+        html += "<p><i>" +
+                TextOf(Text::ReplayFileScore)
+                    .arg(frame.fileScores[0])
+                    .arg(frame.fileScores[1])
+                    .toHtmlEscaped() +
+                "</i></p>";
     }
-    shown_ = std::clamp(turn, 0, static_cast<int>(replayed_.positions.size()) - 1);
-    const ReplayPosition& position = replayed_.positions[static_cast<std::size_t>(shown_)];
-    std::vector<RecordPlacement> lastMove;
-    if (shown_ > 0) lastMove = record_.turns[static_cast<std::size_t>(shown_ - 1)].placements;
-    board_->SetBoard(position.board, record_.Letters(), std::move(lastMove));
-    turnLine_->setText(TurnLine());
-    sheet_->setHtml(ScoresheetHtml(record_, nullptr, shown_));
-    if (shown_ > 0) sheet_->scrollToAnchor(QString("turn%1").arg(shown_));
+    if (!frame.turn.isEmpty()) html += "<p>" + frame.turn + "</p>";
+    if (!game_.note.isEmpty()) html += "<p><small>" + game_.note.toHtmlEscaped() + "</small></p>";
+    return html;
 }
 
 QString ReplayWindow::TurnLine() const {
-    if (replayed_.positions.empty()) return {};
-    const ReplayPosition& position = replayed_.positions[static_cast<std::size_t>(shown_)];
-    const RecordSettings& s = record_.settings;
-    return TextOf(Text::ReplayTurn).arg(shown_).arg(record_.turns.size()) +
-           QString("   %1 %2 : %3 %4")
-               .arg(Wide(s.seats[0].name))
-               .arg(position.scores[0])
-               .arg(position.scores[1])
-               .arg(Wide(s.seats[1].name));
+    if (game_.frames.empty()) return {};
+    const ReplayFrame& frame = game_.frames[static_cast<std::size_t>(shown_)];
+    // A record that stops replaying still counts all its turns.
+    const int turns = game_.record ? static_cast<int>(game_.record->turns.size())
+                                   : static_cast<int>(game_.frames.size()) - 1;
+    const QString turn =
+        shown_ == 0 ? TextOf(Text::ReplayDeal) : TextOf(Text::ReplayTurn).arg(shown_).arg(turns);
+    return turn + QString("   %1 %2 : %3 %4")
+                      .arg(game_.names[0])
+                      .arg(frame.scores[0])
+                      .arg(frame.scores[1])
+                      .arg(game_.names[1]);
 }
 
-QString ReplayWindow::SheetText() const {
-    return sheet_ ? sheet_->toPlainText() : QString();
+QString ReplayWindow::Text() const {
+    return text_ ? text_->toPlainText() : QString();
 }
 
 void ReplayWindow::Relayout() {
     FullScreenWindow::Relayout();
     if (!layout_) return;
     const QWidget* handle = GetHandle();
-    // A wide window has the room for the board beside the sheet.
+    // A wide window has the room for the board beside the text.
     layout_->setDirection(handle->width() > handle->height() * 5 / 4 ? QBoxLayout::LeftToRight
                                                                      : QBoxLayout::TopToBottom);
 }

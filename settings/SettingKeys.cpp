@@ -35,7 +35,7 @@ using Interface = LanguageSetting;
 
 }  // namespace
 
-constinit const std::array<SettingKey, 12> kSettingKeys = {{
+constinit const std::array<SettingKey, 13> kSettingKeys = {{
     {"FirstPlayer", "human",
      [](std::string_view t, Values& g, Interface&) {
          g.firstPlayer = SeatSetting::Read(t);

@@ -43,7 +43,7 @@ struct SettingKey {
     std::string (*write)(const GameSettings& game, const LanguageSetting& interfaceLanguage);
 };
 
-extern const std::array<SettingKey, 12> kSettingKeys;
+extern const std::array<SettingKey, 13> kSettingKeys;
 
 // Every value at its default.
 void TakeDefaults(GameSettings& game, LanguageSetting& interfaceLanguage);

@@ -186,5 +186,23 @@ constexpr int StatsChart = 50541;
 constexpr int StatsNoPlayers = 50542;
 constexpr int StatsEnglish = 50543;
 constexpr int StatsRussian = 50544;
+// A game opened from or exported to a GCG file, and its replay.
+constexpr int GcgOpenTitle = 50450;
+constexpr int GcgExportTitle = 50451;
+constexpr int GcgFileFilter = 50452;
+constexpr int GcgCannotRead = 50453;
+constexpr int GcgCannotWrite = 50454;
+constexpr int GcgNoGame = 50455;
+constexpr int ReplayExport = 50456;
+constexpr int ReplayDeal = 50457;
+constexpr int ReplayFileScore = 50458;
+constexpr int ReplayUnknownWords = 50459;
+constexpr int ReplayBeyondBag = 50460;
+constexpr int ReplayWithdrawn = 50461;
+constexpr int ReplayChallenge = 50462;
+constexpr int ReplayTimePenalty = 50463;
+constexpr int ReplayEndRack = 50464;
+constexpr int ReplayNote = 50465;
+constexpr int ReplayOtherProgram = 50466;
 
 }  // namespace Tessarix::Text

@@ -54,7 +54,9 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       shuffle_(hooks_, game),
       hintCommand_(hooks_, game, main_, screen_, hints_),
       takeBack_(hooks_, game, main_),
-      gamesCommand_(hooks_, games_) {
+      gamesCommand_(hooks_, games_),
+      openGame_(hooks_, main_, replay_, review_),
+      exportGame_(hooks_, main_, scoresheet_) {
     // Closing the main window ends a running game and keeps the settings; a player whose
     // settings cannot be written is told which file and why before the program ends.
     application_.SetRoute(Message::Destroy, [this, &game](WindowHandle, WParam, LParam) {
@@ -91,6 +93,8 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     menus_->Register(Command::Dictionary, &dictionary_);
     menus_->Register(Command::Hint, &hintCommand_);
     menus_->Register(Command::Games, &gamesCommand_);
+    menus_->Register(Command::OpenGame, &openGame_);
+    menus_->Register(Command::ExportGame, &exportGame_);
     menus_->Install();
 
     settingsSheet_.Create();
@@ -136,10 +140,11 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     scoresheet_.SetReviewAction([this](std::function<void()> back) {
         review_.OpenReview(scoresheet_.Record(), InstalledReview(), std::move(back));
     });
-    // The review of a kept game, from its replay.
+    // The review and the export of a game of ours, from its replay.
     replay_.SetReviewAction([this](const GameRecord& record, std::function<void()> back) {
         review_.OpenReview(record, InstalledReview(), std::move(back));
     });
+    replay_.SetExportAction([this](const GameRecord& record) { exportGame_.Export(record); });
     game_.BindScreen(link_.get());
 }
 

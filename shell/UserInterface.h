@@ -36,11 +36,13 @@
 #include "shell/DictionaryCommand.h"
 #include "shell/DoneCommand.h"
 #include "shell/ExitCommand.h"
+#include "shell/ExportGameCommand.h"
 #include "shell/GamesCommand.h"
 #include "shell/HintCommand.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuSet.h"
 #include "shell/NewGameCommand.h"
+#include "shell/OpenGameCommand.h"
 #include "shell/ScoresheetCommand.h"
 #include "shell/ShuffleCommand.h"
 #include "shell/TakeBackCommand.h"
@@ -82,6 +84,8 @@ public:
     GamesWindow& Games() { return games_; }
     ReplayWindow& Replay() { return replay_; }
     StatisticsWindow& Statistics() { return statistics_; }
+    OpenGameCommand& OpenGame() { return openGame_; }
+    ExportGameCommand& ExportGame() { return exportGame_; }
     DictionaryEditor& Editor() { return editor_; }
     EnterWordDlg& WordBox() { return wordBox_; }
     GuiPrimitives::HelpWindow& Help() { return help_; }
@@ -121,6 +125,8 @@ private:
     HintCommand hintCommand_;
     TakeBackCommand takeBack_;
     GamesCommand gamesCommand_;
+    OpenGameCommand openGame_;
+    ExportGameCommand exportGame_;
     // The screen link the game drives.
     std::unique_ptr<QtScreenLink> link_;
 };

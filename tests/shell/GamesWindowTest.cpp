@@ -17,8 +17,11 @@
 
 #include "ShellFixture.h"
 #include "game/KeptGames.h"
+#include "game/RecordFile.h"
 #include "gui/DeviceFrame.h"
+#include "gui/FileChooser.h"
 #include "gui/TitleStrip.h"
+#include "records/GcgReader.h"
 #include "screen/BoardPicture.h"
 #include "screen/GamesWindow.h"
 #include "screen/ReplayWindow.h"
@@ -122,7 +125,8 @@ TEST_F(GamesWindowTest, ListsTheKeptGamesNewestFirstAndNarrowsThemByPlayer) {
 }
 
 // The replay shows the board after the turn the slider chooses, with the turn and the scores;
-// its review is noted beside the kept game, and OK goes back to the list.
+// Export… writes the kept game as a GCG file that reads back to its record; its review is noted
+// beside the kept game, and OK goes back to the list.
 TEST_F(GamesWindowTest, AGameOpensInItsReplayFromWhichTheReviewStarts) {
     Start("english");
     Choose(Command::Games);
@@ -143,7 +147,18 @@ TEST_F(GamesWindowTest, AGameOpensInItsReplayFromWhichTheReviewStarts) {
     EXPECT_TRUE(replay.Board()->Board().IsEmpty(4, 1));
     replay.Slider()->setValue(0);
     EXPECT_TRUE(replay.Board()->Board().IsEmpty(3, 1));
-    EXPECT_TRUE(replay.SheetText().contains("FAX 13"));
+    EXPECT_TRUE(replay.Text().contains("FAX 13"));
+
+    ASSERT_TRUE(replay.ExportButton()->isVisible());
+    SetFileChooser(
+        [this](const FileChoice&) { return QString::fromStdString(install.File("ann")); });
+    QTest::mouseClick(replay.ExportButton(), Qt::LeftButton);
+    SetFileChooser(nullptr);
+    EXPECT_TRUE(boxes.shown.empty());
+    const ImportedGame exported = ReadGcgFile(install.File("ann.gcg"));
+    ASSERT_TRUE(exported.record.has_value());
+    EXPECT_EQ(*exported.record, ReadRecordFile(Folder() + annGame));
+    EXPECT_TRUE(replay.IsOpen());
 
     QTest::mouseClick(replay.ReviewButton(), Qt::LeftButton);
     ReviewWindow& review = ui->Review();

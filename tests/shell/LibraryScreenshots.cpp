@@ -129,9 +129,9 @@ void Shoot(const QString& out, const TestSupport::TempDir& install) {
 
             games.Close();
             games.List()->setCurrentItem(games.List()->topLevelItem(1));
-            ui->Replay().OpenReplay(
+            ui->Replay().OpenReplay(ReplayOfRecord(
                 ReadRecordFile(install.Folder() + "games/" + games.Library().games[1].file),
-                install.Folder());
+                install.Folder()));
             ui->Replay().Slider()->setValue(ui->Replay().Slider()->maximum() / 2);
             TestSupport::SaveScreenshot(ui->Frame(), name + "-replay.png");
             ui->Replay().Close();
