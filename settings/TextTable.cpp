@@ -223,7 +223,7 @@ constexpr Row kTexts[] = {
     {50453, "The game could not be read from %1:\n%2", "Не удалось прочитать игру из %1:\n%2"},
     {50454, "The game could not be written to %1.", "Не удалось записать игру в %1."},
     {50455, "There is no game to export yet.", "Пока нет игры для экспорта."},
-    {50456, "Export…", "Экспорт…"},
+    {50456, "Export...", "Экспорт..."},
     {50457, "Before the first turn", "До первого хода"},
     {50458, "in the file: %1 : %2", "в файле: %1 : %2"},
     {50459, "not in our dictionary: %1", "нет в нашем словаре: %1"},
