@@ -131,10 +131,25 @@ TEST_F(GameFileCommandTest, TheGameOnTheScoresheetIsExportedAndReadsBack) {
     const ImportedGame read = ReadGcgFile(install.File("game.gcg"));
     ASSERT_TRUE(read.record.has_value());
     EXPECT_EQ(*read.record, record);
+    // Opened again it is a game of ours, replayed through the rules as a kept game is: this
+    // one's deal is not what its seed deals, so it shows the deal, says why it stops there and is
+    // not reviewed; it can still be exported.
+    Choose(Command::OpenGame, install.File("game.gcg"));
+    ASSERT_TRUE(ui->Replay().IsOpen());
+    ASSERT_TRUE(ui->Replay().Game().record.has_value());
+    EXPECT_EQ(*ui->Replay().Game().record, record);
+    EXPECT_EQ(ui->Replay().TurnLine(), "Before the first turn   Ann 0 : 0 2.computer");
+    EXPECT_EQ(ui->Replay().Game().failure,
+              "The game cannot be shown past turn 0: the deal of "
+              "seat 1 is not what the seed deals");
+    EXPECT_FALSE(ui->Replay().ReviewButton()->isEnabled());
+    EXPECT_TRUE(ui->Replay().ExportButton()->isVisible());
+    ui->Replay().Close();
+    choices.clear();
 
     // A folder that cannot be written to: a box, and nothing left behind.
     Choose(Command::ExportGame, install.File("missing/game.gcg"));
-    ASSERT_EQ(boxes.shown.size(), 2u);
+    ASSERT_EQ(boxes.shown.size(), 2u) << boxes.shown.back().text.toStdString();
     EXPECT_EQ(boxes.shown[1].text,
               InterfaceText(Text::GcgCannotWrite)
                   .arg(QString::fromStdString(install.File("missing/game.gcg"))));
