@@ -461,6 +461,8 @@ void SettingsDlg::Apply() {
     if (visited_[2]) ReadDictionary();
     if (visited_[0]) ReadPlayers();
     Settings& settings = Settings::Instance();
+    // The sheet does not edit it; the games window may have set it since the sheet was made.
+    copy_.keepGames = settings.KeepGames();
     settings.SetPending(copy_);
     // Kept at once, not only at the end of the program: a killed program keeps the choices. A
     // file that cannot be written is reported when the program ends.

@@ -1,10 +1,13 @@
 // The controller's record of its game: noted after every turn, written into the player's
 // folder, and read back when the program starts again after a game was left unfinished.
 
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 #include "dictionary/Dictionary.h"
 #include "game/Game.h"
+#include "game/KeptGames.h"
 #include "game/PlayerFactory.h"
 #include "game/RecordFile.h"
 #include "game/RecordRestore.h"
@@ -193,14 +196,20 @@ int Game::SeatLevel(int index) const {
 }
 
 void Game::SaveRecord() {
+    bool justFinished = false;
     {
         // The screen learns of the end with the last turn (the scoresheet then offers more).
         std::lock_guard lock(recordMutex_);
+        justFinished = gameOver_ && !record_.finished;
         record_.finished = gameOver_;
     }
     Screen().ShowRecord(Record(), Unseen());
     const std::string folder = settings_.PlayerFolder();
     if (!options_.keepRecord || folder.empty()) return;
+    // A game that cannot be kept is still played to its end; only the library lacks it.
+    if (justFinished && settings_.KeepGames()) {
+        KeepGame(settings_.KeptGamesFolder(), Record(), std::time(nullptr));
+    }
     std::lock_guard file(recordFileMutex_);
     std::string text;
     {

@@ -20,16 +20,25 @@ bool Stopped(const std::atomic<bool>* stop) {
 ReviewBest BestPlacement(const ReplayPosition& position, const GameRecord& record,
                          const std::shared_ptr<const WordIndex>& index, int seat,
                          const std::atomic<bool>* stop) {
-    const LetterSet& letters = record.Letters();
+    return BestPlacementFor(position.board, position.racks[seat - 1], position.firstMove,
+                            record.settings.hand, record.settings.bag, record.Letters(), index,
+                            stop);
+}
+
+}  // namespace
+
+ReviewBest BestPlacementFor(const BoardGrid& board, const std::vector<int>& rack, bool firstMove,
+                            int hand, int pool, const LetterSet& letters,
+                            const std::shared_ptr<const WordIndex>& index,
+                            const std::atomic<bool>* stop) {
     ExpertSettings settings;
-    settings.handSize = record.settings.hand;
-    settings.pool = record.settings.bag;
+    settings.handSize = hand;
+    settings.pool = pool;
     settings.stop = stop;
     settings.byScore = true;
-    ExpertSearch search(position.board, index, settings);
-    const LetterCounts rack = CountLetters(position.racks[seat - 1], letters);
+    ExpertSearch search(board, index, settings);
     ReviewBest best;
-    for (const ExpertOption& option : search.Rank(rack, position.firstMove, 1)) {
+    for (const ExpertOption& option : search.Rank(CountLetters(rack, letters), firstMove, 1)) {
         if (option.kind != ExpertOption::Kind::Move) continue;
         const Placement& p = option.placement;
         best.found = true;
@@ -48,8 +57,6 @@ ReviewBest BestPlacement(const ReplayPosition& position, const GameRecord& recor
     }
     return best;
 }
-
-}  // namespace
 
 std::optional<GameReview> ReviewGame(const GameRecord& record, BoardGrid table,
                                      const Dictionary& dictionary,

@@ -56,6 +56,13 @@ struct GameReview {
     bool operator==(const GameReview&) const = default;
 };
 
+// The highest-scoring placement of `rack` (tile codes, -1 an empty slot) on `board`, found by
+// the expert's generator for a game of that hand and bag size; not found when stopped.
+ReviewBest BestPlacementFor(const BoardGrid& board, const std::vector<int>& rack, bool firstMove,
+                            int hand, int pool, const LetterSet& letters,
+                            const std::shared_ptr<const WordIndex>& index,
+                            const std::atomic<bool>* stop);
+
 // `table` is the empty board of the record's table file, the dictionary the game's with the
 // player's own words, the index made from it. Nothing when stopped; throws ERecord when the
 // record does not replay.

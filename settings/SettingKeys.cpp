@@ -35,7 +35,7 @@ using Interface = LanguageSetting;
 
 }  // namespace
 
-constinit const std::array<SettingKey, 12> kSettingKeys = {{
+constinit const std::array<SettingKey, 13> kSettingKeys = {{
     {"FirstPlayer", "human",
      [](std::string_view t, Values& g, Interface&) {
          g.firstPlayer = SeatSetting::Read(t);
@@ -123,6 +123,15 @@ constinit const std::array<SettingKey, 12> kSettingKeys = {{
      [](const Values& g, const Interface&) {
          return std::string(g.avoidOffensiveWords ? "1" : "0");
      }},
+    // Off only for the number 0.
+    {"KeepGames", "1",
+     [](std::string_view t, Values& g, Interface&) {
+         int number = 0;
+         if (!ParseInt(t, number)) return false;
+         g.keepGames = number != 0;
+         return true;
+     },
+     [](const Values& g, const Interface&) { return std::string(g.keepGames ? "1" : "0"); }},
 }};
 
 GameSettings::GameSettings() {

@@ -12,7 +12,8 @@
 
 namespace Tessarix {
 
-// The values that the settings sheet edits. A new object holds the defaults of the table.
+// The values that the settings sheet edits, and whether finished games are kept (the games
+// window turns it on and off). A new object holds the defaults of the table.
 struct GameSettings {
     GameSettings();
 
@@ -28,6 +29,7 @@ struct GameSettings {
     bool useCustomDictionary = false;
     // The computer, the hint list and the review leave out the offensive-word list.
     bool avoidOffensiveWords = true;
+    bool keepGames = true;
 
     bool operator==(const GameSettings&) const = default;
 };
@@ -41,7 +43,7 @@ struct SettingKey {
     std::string (*write)(const GameSettings& game, const LanguageSetting& interfaceLanguage);
 };
 
-extern const std::array<SettingKey, 12> kSettingKeys;
+extern const std::array<SettingKey, 13> kSettingKeys;
 
 // Every value at its default.
 void TakeDefaults(GameSettings& game, LanguageSetting& interfaceLanguage);

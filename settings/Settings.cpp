@@ -170,6 +170,23 @@ bool Settings::AvoidOffensiveWords() const {
     return active_.avoidOffensiveWords;
 }
 
+bool Settings::KeepGames() const {
+    std::lock_guard lock(mutex_);
+    return active_.keepGames;
+}
+
+void Settings::SetKeepGames(bool keep) {
+    std::lock_guard lock(mutex_);
+    active_.keepGames = keep;
+    pending_.keepGames = keep;
+}
+
+std::string Settings::KeptGamesFolder() const {
+    std::lock_guard lock(mutex_);
+    // Beside the player's other files: the installation folder may be read-only.
+    return playerFolder_.empty() ? std::string() : playerFolder_ + "games/";
+}
+
 std::string Settings::InstallFolder() const {
     std::lock_guard lock(mutex_);
     return installFolder_;

@@ -21,6 +21,7 @@
 //   AmountLettersInHand=7
 //   UseCustomDictionary=1
 //   AvoidOffensiveWords=1
+//   KeepGames=1
 //
 // Texts are 8-bit Windows-1251; the installation folder and table file names are the file
 // system's own bytes.
@@ -94,6 +95,11 @@ public:
     int AmountLettersInHand() const;
     bool UseCustomDictionary() const;
     bool AvoidOffensiveWords() const;
+    // Whether finished games go into the kept games' folder; set at once in both copies.
+    bool KeepGames() const;
+    void SetKeepGames(bool keep);
+    // The kept games' folder (ending with "/") in the player's folder; empty without one.
+    std::string KeptGamesFolder() const;
 
     // Always ends with "/" once set; empty when the registry has no InstallDir.
     std::string InstallFolder() const;

@@ -15,6 +15,10 @@ constexpr int Scoresheet = 40010;
 constexpr int ShuffleRack = 40011;
 constexpr int Hint = 40012;
 constexpr int TakeBack = 40013;
+constexpr int Games = 40020;
+// A game opened from a GCG file, and the game exported as one.
+constexpr int OpenGame = 40014;
+constexpr int ExportGame = 40015;
 // The menu bar's drop-down buttons.
 constexpr int GameMenu = 40004;
 constexpr int OptionsMenu = 229;

@@ -26,6 +26,9 @@ struct Texts {
     const char* shuffle;
     const char* hint;
     const char* takeBack;
+    const char* games;
+    const char* open;
+    const char* exportGame;
     const char* exit;
     const char* options;
     const char* dictionary;
@@ -43,7 +46,9 @@ MenuResource Build(int number, const Texts& t) {
          t.game,
          {Item(Command::NewGame, t.newGame), Item(Command::Scoresheet, t.scoresheet),
           Item(Command::ShuffleRack, t.shuffle), Item(Command::Hint, t.hint),
-          Item(Command::TakeBack, t.takeBack), Separator(), Item(Command::Exit, t.exit)}},
+          Item(Command::TakeBack, t.takeBack), Separator(), Item(Command::Games, t.games),
+          Item(Command::OpenGame, t.open), Item(Command::ExportGame, t.exportGame), Separator(),
+          Item(Command::Exit, t.exit)}},
         {Command::OptionsMenu,
          t.options,
          {Item(Command::Dictionary, t.dictionary),
@@ -57,13 +62,14 @@ MenuResource Build(int number, const Texts& t) {
 }  // namespace
 
 const MenuResource& LoadMenuResource(int number) {
-    static const MenuResource english = Build(
-        kEnglishMenu, {"Game", "New game", "Scoresheet", "Shuffle rack", "Hint", "Take back",
-                       "Exit", "Options", "Dictionary", "Language", "English", "Russian", "About"});
+    static const MenuResource english =
+        Build(kEnglishMenu, {"Game", "New game", "Scoresheet", "Shuffle rack", "Hint", "Take back",
+                             "Games...", "Open…", "Export…", "Exit", "Options", "Dictionary",
+                             "Language", "English", "Russian", "About"});
     static const MenuResource russian =
         Build(kRussianMenu, {"Игра", "Новая игра", "Протокол игры", "Перемешать фишки", "Подсказка",
-                             "Вернуть ход", "Выход", "Настройки", "Словарь", "Язык", "English",
-                             "Русский", "О программе"});
+                             "Вернуть ход", "Партии...", "Открыть…", "Экспорт…", "Выход",
+                             "Настройки", "Словарь", "Язык", "English", "Русский", "О программе"});
     if (number == kEnglishMenu) return english;
     if (number == kRussianMenu) return russian;
     throw std::out_of_range("no menu " + std::to_string(number));

@@ -39,6 +39,9 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       scoresheet_(&main_),
       hints_(&main_),
       review_(&main_),
+      replay_(&main_),
+      statistics_(&main_),
+      games_(&main_, replay_, statistics_),
       editor_(&main_),
       wordBox_(editor_),
       help_(&main_),
@@ -50,7 +53,10 @@ UserInterface::UserInterface(Application& application, GameControl& game)
       done_(hooks_, game, main_),
       shuffle_(hooks_, game),
       hintCommand_(hooks_, game, main_, screen_, hints_),
-      takeBack_(hooks_, game, main_) {
+      takeBack_(hooks_, game, main_),
+      gamesCommand_(hooks_, games_),
+      openGame_(hooks_, main_, replay_, review_),
+      exportGame_(hooks_, main_, scoresheet_) {
     // Closing the main window ends a running game and keeps the settings; a player whose
     // settings cannot be written is told which file and why before the program ends.
     application_.SetRoute(Message::Destroy, [this, &game](WindowHandle, WParam, LParam) {
@@ -86,6 +92,9 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     menus_->Register(Command::TakeBack, &takeBack_);
     menus_->Register(Command::Dictionary, &dictionary_);
     menus_->Register(Command::Hint, &hintCommand_);
+    menus_->Register(Command::Games, &gamesCommand_);
+    menus_->Register(Command::OpenGame, &openGame_);
+    menus_->Register(Command::ExportGame, &exportGame_);
     menus_->Install();
 
     settingsSheet_.Create();
@@ -99,6 +108,12 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     main_.AddChild(&hints_);
     review_.Create();
     main_.AddChild(&review_);
+    games_.Create();
+    main_.AddChild(&games_);
+    replay_.Create();
+    main_.AddChild(&replay_);
+    statistics_.Create();
+    main_.AddChild(&statistics_);
     editor_.Create();
     main_.AddChild(&editor_);
     screen_.CreateTileWindows();
@@ -131,6 +146,11 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     scoresheet_.SetReviewAction([this](std::function<void()> back) {
         review_.OpenReview(scoresheet_.Record(), InstalledReview(), std::move(back));
     });
+    // The review and the export of a game of ours, from its replay.
+    replay_.SetReviewAction([this](const GameRecord& record, std::function<void()> back) {
+        review_.OpenReview(record, InstalledReview(), std::move(back));
+    });
+    replay_.SetExportAction([this](const GameRecord& record) { exportGame_.Export(record); });
     game_.BindScreen(link_.get());
 }
 

@@ -24,19 +24,25 @@
 #include "gui/DeviceFrame.h"
 #include "gui/HelpWindow.h"
 #include "screen/GameScreen.h"
+#include "screen/GamesWindow.h"
 #include "screen/HintWindow.h"
 #include "screen/QtScreenLink.h"
+#include "screen/ReplayWindow.h"
 #include "screen/ReviewWindow.h"
 #include "screen/ScoresheetWindow.h"
+#include "screen/StatisticsWindow.h"
 #include "screen/TileHooks.h"
 #include "shell/AboutCommand.h"
 #include "shell/DictionaryCommand.h"
 #include "shell/DoneCommand.h"
 #include "shell/ExitCommand.h"
+#include "shell/ExportGameCommand.h"
+#include "shell/GamesCommand.h"
 #include "shell/HintCommand.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuSet.h"
 #include "shell/NewGameCommand.h"
+#include "shell/OpenGameCommand.h"
 #include "shell/ScoresheetCommand.h"
 #include "shell/ShuffleCommand.h"
 #include "shell/TakeBackCommand.h"
@@ -75,6 +81,11 @@ public:
     ScoresheetWindow& Scoresheet() { return scoresheet_; }
     HintWindow& Hints() { return hints_; }
     ReviewWindow& Review() { return review_; }
+    GamesWindow& Games() { return games_; }
+    ReplayWindow& Replay() { return replay_; }
+    StatisticsWindow& Statistics() { return statistics_; }
+    OpenGameCommand& OpenGame() { return openGame_; }
+    ExportGameCommand& ExportGame() { return exportGame_; }
     DictionaryEditor& Editor() { return editor_; }
     EnterWordDlg& WordBox() { return wordBox_; }
     GuiPrimitives::HelpWindow& Help() { return help_; }
@@ -96,6 +107,9 @@ private:
     ScoresheetWindow scoresheet_;
     HintWindow hints_;
     ReviewWindow review_;
+    ReplayWindow replay_;
+    StatisticsWindow statistics_;
+    GamesWindow games_;
     DictionaryEditor editor_;
     EnterWordDlg wordBox_;
     GuiPrimitives::HelpWindow help_;
@@ -110,6 +124,9 @@ private:
     ShuffleCommand shuffle_;
     HintCommand hintCommand_;
     TakeBackCommand takeBack_;
+    GamesCommand gamesCommand_;
+    OpenGameCommand openGame_;
+    ExportGameCommand exportGame_;
     // The screen link the game drives.
     std::unique_ptr<QtScreenLink> link_;
 };

@@ -146,6 +146,32 @@ TEST_F(AnalyzeTool, TheExpertRanksMovesAndExchangesByEquity) {
     EXPECT_EQ(Run(kCat, "--rack SQ --level 4").out, "move 2 0 across SCAT 6\nplace 2 0 S\n");
 }
 
+TEST_F(AnalyzeTool, ReadsAndWritesPositionsAsOneCgpLine) {
+    // The hole of the table is an empty square of the line.
+    const Result written = Run(kCat, "--rack 'S*' --write-cgp");
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(written.out, "5/5/1CAT1/5/5 S?/ 0/0 0\n");
+    // The first rack is the rack to play; the later of --position and --cgp counts.
+    folder_.Write("cat.cgp", "5/5/1CAT1/5/5 S/QQ 12/30 1 lex TEST;\r\n");
+    const std::string cgp = "--cgp '" + folder_.File("cat.cgp") + "'";
+    EXPECT_EQ(Run(kCat, cgp).out, "move 2 1 across CATS 6\nplace 2 4 S\n");
+    EXPECT_EQ(Run(kCat, cgp + " --write-cgp").out, "5/5/1CAT1/5/5 S/QQ 12/30 1\n");
+    // An empty board is the first move; a joker on the board is its small letter.
+    folder_.Write("first.cgp", "5/5/5/5/5 TAC/ 0/0 0\n");
+    const Result first = Run(kCat, "--cgp '" + folder_.File("first.cgp") + "'");
+    EXPECT_NE(first.out.find("CAT"), std::string::npos) << first.err;
+    EXPECT_EQ(Run(". . . . .\n. . . . .\n. к о т .\n. . . . .\n. . . . .\n",
+                  "--rack ОТ --write-cgp", "russian")
+                  .out,
+              "5/5/1кот1/5/5 ОТ/ 0/0 0\n");
+    // A line that is no position: what is wrong, and the refusal status.
+    folder_.Write("bad.cgp", "5/5/1CAT1/5 S/QQ 0/0 0\n");
+    const Result bad = Run(kCat, "--cgp '" + folder_.File("bad.cgp") + "'");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("bad.cgp: CGP: the board must have 5 rows"), std::string::npos)
+        << bad.err;
+}
+
 TEST_F(AnalyzeTool, RefusesBadInputWithAMessage) {
     struct Case {
         std::string position;

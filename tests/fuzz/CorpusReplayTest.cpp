@@ -48,6 +48,7 @@ const Target kTargets[] = {
     {"user_words", &Tessarix::Fuzz::UserWords},
     {"position_file", &Tessarix::Fuzz::PositionFile},
     {"record_file", &Tessarix::Fuzz::RecordFile},
+    {"gcg_file", &Tessarix::Fuzz::GcgFile},
 #ifdef TESSARIX_FUZZ_COMMAND_LINE
     {"command_line", &Run::Fuzz::CommandLine},
 #endif

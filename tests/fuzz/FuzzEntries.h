@@ -26,5 +26,9 @@ std::string PositionFile(std::string_view input);
 // A game record: read, written and read back the same, then replayed on a 7 x 7 board where
 // every two letters are a word; the replay either refuses with a message or keeps every tile.
 std::string RecordFile(std::string_view input);
+// A GCG file: read, its turns in the file's order and of the two seats; our own record in it
+// written and read back the same; its turns replayed on a 15 x 15 board, or refused with the
+// line named.
+std::string GcgFile(std::string_view input);
 
 }  // namespace Tessarix::Fuzz

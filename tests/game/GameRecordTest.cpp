@@ -60,6 +60,15 @@ protected:
     }
 
     GameRecord WrittenRecord() const { return ReadRecordFile(dir.File(kRecordFileName)); }
+    std::vector<std::string> KeptFiles() const {
+        std::vector<std::string> files;
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(dir.Path() / "games", error), end;
+             !error && it != end; it.increment(error)) {
+            files.push_back(it->path().string());
+        }
+        return files;
+    }
 
     // Replays the record turn by turn against the states the live game went through.
     void ExpectReplayMatches(const GameRecord& record) {
@@ -130,6 +139,21 @@ TEST_P(WholeComputerGame, ReplaysToTheSamePositionAtEveryTurn) {
     ExpectReplayMatches(record);
     // The file reads back as it was written.
     EXPECT_EQ(FormatRecord(ParseRecord(FormatRecord(record))), FormatRecord(record));
+    // The finished game is kept once, beside the settings.
+    const std::vector<std::string> kept = KeptFiles();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadRecordFile(kept[0]), record);
+}
+
+TEST_F(GameRecordTest, WithKeepingOffAFinishedGameIsNotKept) {
+    CopyDataFile("Classic.tbl");
+    CopyDataFile("english.dic");
+    Configure(TwoComputers("english", 1));
+    settings->SetKeepGames(false);
+    game->StartGame();
+    ASSERT_TRUE(game->ThreadIdleEvent().WaitFor(kHangGuard));
+    EXPECT_TRUE(WrittenRecord().finished);
+    EXPECT_TRUE(KeptFiles().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WholeComputerGame,

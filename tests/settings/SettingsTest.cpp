@@ -24,7 +24,8 @@ const char* const kFullFile =
     "Difficult=3\n"
     "AmountLettersInHand=6\n"
     "UseCustomDictionary=0\n"
-    "AvoidOffensiveWords=0\n";
+    "AvoidOffensiveWords=0\n"
+    "KeepGames=0\n";
 
 int Pool(const GameSettings& s) {
     return s.amountLettersInPool;
@@ -119,6 +120,7 @@ TEST_F(SettingsTest, AFullFileSetsBothCopies) {
     expected.amountLettersInHand = 6;
     expected.useCustomDictionary = false;
     expected.avoidOffensiveWords = false;
+    expected.keepGames = false;
     EXPECT_EQ(settings.Active(), expected);
     EXPECT_EQ(settings.Pending(), expected);
     EXPECT_EQ(settings.InterfaceLanguage(), LanguageKind::Russian);
@@ -179,7 +181,8 @@ TEST_F(SettingsTest, TheDefaultsAreWrittenAsTheTableGivesThem) {
               "Difficult=2\n"
               "AmountLettersInHand=7\n"
               "UseCustomDictionary=1\n"
-              "AvoidOffensiveWords=1\n");
+              "AvoidOffensiveWords=1\n"
+              "KeepGames=1\n");
     std::string fromTable;
     for (const SettingKey& key : kSettingKeys)
         fromTable += std::string(key.name) + "=" + key.defaultText + "\n";
@@ -201,7 +204,8 @@ TEST_F(SettingsTest, WordsThatNameNoKindAreKeptAsReadAndPlayByTheirRules) {
         "Difficult=-4\n"
         "AmountLettersInHand=6\n"
         "UseCustomDictionary=0\n"
-        "AvoidOffensiveWords=0\n";
+        "AvoidOffensiveWords=0\n"
+        "KeepGames=1\n";
     Settings settings = LoadWith(odd);
     EXPECT_EQ(settings.FirstPlayer(), SeatKind::Unknown);
     EXPECT_EQ(settings.FirstPlayer().Text(), "Computer");

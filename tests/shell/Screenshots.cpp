@@ -3,11 +3,13 @@
 // with the about window, the settings sheet (its first and last page) and the help window over
 // it, the help's contents and its section on the game screen; and
 // the box that announces the next of two human players (the box itself, without the title bar
-// that the desktop draws).
+// that the desktop draws); the Open… and Export… file dialogs and the replay of a game opened
+// from a GCG file (an English and a Russian one).
 //
 //   shell_screenshots OUTPUT_FOLDER
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -22,11 +24,34 @@
 #include "settings/Settings.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
+#include "shell/InterfaceText.h"
 #include "shell/MenuBarView.h"
 #include "shell/UserInterface.h"
 #include "support/ScreenshotTool.h"
 
 namespace {
+
+// Games as other programs write them: a bingo, an exchange as a count, a joker, a phony
+// withdrawn, a challenge and a note.
+const char* const kEnglishGame =
+    "#character-encoding UTF-8\n#player1 Ann Ann Smith\n#player2 Bob Bob Jones\n"
+    ">Ann: AEINRST 8D RETAINS +66 66\n#note Opening bingo\n>Bob: CDLNOUU -2 +0 0\n"
+    ">Ann: ?DEILOT G7 D.zE +6 72\n>Bob: CDLNOUV J4 CLOU. +14 14\n>Bob: CDLNOUV -- -14 0\n"
+    ">Ann: EILOTTU (challenge) +5 77\n";
+const char* const kRussianGame =
+    "#character-encoding UTF-8\n#player1 Аня Аня\n#player2 Боря Борис\n"
+    ">Аня: КОТ?АБВ 8G КОт +5 5\n>Боря: ЁЖИКАРН H7 Ж(О)Р +9 9\n>Аня: АБВГДЕЖ -АБ +0 5\n";
+
+void ShootFileDialog(const QString& name, int title, QFileDialog::AcceptMode mode, QWidget& frame) {
+    QFileDialog dialog(&frame, Tessarix::InterfaceText(title), QDir::tempPath(),
+                       Tessarix::InterfaceText(Tessarix::Text::GcgFileFilter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.resize(640, 420);
+    dialog.show();
+    TestSupport::SaveScreenshot(dialog, name);
+    dialog.close();
+}
 
 // Every picture, into `out`.
 void Shoot(const QString& out, const TestSupport::TempDir& install) {
@@ -122,6 +147,19 @@ void Shoot(const QString& out, const TestSupport::TempDir& install) {
                     box->close();
                 }
             }
+            if (size == QSize(480, 640) || size == QSize(1280, 720)) {
+                ShootFileDialog(name + "-open.png", Tessarix::Text::GcgOpenTitle,
+                                QFileDialog::AcceptOpen, ui->Frame());
+                ShootFileDialog(name + "-export.png", Tessarix::Text::GcgExportTitle,
+                                QFileDialog::AcceptSave, ui->Frame());
+                const std::string gcg = install.File("game.gcg");
+                std::ofstream(gcg) << (language == "english" ? kEnglishGame : kRussianGame);
+                ui->OpenGame().OpenFile(QString::fromStdString(gcg));
+                TestSupport::SaveScreenshot(ui->Frame(), name + "-replay.png");
+                ui->Replay().ShowTurn(2);
+                TestSupport::SaveScreenshot(ui->Frame(), name + "-replay-turn2.png");
+                ui->Replay().Close();
+            }
             ui.reset();
         }
     }
@@ -130,8 +168,9 @@ void Shoot(const QString& out, const TestSupport::TempDir& install) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return TestSupport::RunScreenshotTool(argc, argv, "shell_screenshots",
-                                          {"Classic.tbl", "Diamond.tbl", "Grand.tbl", "Twin.tbl",
-                                           "tessarixEngl.htm", "tessarixRus.htm"},
-                                          Shoot);
+    return TestSupport::RunScreenshotTool(
+        argc, argv, "shell_screenshots",
+        {"Classic.tbl", "Diamond.tbl", "Grand.tbl", "Twin.tbl", "english.dic", "russian.dic",
+         "tessarixEngl.htm", "tessarixRus.htm"},
+        Shoot);
 }

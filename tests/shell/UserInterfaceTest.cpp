@@ -103,6 +103,9 @@ TEST_F(UserInterfaceTest, TheBarOfTheInterfaceLanguageIsActiveVisibleAndAskedLas
                                                &ui->Scoresheet(),
                                                &ui->Hints(),
                                                &ui->Review(),
+                                               &ui->Games(),
+                                               &ui->Replay(),
+                                               &ui->Statistics(),
                                                &ui->Editor(),
                                                &screen.Rack(),
                                                &screen.ExchangePanel(),
@@ -136,13 +139,13 @@ TEST_F(UserInterfaceTest, TheMenusCarryTheirTextsInBothLanguages) {
     };
     EXPECT_EQ(labels(ui->Menus().English()),
               "Game \u25B4|Options \u25B4|About|New game|Scoresheet|Shuffle "
-              "rack|Hint|Take back||Exit|Dictionary|Language|"
+              "rack|Hint|Take back||Games...|Open…|Export…||Exit|Dictionary|Language|"
               "English|"
               "Russian");
     ui->Menus().Russian().Show();
     EXPECT_EQ(labels(ui->Menus().Russian()),
               "Игра \u25B4|Настройки \u25B4|О программе|Новая игра|Протокол игры|Перемешать "
-              "фишки|Подсказка|Вернуть ход||"
+              "фишки|Подсказка|Вернуть ход||Партии...|Открыть…|Экспорт…||"
               "Выход|"
               "Словарь|Язык|"
               "English|"

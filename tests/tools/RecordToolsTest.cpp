@@ -140,6 +140,49 @@ TEST_F(RecordTools, AnExpertTakingBackJokersOfItsOwnChoiceReplays) {
     EXPECT_EQ(replay.status, 0) << replay.err;
 }
 
+TEST_F(RecordTools, GamesGoOutAsGcgAndComeBackTheSame) {
+    ASSERT_EQ(Play("--language russian --seats computer:2,computer:3 --seed 3 --record " +
+                   File("game.rec"))
+                  .status,
+              0);
+    const Result exported = Replay(File("game.rec") + " --export-gcg " + File("game.gcg"));
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_TRUE(exported.out.empty());
+    const std::string gcg = folder_.Read("game.gcg");
+    EXPECT_EQ(gcg.rfind("#character-encoding UTF-8\n#player1 A A\n#player2 B B\n", 0), 0u) << gcg;
+    for (const char* turn : {"", " --turn 0", " --turn 7"}) {
+        const Result record = Replay(File("game.rec") + turn);
+        const Result fromGcg = Replay("--gcg " + File("game.gcg") + turn);
+        ASSERT_EQ(fromGcg.status, 0) << fromGcg.err;
+        EXPECT_EQ(fromGcg.out, record.out);
+    }
+
+    // Another program's game: our scores, with the marks and the file's totals after them.
+    folder_.Write("club.gcg",
+                  "#player1 Ann Ann\n#player2 Bob Bob\n>Ann: AEINRST 8D RETAINS +66 66\n"
+                  ">Bob: QZ? 7E QaZ +40 40\n");
+    const Result other = Replay("--gcg " + File("club.gcg"));
+    ASSERT_EQ(other.status, 0) << other.err;
+    const std::vector<std::string> lines = Lines(other.out);
+    ASSERT_EQ(lines.size(), 15u + 7u) << other.out;
+    EXPECT_EQ(lines[6], ". . . . Q a Z . . . . . . . .");
+    EXPECT_EQ(lines[15], "rack A AEINRST");
+    EXPECT_EQ(lines[16], "rack B QZ*");
+    // QAZ with the Z on a double letter, and ZA, AT, QE down: the joker scores its A.
+    EXPECT_EQ(lines[18],
+              "score 8 " + std::to_string((10 + 1 + 20) + (20 + 1) + (1 + 1) + (10 + 1)));
+    EXPECT_EQ(lines[19], "turn 2 of 2");
+    EXPECT_EQ(lines[20].rfind("unknown ", 0), 0u) << lines[20];
+    EXPECT_NE(lines[20].find(" QAZ"), std::string::npos) << lines[20];
+    EXPECT_EQ(lines[21], "file-score 66 40");
+
+    folder_.Write("bad.gcg", ">Ann: AEINRST 8D RETAINS +66\n");
+    const Result bad = Replay("--gcg " + File("bad.gcg"));
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("bad.gcg: line 1: has no points"), std::string::npos) << bad.err;
+    EXPECT_EQ(Replay("--gcg " + File("club.gcg") + " --export-gcg " + File("x.gcg")).status, 2);
+}
+
 TEST_F(RecordTools, ReplayShowsTheDealAndAnyTurn) {
     ASSERT_EQ(Play("--language russian --seats computer:2,computer:2 --seed 7 --bag 0 --hand 6 "
                    "--record " +

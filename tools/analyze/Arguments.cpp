@@ -4,13 +4,15 @@ namespace Analyze {
 
 const char* const kUsage =
     "usage: tessarix-analyze --folder DIR --table FILE.tbl --language english|russian\n"
-    "                        --position FILE [--rack LETTERS] [--level 1|2|3|4] [--all N]\n"
-    "                        [--pool 0|1|2] [--first] [--check] [--interface english|russian]\n"
-    "                        [--offensive-words avoid|allow]\n"
+    "                        --position FILE|--cgp FILE [--rack LETTERS] [--level 1|2|3|4]\n"
+    "                        [--all N] [--pool 0|1|2] [--first] [--check] [--write-cgp]\n"
+    "                        [--interface english|russian] [--offensive-words avoid|allow]\n"
     "  prints the move the computer would play with the rack (\"*\" a joker), or with --check\n"
     "  judges the tiles of this turn marked in the position (X+ a tile, x+ a joker, X! a letter\n"
-    "  laid on a board joker); --all N (level 4) lists the N best moves by equity;\n"
-    "  --offensive-words allow lets the computer play the offensive-word list (default avoid)\n";
+    "  laid on a board joker); --all N (level 4) lists the N best moves by equity; --cgp reads\n"
+    "  the position as one CGP line (its first rack is the rack); --write-cgp prints the\n"
+    "  position as one CGP line; --offensive-words allow lets the computer play the\n"
+    "  offensive-word list (default avoid)\n";
 
 Arguments ParseArguments(const std::vector<std::string>& arguments) {
     Arguments parsed;
@@ -37,9 +39,12 @@ Arguments ParseArguments(const std::vector<std::string>& arguments) {
         } else if (option == "--language") {
             parsed.language = language(option, value(i));
             seen[2] = true;
-        } else if (option == "--position") {
+        } else if (option == "--position" || option == "--cgp") {
             parsed.position = value(i);
+            parsed.cgp = option == "--cgp";
             seen[3] = true;
+        } else if (option == "--write-cgp") {
+            parsed.writeCgp = true;
         } else if (option == "--rack") {
             parsed.rack = value(i);
             rackGiven = true;
@@ -79,12 +84,18 @@ Arguments ParseArguments(const std::vector<std::string>& arguments) {
             throw ArgumentError("unknown argument \"" + option + "\"");
         }
     }
-    const char* names[] = {"--folder", "--table", "--language", "--position"};
+    const char* names[] = {"--folder", "--table", "--language", "--position or --cgp"};
     for (int i = 0; i < 4; ++i) {
         if (!seen[i]) throw ArgumentError(std::string(names[i]) + " is missing");
     }
     if (parsed.all > 0 && parsed.level != 4) throw ArgumentError("--all needs --level 4");
-    if (!parsed.check && !rackGiven) throw ArgumentError("--rack is missing (or give --check)");
+    if (parsed.cgp && parsed.check) throw ArgumentError("--check needs --position");
+    if (parsed.writeCgp && parsed.check) {
+        throw ArgumentError("--write-cgp and --check exclude each other");
+    }
+    if (!parsed.check && !rackGiven && !parsed.cgp) {
+        throw ArgumentError("--rack is missing (or give --check)");
+    }
     if (!parsed.folder.empty() && parsed.folder.back() != '/') parsed.folder += '/';
     return parsed;
 }

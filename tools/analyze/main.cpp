@@ -27,11 +27,13 @@
 #include "analyze/PositionFile.h"
 #include "dictionary/Dictionary.h"
 #include "dictionary/UserWords.h"
+#include "game/GameRecord.h"
 #include "game/MoveChecker.h"
 #include "game/base/Board.h"
 #include "game/base/BoardTableFile.h"
 #include "game/base/Cp1251.h"
 #include "game/base/Exceptions.h"
+#include "records/CgpPosition.h"
 #include "settings/TextTable.h"
 
 namespace {
@@ -171,17 +173,60 @@ void PrintCheck(const Analyze::Arguments& arguments, Board& board, Dictionary& d
     }
 }
 
-int Run(const Analyze::Arguments& arguments) {
+// The racks as letters of the game ("*" a joker), checked.
+std::string RackLetters(const std::string& utf8, const LetterSet& letters) {
+    std::string rack;
+    for (const int code : Analyze::ReadRack(utf8, letters))
+        rack += letters.ShownLetter(code);
+    return rack;
+}
+
+bool IsEmptyBoard(const BoardGrid& grid) {
+    for (unsigned row = 0; row < grid.Rows(); ++row) {
+        for (unsigned column = 0; column < grid.Columns(); ++column) {
+            if (!grid.IsEmpty(row, column)) return false;
+        }
+    }
+    return true;
+}
+
+// The position as a CGP line: the file's first line.
+CgpPosition ReadCgpFile(const std::string& path, BoardGrid table, const LetterSet& letters) {
+    std::string line = ReadText(path);
+    line.resize(std::min(line.size(), line.find('\n')));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    try {
+        return ReadCgp(line, std::move(table), letters);
+    } catch (const ERecord& error) {
+        throw Analyze::PositionError(path + ": " + Cp1251ToUtf8(error.Message()));
+    }
+}
+
+int Run(Analyze::Arguments arguments) {
     const LetterSet& letters =
         arguments.language == "english" ? LetterSet::English() : LetterSet::Russian();
     const std::string table = arguments.table.find('/') == std::string::npos
                                   ? arguments.folder + arguments.table
                                   : arguments.table;
     BoardGrid grid = ReadBoardTable(table);
-    try {
-        Analyze::ReadPosition(ReadText(arguments.position), arguments.check, letters, grid);
-    } catch (const Analyze::PositionError& error) {
-        throw Analyze::PositionError(arguments.position + ": " + error.what());
+    CgpPosition position;
+    if (arguments.cgp) {
+        position = ReadCgpFile(arguments.position, std::move(grid), letters);
+        grid = position.board;
+        if (arguments.rack.empty()) arguments.rack = Cp1251ToUtf8(position.racks[0]);
+        arguments.first = arguments.first || IsEmptyBoard(grid);
+    } else {
+        try {
+            Analyze::ReadPosition(ReadText(arguments.position), arguments.check, letters, grid);
+        } catch (const Analyze::PositionError& error) {
+            throw Analyze::PositionError(arguments.position + ": " + error.what());
+        }
+        position.board = grid;
+    }
+    if (arguments.writeCgp) {
+        position.racks[0] = RackLetters(arguments.rack, letters);
+        std::cout << WriteCgp(position, letters) << '\n';
+        return kDone;
     }
 
     Dictionary dictionary;
