@@ -8,14 +8,16 @@ std::optional<Glicko2Rating> LevelRating(int level) {
     // The deviation is twice the fit's standard error, never below 30.
     switch (level) {
         case 1:
-            return Glicko2Rating{1079, 32, 0.06};
+            return Glicko2Rating{1075, 32, 0.06};
         case 2:
             return Glicko2Rating{1500, 30, 0.06};
         // The hard level chooses its moves as the normal one does: it measured the same.
         case 3:
-            return Glicko2Rating{1510, 30, 0.06};
+            return Glicko2Rating{1511, 30, 0.06};
+        // Measured through the expert of one-line moves (level 8), whom it beats 96 times in 100:
+        // it wins every game against the lower levels.
         case 4:
-            return Glicko2Rating{2098, 50, 0.06};
+            return Glicko2Rating{2710, 64, 0.06};
         default:
             return std::nullopt;
     }

@@ -33,10 +33,14 @@ TEST_F(GameReviewTest, TheBestPlacementLeavesOutTheOffensiveWordsUnlessAskedNotT
     const std::optional<GameReview> full = ReviewRecordIn(record, dir.Folder(), nullptr, false);
     const std::optional<GameReview> avoiding = ReviewRecordIn(record, dir.Folder());
     ASSERT_TRUE(full && avoiding);
-    EXPECT_EQ(full->rows[0].best.word, "FAX");
+    // A best move of two parts reads FIRST+SECOND; the word may be either part.
+    const auto playsFax = [](const std::string& best) {
+        return ("+" + best + "+").find("+FAX+") != std::string::npos;
+    };
+    EXPECT_TRUE(playsFax(full->rows[0].best.word)) << full->rows[0].best.word;
     ASSERT_EQ(avoiding->rows.size(), full->rows.size());
     for (const ReviewRow& row : avoiding->rows)
-        EXPECT_NE(row.best.word, "FAX") << "turn " << row.turn;
+        EXPECT_FALSE(playsFax(row.best.word)) << "turn " << row.turn << ": " << row.best.word;
 }
 
 // The figures of the game in ReviewedGame.h, worked out there by hand.

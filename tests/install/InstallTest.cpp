@@ -148,8 +148,8 @@ TEST_F(InstallTest, UninstallRefusesAListThatReachesOutsideThePrefix) {
     const fs::path outside = config.Path() / "outside";
     std::ofstream(outside) << "keep me\n";
     fs::create_directory_symlink(config.Path(), prefix.Path() / "share/linked");
-    for (const std::string entry : {"../" + outside.lexically_relative(prefix.Path()).string(),
-                                    std::string(".."), std::string("share/linked/outside")}) {
+    for (const std::string& entry : {"../" + outside.lexically_relative(prefix.Path()).string(),
+                                     std::string(".."), std::string("share/linked/outside")}) {
         std::ofstream(Folder() / "installed-files", std::ios::app) << entry << "\n";
         std::string output;
         EXPECT_NE(Uninstall("--remove-my-files", &output), 0) << entry << output;

@@ -123,13 +123,14 @@ TEST_F(RecordTools, TheExpertAndTheTopSeatPlayWholeGamesThatReplay) {
 
 // The expert takes back board jokers in the order and number its search chose, not in the order
 // the other levels prepare them: this game's turn 36 takes back a joker that the others would
-// not have. Every move the game played replays.
+// not have. Every move the game played replays. (The expert of one-line moves, which played this
+// game; the expert of today plays other games from the same seed.)
 TEST_F(RecordTools, AnExpertTakingBackJokersOfItsOwnChoiceReplays) {
-    const Result r =
-        Run(TESSARIX_PLAY, "--folder '" + folder_.Folder() +
-                               "' --table Diamond.tbl --language russian --seats "
-                               "computer:4,computer:4 --seed 71707 --games 1 --record " +
-                               File("x.rec"));
+    const Result r = Run(TESSARIX_PLAY,
+                         "--folder '" + folder_.Folder() +
+                             "' --table Diamond.tbl --language russian --seats "
+                             "computer:oneline,computer:oneline --seed 71707 --games 1 --record " +
+                             File("x.rec"));
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string record = folder_.Read("x.rec");
     const std::size_t turn = record.find("\nturn 36 ");
