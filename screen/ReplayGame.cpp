@@ -4,6 +4,7 @@
 
 #include "gui/WideText.h"
 #include "library/GameReplay.h"
+#include "settings/SeatNames.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
 
@@ -15,7 +16,8 @@ ReplayGame ReplayOfRecord(const GameRecord& record, const std::string& folder) {
     ReplayGame game;
     game.letters = &record.Letters();
     for (int seat = 0; seat < 2; ++seat)
-        game.names[seat] = Wide(record.settings.seats[seat].name);
+        game.names[seat] =
+            Wide(ShownSeatName(record.settings.seats[seat].name, TextTable::Instance()));
     game.record = record;
     const ReplayedGame replayed = ReplayKeptGame(record, folder);
     for (std::size_t k = 0; k < replayed.positions.size(); ++k) {

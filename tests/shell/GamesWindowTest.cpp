@@ -166,8 +166,10 @@ TEST_F(GamesWindowTest, AGameOpensInItsReplayFromWhichTheReviewStarts) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !review.IsWorking(); }, 60000));
     const std::string note =
         install.Read("games/" + annGame.substr(0, annGame.size() - 4) + ".review");
+    // The reviewed game's figures (tests/support/ReviewedGame.h): no best move played, 13 + 12 +
+    // 12 + 12 points missed.
     EXPECT_EQ(note,
-              "Tessarix game review 1\nseat 1 turns 4 best 1 missed 31\n"
+              "Tessarix game review 1\nseat 1 turns 4 best 0 missed 49\n"
               "seat 2 turns 0 best 0 missed 0\n");
     PressOk();
     EXPECT_TRUE(replay.IsOpen());
