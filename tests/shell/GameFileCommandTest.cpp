@@ -138,7 +138,7 @@ TEST_F(GameFileCommandTest, TheGameOnTheScoresheetIsExportedAndReadsBack) {
     ASSERT_TRUE(ui->Replay().IsOpen());
     ASSERT_TRUE(ui->Replay().Game().record.has_value());
     EXPECT_EQ(*ui->Replay().Game().record, record);
-    EXPECT_EQ(ui->Replay().TurnLine(), "Before the first turn   Ann 0 : 0 2.computer");
+    EXPECT_EQ(ui->Replay().TurnLine(), "Before the first turn   Ann 0 : 0 computer2");
     EXPECT_EQ(ui->Replay().Game().failure,
               "The game cannot be shown past turn 0: the deal of "
               "seat 1 is not what the seed deals");
