@@ -23,6 +23,9 @@ constexpr const char* GameScreen = "screen";
 constexpr const char* Scoresheet = "scoresheet";
 constexpr const char* Hint = "hint";
 constexpr const char* Review = "review";
+// The kept games, their replay (also of an opened file) and the statistics.
+constexpr const char* Games = "games";
+constexpr const char* Statistics = "statistics";
 }  // namespace HelpAnchor
 
 void HelpLauncher(const std::string& anchor);

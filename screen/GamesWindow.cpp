@@ -236,10 +236,10 @@ void GamesWindow::Paint(QPainter& painter, const QRect&) {
 }
 
 void GamesWindow::HandleMessage(int code, WParam wParam, LParam) {
-    if (code == Message::Command && LowWord(wParam) == IdOk) {
+    if (code == Message::Command && ClosesWindow(wParam)) {
         Close();
     } else if (code == Message::Help) {
-        HelpLauncher(HelpAnchor::MainContents);
+        HelpLauncher(HelpAnchor::Games);
     }
 }
 

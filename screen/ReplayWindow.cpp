@@ -169,11 +169,11 @@ void ReplayWindow::Paint(QPainter& painter, const QRect&) {
 }
 
 void ReplayWindow::HandleMessage(int code, WParam wParam, LParam) {
-    if (code == Message::Command && LowWord(wParam) == IdOk) {
+    if (code == Message::Command && ClosesWindow(wParam)) {
         Close();
         if (const std::function<void()> after = std::exchange(afterClose_, {})) after();
     } else if (code == Message::Help) {
-        HelpLauncher(HelpAnchor::MainContents);
+        HelpLauncher(HelpAnchor::Games);
     }
 }
 

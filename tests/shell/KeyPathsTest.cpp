@@ -19,9 +19,13 @@
 #include "gui/HelpLauncher.h"
 #include "gui/HelpWindow.h"
 #include "gui/TitleStrip.h"
+#include "screen/GamesWindow.h"
 #include "screen/HintWindow.h"
+#include "screen/ReplayGame.h"
+#include "screen/ReplayWindow.h"
 #include "screen/ReviewWindow.h"
 #include "screen/ScoresheetWindow.h"
+#include "screen/StatisticsWindow.h"
 #include "screen/WinnerBoard.h"
 #include "shell/UserInterface.h"
 #include "support/ReviewedGame.h"
@@ -110,6 +114,21 @@ FullScreenWindow& OpenHints(UserInterface& ui) {
     return ui.Hints();
 }
 
+FullScreenWindow& OpenGames(UserInterface& ui) {
+    ui.Games().OpenGames();
+    return ui.Games();
+}
+
+FullScreenWindow& OpenStatistics(UserInterface& ui) {
+    ui.Statistics().OpenStatistics({});
+    return ui.Statistics();
+}
+
+FullScreenWindow& OpenReplay(UserInterface& ui) {
+    ui.Replay().OpenReplay(ReplayOfRecord(TestSupport::ReviewedGame(), ""));
+    return ui.Replay();
+}
+
 FullScreenWindow& OpenReview(UserInterface& ui) {
     ui.Review().OpenReview(
         TestSupport::ReviewedGame(),
@@ -180,6 +199,9 @@ TEST_F(KeyPathsTest, EscapeGoesBackWithoutEndingTheGameAndOnlyPlayAsks) {
         {"winner board, Escape", OpenWinner, Frame, {Qt::Key_Escape}, false, false, 0, 1},
         {"winner board, Enter", OpenWinner, Frame, {Qt::Key_Return}, false, false, 0, 1},
         {"my dictionary, Escape", OpenEditor, Window, {Qt::Key_Escape}, false, false, 0, 0},
+        {"kept games, Escape", OpenGames, Window, {Qt::Key_Escape}, false, false, 0, 0},
+        {"statistics, Escape", OpenStatistics, Window, {Qt::Key_Escape}, false, false, 0, 0},
+        {"replay, Escape", OpenReplay, Window, {Qt::Key_Escape}, false, false, 0, 0},
     };
     for (const KeyPath& path : paths) {
         SCOPED_TRACE(path.what);
