@@ -12,6 +12,7 @@
 #include "gui/Application.h"
 #include "gui/HelpLauncher.h"
 #include "gui/WideText.h"
+#include "screen/HtmlCells.h"
 #include "screen/SquareName.h"
 #include "settings/SeatNames.h"
 #include "settings/TextIds.h"
@@ -32,17 +33,9 @@ struct ReviewWindow::Work {
 
 namespace {
 
-QString Escaped(const std::string& narrow) {
-    return Wide(narrow).toHtmlEscaped();
-}
-
-QString TextOf(int number) {
-    return Wide(TextTable::Instance().GetText(number)).toHtmlEscaped();
-}
-
-QString Cell(const QString& text, const char* align = "left") {
-    return QString("<td align=\"%1\">%2</td>").arg(align, text);
-}
+using HtmlCells::Cell;
+using HtmlCells::Escaped;
+using HtmlCells::TextOf;
 
 QString Played(const ReviewRow& row) {
     switch (row.kind) {

@@ -2,6 +2,7 @@
 
 #include "game/HintCounts.h"
 #include "gui/WideText.h"
+#include "screen/HtmlCells.h"
 #include "settings/SeatNames.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
@@ -12,17 +13,9 @@ using namespace GuiPrimitives;
 
 namespace {
 
-QString Escaped(const std::string& narrow) {
-    return Wide(narrow).toHtmlEscaped();
-}
-
-QString TextOf(int number) {
-    return Wide(TextTable::Instance().GetText(number)).toHtmlEscaped();
-}
-
-QString Cell(const QString& text, const char* align = "left") {
-    return QString("<td align=\"%1\">%2</td>").arg(align, text);
-}
+using HtmlCells::Cell;
+using HtmlCells::Escaped;
+using HtmlCells::TextOf;
 
 // "Ann took back 2 turns", in the form the count asks for in either language.
 QString TakeBackMark(const std::string& name, int undone) {
