@@ -3,6 +3,8 @@
 // is known by its set of new tiles, and the reference lists are enumerated slowly, straight from
 // the rules.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 #include <random>
@@ -209,6 +211,25 @@ inline void Lay(BoardGrid& board, const Placement& p, const LetterSet& letters) 
                       MakeCell(letters.LetterCode(p.word[i]),
                                joker ? CellState::SettledJoker : CellState::Settled));
     }
+}
+
+// Whether a generator's list is the reference list; every move missing, scored otherwise or not
+// legal is reported with the position.
+inline bool ListsAgree(const Listing& mine, const Listing& expected, const BoardGrid& board,
+                       const LetterSet& letters, const LetterCounts& rack, bool firstMove) {
+    if (mine == expected) return true;
+    for (const auto& [key, score] : expected) {
+        const auto found = mine.find(key);
+        EXPECT_TRUE(found != mine.end() && found->second == score)
+            << "missing or misscored " << Show(key, letters) << " " << score << "\n"
+            << Describe(board, letters, rack, firstMove);
+    }
+    for (const auto& [key, score] : mine) {
+        EXPECT_TRUE(expected.count(key))
+            << "not legal " << Show(key, letters) << " " << score << "\n"
+            << Describe(board, letters, rack, firstMove);
+    }
+    return false;
 }
 
 }  // namespace Tessarix::CheckedMoves

@@ -216,20 +216,7 @@ void RunWorlds(const LetterSet& letters, const char* alphabetUtf8, std::uint32_t
             }
             const Listing expected =
                 Reference(board, dictionary, letters, rack, firstMove, texts, oneLine);
-            if (mine != expected) {
-                for (const auto& [key, score] : expected) {
-                    const auto found = mine.find(key);
-                    EXPECT_TRUE(found != mine.end() && found->second == score)
-                        << "missing or misscored " << Show(key, letters) << " " << score << "\n"
-                        << Describe(board, letters, rack, firstMove);
-                }
-                for (const auto& [key, score] : mine) {
-                    EXPECT_TRUE(expected.count(key))
-                        << "not legal " << Show(key, letters) << " " << score << "\n"
-                        << Describe(board, letters, rack, firstMove);
-                }
-                return;
-            }
+            if (!ListsAgree(mine, expected, board, letters, rack, firstMove)) return;
             ++compared;
             listed += static_cast<int>(mine.size());
 
