@@ -8,7 +8,7 @@
 #include "ai/ExpertSearch.h"
 #include "ai/MoveSearch.h"
 #include "ai/WordIndex.h"
-#include "game/base/Cp1251.h"
+#include "core/Cp1251.h"
 
 namespace Tessarix {
 namespace {

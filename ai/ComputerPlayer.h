@@ -19,10 +19,10 @@
 #include "ai/JokerSwaps.h"
 #include "ai/LetterCounts.h"
 #include "ai/SearchTypes.h"
-#include "game/base/Clock.h"
-#include "game/base/CursorControl.h"
-#include "game/base/Player.h"
-#include "game/base/TurnSignals.h"
+#include "core/Clock.h"
+#include "core/CursorControl.h"
+#include "core/Player.h"
+#include "core/TurnSignals.h"
 
 namespace Tessarix {
 

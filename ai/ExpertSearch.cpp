@@ -7,7 +7,7 @@
 
 #include "ai/TwoPartMoves.h"
 
-#include "game/base/WordPoints.h"
+#include "core/WordPoints.h"
 
 namespace Tessarix {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ai/LetterCounts.h"
-#include "game/base/BoardGrid.h"
-#include "game/base/LetterSet.h"
+#include "core/BoardGrid.h"
+#include "core/LetterSet.h"
 
 namespace Tessarix {
 

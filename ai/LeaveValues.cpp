@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <sstream>
 
-#include "game/base/Cp1251.h"
-#include "game/base/Exceptions.h"
-#include "game/base/FileReplace.h"
-#include "game/base/RegularFile.h"
+#include "core/Cp1251.h"
+#include "core/Exceptions.h"
+#include "core/FileReplace.h"
+#include "core/RegularFile.h"
 
 namespace Tessarix {
 namespace {

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "ai/LetterCounts.h"
-#include "game/base/LetterSet.h"
+#include "core/LetterSet.h"
 
 namespace Tessarix {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/base/LetterSet.h"
+#include "core/LetterSet.h"
 
 namespace Tessarix {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/base/PremiumFactors.h"
+#include "core/PremiumFactors.h"
 
 namespace Tessarix {
 namespace {

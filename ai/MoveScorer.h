@@ -17,8 +17,8 @@
 #include "ai/OffensiveWords.h"
 #include "ai/SearchBoard.h"
 #include "ai/SearchTypes.h"
+#include "core/LetterSet.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/LetterSet.h"
 
 namespace Tessarix {
 

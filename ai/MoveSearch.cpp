@@ -6,7 +6,7 @@
 #include "ai/MoveChoice.h"
 #include "ai/MoveScorer.h"
 #include "ai/SearchBoard.h"
-#include "game/base/PremiumFactors.h"
+#include "core/PremiumFactors.h"
 
 namespace Tessarix {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "game/base/WordPoints.h"
+#include "core/WordPoints.h"
 
 namespace Tessarix {
 

@@ -1,6 +1,6 @@
 #include "ai/SearchBoard.h"
 
-#include "game/base/PremiumFactors.h"
+#include "core/PremiumFactors.h"
 
 namespace Tessarix {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "game/base/WordPoints.h"
+#include "core/WordPoints.h"
 
 namespace Tessarix {
 

@@ -24,7 +24,7 @@
 #include "ai/LetterCounts.h"
 #include "ai/PlacementGenerator.h"
 #include "ai/WordIndex.h"
-#include "game/base/BoardGrid.h"
+#include "core/BoardGrid.h"
 
 namespace Tessarix {
 

@@ -7,8 +7,8 @@
 #include <mutex>
 #include <string_view>
 
-#include "game/base/FileReplace.h"
-#include "game/base/RegularFile.h"
+#include "core/FileReplace.h"
+#include "core/RegularFile.h"
 
 namespace Tessarix {
 

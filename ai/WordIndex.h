@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "ai/OffensiveWords.h"
+#include "core/LetterSet.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/LetterSet.h"
 
 namespace Tessarix {
 

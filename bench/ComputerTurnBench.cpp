@@ -21,9 +21,9 @@
 #include "SelfPlay.h"
 #include "ai/ComputerPlayer.h"
 #include "ai/WordIndex.h"
+#include "core/BoardTableFile.h"
+#include "core/Cp1251.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/BoardTableFile.h"
-#include "game/base/Cp1251.h"
 
 using namespace Tessarix;
 using Clock = std::chrono::steady_clock;

@@ -33,8 +33,8 @@
 #include "ai/LeaveValues.h"
 #include "ai/PlacementGenerator.h"
 #include "ai/WordIndex.h"
+#include "core/BoardTableFile.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/BoardTableFile.h"
 #include "support/TempDir.h"
 
 using namespace Tessarix;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/base/Cp1251.h"
+#include "core/Cp1251.h"
 #include "gui/Application.h"
 #include "gui/BoxPlacement.h"
 #include "gui/DeviceFrame.h"

@@ -1,9 +1,9 @@
 #include "dialogs/EnterWordDlg.h"
 
+#include "core/Exceptions.h"
+#include "core/LetterSet.h"
 #include "dialogs/DictionaryEditor.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/Exceptions.h"
-#include "game/base/LetterSet.h"
 #include "gui/Application.h"
 #include "gui/HelpLauncher.h"
 #include "gui/WideText.h"

@@ -11,12 +11,12 @@
 
 #include <algorithm>
 
+#include "core/Exceptions.h"
 #include "dialogs/ControlCommands.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/GameControl.h"
 #include "dialogs/SoftKeyboard.h"
 #include "dialogs/TickBox.h"
-#include "game/base/Exceptions.h"
 #include "gui/DeviceFrame.h"
 #include "gui/HelpLauncher.h"
 #include "gui/MessageBoxes.h"

@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/Cp1251.h"
+#include "core/Exceptions.h"
+#include "core/RegularFile.h"
 #include "dictionary/DictionaryCheck.h"
 #include "dictionary/DictionaryFile.h"
-#include "game/base/Cp1251.h"
-#include "game/base/Exceptions.h"
-#include "game/base/RegularFile.h"
 
 namespace Tessarix {
 namespace {

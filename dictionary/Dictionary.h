@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/base/LetterSet.h"
+#include "core/LetterSet.h"
 
 namespace Tessarix {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/base/LetterSet.h"
+#include "core/LetterSet.h"
 
 namespace Tessarix {
 

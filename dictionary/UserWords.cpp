@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <fstream>
 
+#include "core/FileReplace.h"
+#include "core/RegularFile.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/FileReplace.h"
-#include "game/base/RegularFile.h"
 
 namespace Tessarix {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/ComputerMoveCheck.h"
 
+#include "core/Cp1251.h"
+#include "core/Exceptions.h"
 #include "game/MoveChecker.h"
-#include "game/base/Cp1251.h"
-#include "game/base/Exceptions.h"
 
 namespace Tessarix {
 

@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "ai/OffensiveWords.h"
+#include "core/Cp1251.h"
+#include "core/Exceptions.h"
 #include "dictionary/Dictionary.h"
 #include "dictionary/UserWords.h"
 #include "game/PlayerFactory.h"
 #include "game/ScreenLink.h"
 #include "game/SilentScreen.h"
 #include "game/TileBag.h"
-#include "game/base/Cp1251.h"
-#include "game/base/Exceptions.h"
 #include "settings/Settings.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"

@@ -40,13 +40,13 @@
 #include <system_error>
 #include <thread>
 
+#include "core/Board.h"
+#include "core/Clock.h"
+#include "core/ManualResetEvent.h"
+#include "core/Player.h"
+#include "core/TurnSignals.h"
 #include "game/GameRecord.h"
 #include "game/TakeBack.h"
-#include "game/base/Board.h"
-#include "game/base/Clock.h"
-#include "game/base/ManualResetEvent.h"
-#include "game/base/Player.h"
-#include "game/base/TurnSignals.h"
 #include "settings/SettingKinds.h"
 
 namespace Tessarix {

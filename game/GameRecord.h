@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "game/base/BoardGrid.h"
-#include "game/base/Cell.h"
-#include "game/base/Exceptions.h"
-#include "game/base/LetterSet.h"
+#include "core/BoardGrid.h"
+#include "core/Cell.h"
+#include "core/Exceptions.h"
+#include "core/LetterSet.h"
 #include "settings/SettingKinds.h"
 
 namespace Tessarix {

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include "core/Cp1251.h"
+#include "core/FileReplace.h"
 #include "dictionary/Dictionary.h"
 #include "game/Game.h"
 #include "game/KeptGames.h"
@@ -13,8 +15,6 @@
 #include "game/RecordRestore.h"
 #include "game/ScreenLink.h"
 #include "game/TileBag.h"
-#include "game/base/Cp1251.h"
-#include "game/base/FileReplace.h"
 #include "settings/Settings.h"
 #include "settings/TextIds.h"
 

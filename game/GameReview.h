@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/BoardGrid.h"
 #include "game/GameRecord.h"
-#include "game/base/BoardGrid.h"
 
 namespace Tessarix {
 

@@ -1,8 +1,8 @@
 #include "game/HintLaying.h"
 
+#include "core/Cp1251.h"
+#include "core/LetterSet.h"
 #include "game/TurnEditor.h"
-#include "game/base/Cp1251.h"
-#include "game/base/LetterSet.h"
 
 namespace Tessarix {
 namespace {

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "game/base/BoardGrid.h"
-#include "game/base/Cell.h"
+#include "core/BoardGrid.h"
+#include "core/Cell.h"
 
 namespace Tessarix {
 

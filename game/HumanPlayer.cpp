@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Cp1251.h"
 #include "game/ScreenLink.h"
-#include "game/base/Cp1251.h"
 
 namespace Tessarix {
 

@@ -3,9 +3,9 @@
 // for the Done button, then judges the whole board with its MoveChecker, or takes the tiles
 // dropped on the exchange panel as an exchange.
 
+#include "core/Player.h"
+#include "core/TurnSignals.h"
 #include "game/MoveChecker.h"
-#include "game/base/Player.h"
-#include "game/base/TurnSignals.h"
 
 namespace Tessarix {
 

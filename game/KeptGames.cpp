@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "core/FileReplace.h"
 #include "game/RecordFile.h"
-#include "game/base/FileReplace.h"
 
 namespace Tessarix {
 namespace {

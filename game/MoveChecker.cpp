@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Exceptions.h"
+#include "core/WordPoints.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/Exceptions.h"
-#include "game/base/WordPoints.h"
 #include "settings/TextTable.h"
 
 namespace Tessarix {

@@ -1,10 +1,10 @@
 // The score shown while a human lays tiles: the checker that judges the Done button, run on a
 // copy of the board so that nothing the player sees or the game holds changes.
 
+#include "core/Exceptions.h"
 #include "dictionary/Dictionary.h"
 #include "game/Game.h"
 #include "game/MoveChecker.h"
-#include "game/base/Exceptions.h"
 #include "settings/Settings.h"
 
 namespace Tessarix {

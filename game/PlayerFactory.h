@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "game/base/Clock.h"
-#include "game/base/Player.h"
-#include "game/base/TurnSignals.h"
+#include "core/Clock.h"
+#include "core/Player.h"
+#include "core/TurnSignals.h"
 #include "settings/SettingKinds.h"
 
 namespace Tessarix {

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "ai/ComputerPlayer.h"
-#include "game/base/Cp1251.h"
-#include "game/base/FileReplace.h"
-#include "game/base/RegularFile.h"
+#include "core/Cp1251.h"
+#include "core/FileReplace.h"
+#include "core/RegularFile.h"
 
 namespace Tessarix {
 namespace {

@@ -6,8 +6,8 @@
 #include "ai/ComputerPlayer.h"
 #include "ai/JokerSwaps.h"
 #include "ai/LetterCounts.h"
+#include "core/Board.h"
 #include "game/MoveChecker.h"
-#include "game/base/Board.h"
 #include "settings/TextTable.h"
 
 namespace Tessarix {

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/BoardGrid.h"
 #include "game/GameRecord.h"
 #include "game/TileBag.h"
-#include "game/base/BoardGrid.h"
 
 namespace Tessarix {
 

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "core/BoardTableFile.h"
 #include "dictionary/Dictionary.h"
 #include "dictionary/UserWords.h"
-#include "game/base/BoardTableFile.h"
 
 namespace Tessarix {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <system_error>
 
+#include "core/BoardGrid.h"
 #include "game/GameRecord.h"
 #include "game/RecordReplay.h"
-#include "game/base/BoardGrid.h"
 
 namespace Tessarix {
 

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "core/CursorControl.h"
 #include "game/GameRecord.h"
-#include "game/base/CursorControl.h"
 
 namespace Tessarix {
 

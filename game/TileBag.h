@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "game/base/Clock.h"
+#include "core/Clock.h"
 
 namespace Tessarix {
 

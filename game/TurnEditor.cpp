@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <random>
 
-#include "game/base/Board.h"
-#include "game/base/Cp1251.h"
-#include "game/base/LetterSet.h"
+#include "core/Board.h"
+#include "core/Cp1251.h"
+#include "core/LetterSet.h"
 
 namespace Tessarix {
 

@@ -42,7 +42,7 @@
 #include <mutex>
 #include <vector>
 
-#include "game/base/Exceptions.h"
+#include "core/Exceptions.h"
 #include "gui/Messages.h"
 
 namespace GuiPrimitives {

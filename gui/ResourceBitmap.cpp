@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "game/base/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace GuiPrimitives {
 namespace {

@@ -1,6 +1,6 @@
 #include "gui/WideText.h"
 
-#include "game/base/Cp1251.h"
+#include "core/Cp1251.h"
 
 namespace GuiPrimitives {
 

@@ -1,6 +1,6 @@
 #include "gui/WindowBase.h"
 
-#include "game/base/Exceptions.h"
+#include "core/Exceptions.h"
 #include "gui/Application.h"
 #include "gui/ScreenMetrics.h"
 

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
+#include "core/Cp1251.h"
 #include "game/GameRecord.h"
-#include "game/base/Cp1251.h"
 #include "records/GcgText.h"
 
 namespace Tessarix {

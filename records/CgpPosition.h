@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/base/BoardGrid.h"
-#include "game/base/LetterSet.h"
+#include "core/BoardGrid.h"
+#include "core/LetterSet.h"
 
 namespace Tessarix {
 

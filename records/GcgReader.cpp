@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/Cp1251.h"
 #include "game/RecordFile.h"
-#include "game/base/Cp1251.h"
 #include "records/GcgText.h"
 
 namespace Tessarix {

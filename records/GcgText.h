@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/BoardGrid.h"
+#include "core/LetterSet.h"
 #include "game/GameRecord.h"
-#include "game/base/BoardGrid.h"
-#include "game/base/LetterSet.h"
 
 namespace Tessarix::Gcg {
 

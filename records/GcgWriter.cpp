@@ -2,9 +2,9 @@
 
 #include <sstream>
 
+#include "core/Cp1251.h"
+#include "core/FileReplace.h"
 #include "game/RecordFile.h"
-#include "game/base/Cp1251.h"
-#include "game/base/FileReplace.h"
 #include "records/GcgText.h"
 
 namespace Tessarix {

@@ -24,8 +24,8 @@
 
 #include <string>
 
+#include "core/BoardGrid.h"
 #include "game/GameRecord.h"
-#include "game/base/BoardGrid.h"
 
 namespace Tessarix {
 

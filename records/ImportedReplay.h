@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/base/BoardGrid.h"
+#include "core/BoardGrid.h"
 #include "records/ImportedGame.h"
 
 namespace Tessarix {

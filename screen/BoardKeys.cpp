@@ -4,9 +4,9 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "core/Board.h"
 #include "dialogs/SoftKeyboard.h"
 #include "game/TurnEditor.h"
-#include "game/base/Board.h"
 #include "gui/HandOver.h"
 #include "gui/Window.h"
 #include "gui/WindowWidget.h"

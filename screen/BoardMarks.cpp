@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/base/Cell.h"
+#include "core/Cell.h"
 #include "gui/WideText.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"

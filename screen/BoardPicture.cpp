@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "game/base/Cell.h"
-#include "game/base/LetterSet.h"
+#include "core/Cell.h"
+#include "core/LetterSet.h"
 #include "gui/WideText.h"
 
 namespace Tessarix {

@@ -7,8 +7,8 @@
 
 #include <vector>
 
+#include "core/BoardGrid.h"
 #include "game/GameRecord.h"
-#include "game/base/BoardGrid.h"
 
 namespace Tessarix {
 

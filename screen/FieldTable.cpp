@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
+#include "core/Board.h"
+#include "core/Cp1251.h"
 #include "dialogs/JokerLetterBox.h"
 #include "game/TurnEditor.h"
-#include "game/base/Board.h"
-#include "game/base/Cp1251.h"
 #include "gui/Application.h"
 #include "gui/BackgroundBuffer.h"
 #include "gui/ScreenMetrics.h"

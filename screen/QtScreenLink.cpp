@@ -6,9 +6,9 @@
 #include <QThread>
 #include <QWidget>
 
+#include "core/Cp1251.h"
 #include "dialogs/GameControl.h"
 #include "game/HintCounts.h"
-#include "game/base/Cp1251.h"
 #include "gui/Application.h"
 #include "gui/HandOver.h"
 #include "gui/MessageBoxes.h"

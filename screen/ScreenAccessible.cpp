@@ -5,9 +5,9 @@
 
 #include <map>
 
+#include "core/Board.h"
+#include "core/Cell.h"
 #include "game/TurnEditor.h"
-#include "game/base/Board.h"
-#include "game/base/Cell.h"
 #include "gui/WideText.h"
 #include "screen/FieldTable.h"
 #include "screen/ScreenParts.h"

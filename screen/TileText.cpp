@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/base/Cp1251.h"
+#include "core/Cp1251.h"
 #include "settings/Settings.h"
 
 namespace Tessarix {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "game/base/LetterSet.h"
+#include "core/LetterSet.h"
 
 namespace Tessarix {
 namespace {

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
-#include "game/base/Exceptions.h"
-#include "game/base/FileReplace.h"
+#include "core/Exceptions.h"
+#include "core/FileReplace.h"
 #include "settings/SettingsFile.h"
 
 namespace Tessarix {

@@ -35,7 +35,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/base/LetterSet.h"
+#include "core/LetterSet.h"
 #include "settings/SettingKeys.h"
 
 namespace Tessarix {

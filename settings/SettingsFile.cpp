@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "game/base/Exceptions.h"
-#include "game/base/RegularFile.h"
+#include "core/Exceptions.h"
+#include "core/RegularFile.h"
 
 namespace Tessarix {
 namespace {

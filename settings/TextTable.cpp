@@ -1,6 +1,6 @@
 #include "settings/TextTable.h"
 
-#include "game/base/Cp1251.h"
+#include "core/Cp1251.h"
 #include "settings/Settings.h"
 
 namespace Tessarix {

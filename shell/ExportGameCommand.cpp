@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/Exceptions.h"
 #include "dictionary/Dictionary.h"
 #include "game/RecordRestore.h"
-#include "game/base/Exceptions.h"
 #include "gui/FileChooser.h"
 #include "gui/MessageBoxService.h"
 #include "records/GcgWriter.h"

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "game/base/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace Tessarix {
 

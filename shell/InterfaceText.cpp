@@ -1,6 +1,6 @@
 #include "shell/InterfaceText.h"
 
-#include "game/base/Exceptions.h"
+#include "core/Exceptions.h"
 #include "gui/WideText.h"
 #include "settings/TextTable.h"
 

@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "game/base/Exceptions.h"
+#include "core/Exceptions.h"
 #include "gui/Application.h"
 #include "gui/DeviceFrame.h"
 #include "screen/CommandHandler.h"

@@ -4,9 +4,9 @@
 #include <QFile>
 
 #include "ai/WordIndex.h"
+#include "core/Exceptions.h"
 #include "dictionary/Dictionary.h"
 #include "game/RecordRestore.h"
-#include "game/base/Exceptions.h"
 #include "gui/FileChooser.h"
 #include "gui/MessageBoxService.h"
 #include "gui/WideText.h"

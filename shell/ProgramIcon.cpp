@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "game/base/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace Tessarix {
 

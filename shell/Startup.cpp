@@ -1,9 +1,9 @@
 #include "shell/Startup.h"
 
+#include "core/Exceptions.h"
+#include "core/FileReplace.h"
 #include "dialogs/GameControl.h"
 #include "game/RecordRestore.h"
-#include "game/base/Exceptions.h"
-#include "game/base/FileReplace.h"
 #include "gui/Application.h"
 #include "gui/MessageBoxes.h"
 #include "gui/WideText.h"

@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
-#include "game/base/FileReplace.h"
-#include "game/base/RegularFile.h"
+#include "core/FileReplace.h"
+#include "core/RegularFile.h"
 
 namespace Tessarix {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "core/Cell.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/Cell.h"
 
 namespace Tessarix::Soak {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/base/BoardGrid.h"
-#include "game/base/LetterSet.h"
+#include "core/BoardGrid.h"
+#include "core/LetterSet.h"
 
 namespace Tessarix {
 

@@ -2,9 +2,9 @@
 
 #include <numeric>
 
+#include "core/Exceptions.h"
 #include "game/MoveChecker.h"
 #include "game/TileBag.h"
-#include "game/base/Exceptions.h"
 #include "settings/Settings.h"
 #include "soak/BoardAudit.h"
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "core/BoardGrid.h"
 #include "dictionary/Dictionary.h"
 #include "game/Game.h"
-#include "game/base/BoardGrid.h"
 #include "settings/TextTable.h"
 #include "support/FakeScreenLink.h"
 

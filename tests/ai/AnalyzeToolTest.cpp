@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Cp1251.h"
 #include "dictionary/DictionaryFile.h"
-#include "game/base/Cp1251.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -16,11 +16,11 @@
 #include "TestBoards.h"
 #include "ai/LetterCounts.h"
 #include "ai/PlacementGenerator.h"
+#include "core/Board.h"
+#include "core/Cp1251.h"
+#include "core/Exceptions.h"
 #include "dictionary/Dictionary.h"
 #include "game/MoveChecker.h"
-#include "game/base/Board.h"
-#include "game/base/Cp1251.h"
-#include "game/base/Exceptions.h"
 #include "settings/TextTable.h"
 
 namespace Tessarix::CheckedMoves {

@@ -24,9 +24,9 @@
 #include "ai/ComputerPlayer.h"
 #include "ai/JokerSwaps.h"
 #include "ai/MoveSearch.h"
+#include "core/BoardTableFile.h"
+#include "core/Cp1251.h"
 #include "dictionary/DictionaryFile.h"
-#include "game/base/BoardTableFile.h"
-#include "game/base/Cp1251.h"
 #include "support/TempDir.h"
 
 namespace Tessarix {

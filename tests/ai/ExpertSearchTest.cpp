@@ -12,8 +12,8 @@
 #include "TestBoards.h"
 #include "ai/ComputerPlayer.h"
 #include "ai/ExpertSearch.h"
+#include "core/Exceptions.h"
 #include "game/MoveChecker.h"
-#include "game/base/Exceptions.h"
 #include "settings/TextTable.h"
 #include "support/TempDir.h"
 

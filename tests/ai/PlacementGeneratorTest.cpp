@@ -23,9 +23,9 @@
 #include "TestBoards.h"
 #include "ai/PlacementGenerator.h"
 #include "ai/WordIndex.h"
+#include "core/Cp1251.h"
+#include "core/Exceptions.h"
 #include "game/MoveChecker.h"
-#include "game/base/Cp1251.h"
-#include "game/base/Exceptions.h"
 #include "settings/TextTable.h"
 
 namespace Tessarix {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/base/Cp1251.h"
+#include "core/Cp1251.h"
 #include "gui/Application.h"
 #include "gui/DeviceFrame.h"
 #include "shell/ShellFixture.h"

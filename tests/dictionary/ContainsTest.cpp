@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Cp1251.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/Cp1251.h"
 
 namespace Tessarix {
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "RawDictionaryFile.h"
+#include "core/Cp1251.h"
+#include "core/Exceptions.h"
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryFile.h"
-#include "game/base/Cp1251.h"
-#include "game/base/Exceptions.h"
 #include "support/TempDir.h"
 
 namespace Tessarix {

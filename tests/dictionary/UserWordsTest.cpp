@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Cp1251.h"
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryFile.h"
-#include "game/base/Cp1251.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 

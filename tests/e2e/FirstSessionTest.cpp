@@ -25,7 +25,7 @@
 #include "FreshInstall.h"
 #include "ProgramSession.h"
 #include "StylusPlayer.h"
-#include "game/base/Cp1251.h"
+#include "core/Cp1251.h"
 #include "gui/TitleStrip.h"
 #include "gui/WideText.h"
 #include "settings/TextIds.h"

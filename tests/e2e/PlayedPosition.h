@@ -9,8 +9,8 @@
 
 #include <vector>
 
+#include "core/BoardGrid.h"
 #include "game/Game.h"
-#include "game/base/BoardGrid.h"
 #include "screen/StaBar.h"
 #include "shell/UserInterface.h"
 

@@ -25,8 +25,8 @@
 
 #include "FreshInstall.h"
 #include "StylusPlayer.h"
+#include "core/LetterSet.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/LetterSet.h"
 #include "gui/TitleStrip.h"
 #include "settings/Settings.h"
 #include "shell/CommandIds.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/LetterSet.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/LetterSet.h"
 
 class QComboBox;
 class QLineEdit;

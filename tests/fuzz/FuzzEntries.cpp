@@ -4,11 +4,11 @@
 #include <array>
 #include <vector>
 
+#include "core/BoardTableFile.h"
+#include "core/Exceptions.h"
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/UserWords.h"
-#include "game/base/BoardTableFile.h"
-#include "game/base/Exceptions.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 #include "support/TempDir.h"

@@ -1,7 +1,7 @@
 #include "analyze/PositionFile.h"
+#include "core/Cell.h"
+#include "core/Cp1251.h"
 #include "fuzz/FuzzEntries.h"
-#include "game/base/Cell.h"
-#include "game/base/Cp1251.h"
 
 namespace Tessarix::Fuzz {
 namespace {

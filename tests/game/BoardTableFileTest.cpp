@@ -1,12 +1,12 @@
-#include "game/base/BoardTableFile.h"
+#include "core/BoardTableFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "game/base/Board.h"
-#include "game/base/Cp1251.h"
-#include "game/base/Exceptions.h"
+#include "core/Board.h"
+#include "core/Cp1251.h"
+#include "core/Exceptions.h"
 #include "support/TempDir.h"
 
 namespace Tessarix {

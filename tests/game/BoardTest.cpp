@@ -1,10 +1,10 @@
-#include "game/base/Board.h"
+#include "core/Board.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "game/base/Cp1251.h"
+#include "core/Cp1251.h"
 
 namespace Tessarix {
 namespace {

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <thread>
 
+#include "core/Exceptions.h"
 #include "dictionary/Dictionary.h"
 #include "game/GameFixture.h"
 #include "game/MoveChecker.h"
 #include "game/TileBag.h"
-#include "game/base/Exceptions.h"
 
 namespace Tessarix {
 namespace {

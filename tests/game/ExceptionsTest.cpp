@@ -1,4 +1,4 @@
-#include "game/base/Exceptions.h"
+#include "core/Exceptions.h"
 
 #include <gtest/gtest.h>
 

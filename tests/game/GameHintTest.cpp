@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Cp1251.h"
 #include "dictionary/Dictionary.h"
 #include "game/GameFixture.h"
 #include "game/HintList.h"
 #include "game/RecordFile.h"
 #include "game/RecordRestore.h"
-#include "game/base/Cp1251.h"
 
 namespace Tessarix {
 namespace {

@@ -5,13 +5,13 @@
 
 #include <filesystem>
 
+#include "core/BoardTableFile.h"
+#include "core/Cp1251.h"
 #include "dictionary/Dictionary.h"
 #include "game/GameFixture.h"
 #include "game/RecordFile.h"
 #include "game/RecordRestore.h"
 #include "game/RecordTestSupport.h"
-#include "game/base/BoardTableFile.h"
-#include "game/base/Cp1251.h"
 
 namespace Tessarix {
 namespace {

@@ -9,10 +9,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/BoardTableFile.h"
+#include "core/Exceptions.h"
 #include "dictionary/Dictionary.h"
 #include "game/GameFixture.h"
-#include "game/base/BoardTableFile.h"
-#include "game/base/Exceptions.h"
 
 namespace Tessarix {
 namespace {

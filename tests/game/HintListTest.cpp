@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/Board.h"
+#include "core/Cp1251.h"
 #include "dictionary/Dictionary.h"
 #include "game/HintLaying.h"
 #include "game/HintList.h"
 #include "game/MoveChecker.h"
 #include "game/TurnEditor.h"
-#include "game/base/Board.h"
-#include "game/base/Cp1251.h"
 #include "settings/TextTable.h"
 #include "support/BoardFixture.h"
 

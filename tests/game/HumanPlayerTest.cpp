@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Exceptions.h"
 #include "dictionary/Dictionary.h"
 #include "game/GameFixture.h"
-#include "game/base/Exceptions.h"
 
 namespace Tessarix {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Cp1251.h"
 #include "dictionary/Dictionary.h"
 #include "dictionary/UserWords.h"
 #include "game/GameFixture.h"
 #include "game/HintList.h"
 #include "game/TileBag.h"
-#include "game/base/Cp1251.h"
 #include "support/FileSizeLimit.h"
 
 namespace Tessarix {

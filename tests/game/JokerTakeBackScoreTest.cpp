@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "ai/ComputerPlayer.h"
+#include "core/Board.h"
+#include "core/TurnSignals.h"
 #include "dictionary/Dictionary.h"
 #include "game/MoveChecker.h"
-#include "game/base/Board.h"
-#include "game/base/TurnSignals.h"
 #include "settings/TextTable.h"
 #include "support/BoardFixture.h"
 

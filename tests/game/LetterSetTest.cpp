@@ -1,11 +1,11 @@
-#include "game/base/LetterSet.h"
+#include "core/LetterSet.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
 
-#include "game/base/Cell.h"
-#include "game/base/Cp1251.h"
+#include "core/Cell.h"
+#include "core/Cp1251.h"
 
 namespace Tessarix {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Cp1251.h"
+#include "core/Exceptions.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/Cp1251.h"
-#include "game/base/Exceptions.h"
 #include "settings/TextTable.h"
 #include "support/BoardFixture.h"
 

@@ -10,13 +10,13 @@
 #include <functional>
 #include <thread>
 
+#include "core/BoardTableFile.h"
+#include "core/Cp1251.h"
 #include "dictionary/Dictionary.h"
 #include "game/GameFixture.h"
 #include "game/RecordFile.h"
 #include "game/RecordRestore.h"
 #include "game/RecordTestSupport.h"
-#include "game/base/BoardTableFile.h"
-#include "game/base/Cp1251.h"
 
 namespace Tessarix {
 namespace {

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/Cp1251.h"
 #include "game/GameFixture.h"
 #include "game/RecordFile.h"
 #include "game/RecordRestore.h"
 #include "game/RecordTestSupport.h"
 #include "game/TakeBack.h"
-#include "game/base/Cp1251.h"
 
 namespace Tessarix {
 namespace {

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "game/base/LetterSet.h"
+#include "core/LetterSet.h"
 
 namespace Tessarix {
 namespace {

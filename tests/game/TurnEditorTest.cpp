@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "game/base/Board.h"
-#include "game/base/Cp1251.h"
-#include "game/base/LetterSet.h"
+#include "core/Board.h"
+#include "core/Cp1251.h"
+#include "core/LetterSet.h"
 #include "support/BoardFixture.h"
 
 namespace Tessarix {

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "game/base/Exceptions.h"
+#include "core/Exceptions.h"
 #include "gui/ImageStrip.h"
 #include "gui/ScreenMetrics.h"
 

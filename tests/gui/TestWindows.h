@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/base/Exceptions.h"
+#include "core/Exceptions.h"
 #include "gui/WindowBase.h"
 
 namespace TestSupport {

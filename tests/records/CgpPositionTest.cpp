@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/BoardTableFile.h"
 #include "game/GameRecord.h"
-#include "game/base/BoardTableFile.h"
 #include "records/CgpPosition.h"
 
 namespace {

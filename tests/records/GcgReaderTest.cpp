@@ -7,8 +7,8 @@
 #include <string>
 
 #include "ai/WordIndex.h"
+#include "core/BoardTableFile.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/BoardTableFile.h"
 #include "records/GcgReader.h"
 #include "records/ImportedReplay.h"
 #include "records/ImportedReview.h"

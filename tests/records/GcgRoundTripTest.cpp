@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "core/BoardTableFile.h"
 #include "dictionary/Dictionary.h"
 #include "game/RecordFile.h"
 #include "game/RecordRestore.h"
-#include "game/base/BoardTableFile.h"
 #include "records/GcgReader.h"
 #include "records/GcgWriter.h"
 #include "records/ImportedReplay.h"

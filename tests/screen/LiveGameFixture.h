@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "ScreenFixture.h"
+#include "core/Player.h"
 #include "game/Game.h"
-#include "game/base/Player.h"
 #include "settings/SettingKeys.h"
 #include "shell/ControllerGameControl.h"
 #include "support/SmallGame.h"

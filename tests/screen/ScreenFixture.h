@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "game/base/Cp1251.h"
-#include "game/base/LetterSet.h"
+#include "core/Cp1251.h"
+#include "core/LetterSet.h"
 #include "gui/Application.h"
 #include "shell/ShellFixture.h"
 #include "shell/UserInterface.h"

@@ -1,4 +1,4 @@
-#include "game/base/FileReplace.h"
+#include "core/FileReplace.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/base/Exceptions.h"
+#include "core/Exceptions.h"
 #include "support/TempDir.h"
 
 namespace Tessarix {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "game/base/Exceptions.h"
+#include "core/Exceptions.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 

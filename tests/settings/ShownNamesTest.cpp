@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/base/Cp1251.h"
+#include "core/Cp1251.h"
 #include "settings/SeatNames.h"
 #include "settings/TableNames.h"
 #include "settings/TextTable.h"

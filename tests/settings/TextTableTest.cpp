@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/base/Cp1251.h"
+#include "core/Cp1251.h"
 
 namespace Tessarix {
 namespace {

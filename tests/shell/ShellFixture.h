@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Board.h"
 #include "dialogs/GameControl.h"
-#include "game/base/Board.h"
 #include "gui/Application.h"
 #include "gui/HelpLauncher.h"
 #include "gui/ResourceBitmap.h"

@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "ShellFixture.h"
-#include "game/base/Cp1251.h"
+#include "core/Cp1251.h"
 #include "shell/CommandIds.h"
 #include "shell/FailureReport.h"
 #include "shell/SingleInstance.h"

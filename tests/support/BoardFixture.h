@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "game/base/BoardGrid.h"
-#include "game/base/Cell.h"
-#include "game/base/Cp1251.h"
-#include "game/base/LetterSet.h"
+#include "core/BoardGrid.h"
+#include "core/Cell.h"
+#include "core/Cp1251.h"
+#include "core/LetterSet.h"
 
 namespace TestSupport {
 

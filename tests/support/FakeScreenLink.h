@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "core/ManualResetEvent.h"
 #include "game/Game.h"
 #include "game/ScreenLink.h"
 #include "game/ScreenReplies.h"
-#include "game/base/ManualResetEvent.h"
 #include "settings/Settings.h"
 
 namespace TestSupport {

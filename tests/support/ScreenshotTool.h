@@ -9,8 +9,8 @@
 #include <functional>
 #include <initializer_list>
 
+#include "core/Board.h"
 #include "dialogs/GameControl.h"
-#include "game/base/Board.h"
 #include "support/TempDir.h"
 
 class QWidget;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/base/LetterSet.h"
+#include "core/LetterSet.h"
 #include "support/TempDir.h"
 
 namespace {

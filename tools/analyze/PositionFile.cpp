@@ -3,8 +3,8 @@
 #include <sstream>
 #include <vector>
 
-#include "game/base/Cell.h"
-#include "game/base/Cp1251.h"
+#include "core/Cell.h"
+#include "core/Cp1251.h"
 
 namespace Analyze {
 namespace {

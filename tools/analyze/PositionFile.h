@@ -13,8 +13,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/base/BoardGrid.h"
-#include "game/base/LetterSet.h"
+#include "core/BoardGrid.h"
+#include "core/LetterSet.h"
 
 namespace Analyze {
 

@@ -7,8 +7,8 @@
 #include "ai/ExchangeChoice.h"
 #include "ai/LetterCounts.h"
 #include "ai/PlacementGenerator.h"
-#include "game/base/Board.h"
-#include "game/base/TurnSignals.h"
+#include "core/Board.h"
+#include "core/TurnSignals.h"
 
 namespace Tessarix::SelfPlay {
 namespace {

@@ -13,9 +13,9 @@
 
 #include "ai/LeaveValues.h"
 #include "ai/WordIndex.h"
+#include "core/BoardGrid.h"
+#include "core/LetterSet.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/BoardGrid.h"
-#include "game/base/LetterSet.h"
 
 namespace Tessarix::SelfPlay {
 

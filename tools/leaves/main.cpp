@@ -24,10 +24,10 @@
 
 #include "SelfPlayGame.h"
 #include "ai/LeaveValues.h"
+#include "core/BoardTableFile.h"
+#include "core/Cp1251.h"
+#include "core/Exceptions.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/BoardTableFile.h"
-#include "game/base/Cp1251.h"
-#include "game/base/Exceptions.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Cp1251.h"
+#include "core/LetterSet.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/Cp1251.h"
-#include "game/base/LetterSet.h"
 
 namespace MakeDict {
 namespace {

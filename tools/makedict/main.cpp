@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/FileReplace.h"
+#include "core/LetterSet.h"
 #include "dictionary/DictionaryFile.h"
-#include "game/base/FileReplace.h"
-#include "game/base/LetterSet.h"
 #include "makedict/WordList.h"
 
 namespace {

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "SharedData.h"
+#include "core/BoardTableFile.h"
+#include "core/Clock.h"
+#include "core/Cp1251.h"
+#include "core/Exceptions.h"
+#include "core/FileReplace.h"
 #include "game/Game.h"
 #include "game/RecordFile.h"
-#include "game/base/BoardTableFile.h"
-#include "game/base/Clock.h"
-#include "game/base/Cp1251.h"
-#include "game/base/Exceptions.h"
-#include "game/base/FileReplace.h"
 #include "play/Arguments.h"
 #include "play/HeadlessScreen.h"
 #include "settings/Settings.h"

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "Pictures.h"
-#include "game/base/BoardTableFile.h"
+#include "core/BoardTableFile.h"
 #include "resources/PictureNumbers.h"
 
 namespace RenderPictures {

@@ -28,11 +28,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Cp1251.h"
+#include "core/Exceptions.h"
 #include "dictionary/Dictionary.h"
 #include "game/RecordFile.h"
 #include "game/RecordRestore.h"
-#include "game/base/Cp1251.h"
-#include "game/base/Exceptions.h"
 #include "records/GcgReader.h"
 #include "records/GcgWriter.h"
 #include "records/ImportedReplay.h"

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/BoardGrid.h"
+#include "core/Cell.h"
+#include "core/LetterSet.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/BoardGrid.h"
-#include "game/base/Cell.h"
-#include "game/base/LetterSet.h"
 
 namespace Tessarix::Reference {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ai/SearchTypes.h"
+#include "core/BoardGrid.h"
+#include "core/LetterSet.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/BoardGrid.h"
-#include "game/base/LetterSet.h"
 
 namespace Tessarix::Testing {
 

@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/BoardGrid.h"
+#include "core/Cp1251.h"
+#include "core/LetterSet.h"
 #include "dictionary/Dictionary.h"
-#include "game/base/BoardGrid.h"
-#include "game/base/Cp1251.h"
-#include "game/base/LetterSet.h"
 
 namespace Tessarix::Testing {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/base/Board.h"
-#include "game/base/Cell.h"
-#include "game/base/LetterSet.h"
+#include "core/Board.h"
+#include "core/Cell.h"
+#include "core/LetterSet.h"
 
 namespace Tessarix {
 

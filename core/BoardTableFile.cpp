@@ -1,10 +1,10 @@
-#include "game/base/BoardTableFile.h"
+#include "core/BoardTableFile.h"
 
 #include <sstream>
 
-#include "game/base/Cp1251.h"
-#include "game/base/Exceptions.h"
-#include "game/base/RegularFile.h"
+#include "core/Cp1251.h"
+#include "core/Exceptions.h"
+#include "core/RegularFile.h"
 
 namespace Tessarix {
 namespace {

@@ -5,7 +5,7 @@
 // joker counts the value of the letter it shows. A word without a tile of this move scores
 // nothing. The move checker and the computer's move generator both count with this.
 
-#include "game/base/PremiumFactors.h"
+#include "core/PremiumFactors.h"
 
 namespace Tessarix {
 

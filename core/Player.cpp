@@ -1,4 +1,4 @@
-#include "game/base/Player.h"
+#include "core/Player.h"
 
 #include <algorithm>
 #include <functional>

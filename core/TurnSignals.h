@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-#include "game/base/ManualResetEvent.h"
+#include "core/ManualResetEvent.h"
 
 namespace Tessarix {
 

@@ -1,4 +1,4 @@
-#include "game/base/BoardGrid.h"
+#include "core/BoardGrid.h"
 
 namespace Tessarix {
 

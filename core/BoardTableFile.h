@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "game/base/BoardGrid.h"
+#include "core/BoardGrid.h"
 
 namespace Tessarix {
 

@@ -9,7 +9,7 @@
 // The grids keep premium kinds as numbers (-1 off the board); every number that names no
 // premium counts plain.
 
-#include "game/base/Cell.h"
+#include "core/Cell.h"
 
 namespace Tessarix {
 

@@ -7,8 +7,8 @@
 #include <mutex>
 #include <string>
 
-#include "game/base/BoardGrid.h"
-#include "game/base/LetterSet.h"
+#include "core/BoardGrid.h"
+#include "core/LetterSet.h"
 
 namespace Tessarix {
 

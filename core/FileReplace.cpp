@@ -1,4 +1,4 @@
-#include "game/base/FileReplace.h"
+#include "core/FileReplace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
-#include "game/base/LetterSet.h"
+#include "core/LetterSet.h"
 
-#include "game/base/Cell.h"
-#include "game/base/Cp1251.h"
+#include "core/Cell.h"
+#include "core/Cp1251.h"
 
 namespace Tessarix {
 

@@ -1,4 +1,4 @@
-#include "game/base/Clock.h"
+#include "core/Clock.h"
 
 #include <chrono>
 

@@ -1,7 +1,7 @@
-#include "game/base/Board.h"
+#include "core/Board.h"
 
-#include "game/base/BoardTableFile.h"
-#include "game/base/Cp1251.h"
+#include "core/BoardTableFile.h"
+#include "core/Cp1251.h"
 
 namespace Tessarix {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/base/Cell.h"
+#include "core/Cell.h"
 
 namespace Tessarix {
 
