@@ -99,7 +99,9 @@ TEST_P(HintMoves, EveryRowLaidIsAcceptedWithItsPointsAndKeepsWhatItSays) {
         const HintRow& hint = rows[i];
         if (hint.exchange) continue;
         SCOPED_TRACE(::testing::Message() << "row " << i << " " << hint.word);
-        if (i > 0) EXPECT_GE(rows[i - 1].equity, hint.equity);
+        if (i > 0) {
+            EXPECT_GE(rows[i - 1].equity, hint.equity);
+        }
         Board board;
         board.Assign(position.board);
         TurnEditor turn{board, [&letters]() -> const LetterSet& { return letters; }};
@@ -117,7 +119,9 @@ TEST_P(HintMoves, EveryRowLaidIsAcceptedWithItsPointsAndKeepsWhatItSays) {
         ASSERT_NO_THROW(checker.Validate(c.firstMove))
             << ::testing::PrintToString(BoardRows(board.Snapshot(), letters));
         EXPECT_EQ(checker.Score(), hint.score);
-        if (i == 0) EXPECT_EQ(HasSwappedSquare(board.Snapshot()), c.takesJokerBack);
+        if (i == 0) {
+            EXPECT_EQ(HasSwappedSquare(board.Snapshot()), c.takesJokerBack);
+        }
     }
 }
 

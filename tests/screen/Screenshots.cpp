@@ -264,7 +264,8 @@ void PlayOneGame(const std::string& language, const QString& out,
     // best move laid on the board.
     windows.Send(ui->Main().GetHandle(), GuiPrimitives::Message::Command, Command::Hint, 0);
     TestSupport::SaveScreenshot(ui->Frame(), name + "-hint-thinking.png");
-    QTest::qWaitFor([&] { return !ui->Hints().IsThinking(); }, kGuardMs);
+    if (!QTest::qWaitFor([&] { return !ui->Hints().IsThinking(); }, kGuardMs))
+        qWarning("the hint list was still thinking when its screenshot was taken");
     TestSupport::SaveScreenshot(ui->Frame(), name + "-hint.png");
     ui->Frame().resize(1280, 720);
     TestSupport::SaveScreenshot(ui->Frame(), name + "-hint-1280x720.png");

@@ -75,7 +75,9 @@ TEST(ManyCopiesTest, OfCopiesStartedTogetherExactlyOneStays) {
         }
         EXPECT_EQ(first, 1) << "round " << round;
         EXPECT_EQ(second, kCopies - 1) << "round " << round;
-        if (stays) EXPECT_EQ(stays->state(), QProcess::Running);
+        if (stays) {
+            EXPECT_EQ(stays->state(), QProcess::Running);
+        }
 
         for (auto& copy : copies) {
             copy->closeWriteChannel();

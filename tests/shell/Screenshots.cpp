@@ -139,9 +139,12 @@ void Shoot(const QString& out, const TestSupport::TempDir& install) {
                                            "/usr/share/tessarix/english.leaves: line 5 is damaged"},
                 };
                 for (const auto& [file, boxText] : boxes) {
-                    const auto box = GuiPrimitives::QtMessageBoxService::MakeBox(
-                        {&ui->Frame(), boxText, text(Tessarix::Text::Warning),
-                         GuiPrimitives::BoxOk});
+                    const auto box =
+                        GuiPrimitives::QtMessageBoxService::MakeBox({&ui->Frame(),
+                                                                     boxText,
+                                                                     text(Tessarix::Text::Warning),
+                                                                     GuiPrimitives::BoxOk,
+                                                                     {}});
                     box->show();
                     TestSupport::SaveScreenshot(*box, name + "-" + file + ".png");
                     box->close();
