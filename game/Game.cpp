@@ -240,14 +240,14 @@ SeatContext Game::Seats() {
     return {board_,
             *dictionary_,
             settings_.Letters(),
-            settings_.AmountLettersInHand(),
-            settings_.Difficult(),
+            settings_.RackSize(),
+            settings_.ComputerLevel(),
             texts_,
             signals_,
             Screen(),
             options_.computerPause,
             options_.exchangeClock,
-            settings_.AmountLettersInPool(),
+            settings_.BagSize(),
             avoided_};
 }
 

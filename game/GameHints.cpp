@@ -22,8 +22,8 @@ HintPosition Game::HintStart() const {
     position.board = SettledBoard(board_.Snapshot());
     position.rack = rackBefore_;
     position.firstMove = firstMove_;
-    position.handSize = settings_.AmountLettersInHand();
-    position.pool = settings_.AmountLettersInPool();
+    position.handSize = settings_.RackSize();
+    position.pool = settings_.BagSize();
     position.letters = &settings_.Letters();
     position.dictionary = std::make_shared<const Dictionary>(*dictionary_);
     position.avoided = avoided_;

@@ -76,13 +76,14 @@ void Game::TakeOver(RestoredMatch&& restored) {
     pending.secondPlayer = recorded.seats[1].type;
     pending.secondPlayerName = recorded.seats[1].name;
     pending.language = LanguageSetting::Read(recorded.language);
-    pending.amountLettersInPool = recorded.bag;
+    pending.bagSize = recorded.bag;
     pending.table = recorded.table;
     // The settings hold one level: the computer's, the second seat's when both are computers;
     // the measuring seat's level is no choice of the settings sheet and stays out of them.
     const int level = recorded.seats[recorded.seats[1].type == SeatKind::Computer ? 1 : 0].level;
-    if (level >= 1 && level <= 4) pending.difficult = static_cast<Level>(level);
-    pending.amountLettersInHand = recorded.hand;
+    if (level >= static_cast<int>(Level::Easy) && level <= static_cast<int>(Level::Expert))
+        pending.level = static_cast<Level>(level);
+    pending.rackSize = recorded.hand;
     settings_.SetPending(pending);
     settings_.ApplyPendingSettings();
 
@@ -99,9 +100,9 @@ void Game::TakeOver(RestoredMatch&& restored) {
     screen.RelayoutBoard();
     // The settings now hold the record's hand and bag sizes.
     SeatContext seats = Seats();
-    seats.difficult = static_cast<Level>(recorded.seats[0].level);
+    seats.level = static_cast<Level>(recorded.seats[0].level);
     first_ = MakePlayer(recorded.seats[0].type, recorded.seats[0].name, seats);
-    seats.difficult = static_cast<Level>(recorded.seats[1].level);
+    seats.level = static_cast<Level>(recorded.seats[1].level);
     second_ = MakePlayer(recorded.seats[1].type, recorded.seats[1].name, seats);
     first_->Restore(position.racks[0], position.scores[0]);
     second_->Restore(position.racks[1], position.scores[1]);
@@ -125,7 +126,7 @@ void Game::TakeOver(RestoredMatch&& restored) {
 
 SeatContext Game::AtLevel(const SeatContext& seats, int index) const {
     SeatContext seat = seats;
-    seat.difficult = static_cast<Level>(SeatLevel(index));
+    seat.level = static_cast<Level>(SeatLevel(index));
     return seat;
 }
 
@@ -157,8 +158,9 @@ int Game::SeatLevel(int index) const {
     if (level > 0) return level;
     // settings.ini may hold any number: below 1 plays as easy, above 4 as normal, and the record
     // keeps the level played.
-    const int set = static_cast<int>(settings_.Difficult());
-    return set < 1 ? 1 : set > 4 ? 2 : set;
+    const Level set = settings_.ComputerLevel();
+    if (set < Level::Easy) return static_cast<int>(Level::Easy);
+    return static_cast<int>(set > Level::Expert ? Level::Normal : set);
 }
 
 void Game::SaveRecord() {
@@ -238,8 +240,8 @@ void Game::StartMatch(std::uint32_t seed) {
     RecordSettings recorded;
     recorded.language = settings_.Language() == LanguageKind::Russian ? "russian" : "english";
     recorded.table = settings_.Table();
-    recorded.bag = settings_.AmountLettersInPool();
-    recorded.hand = settings_.AmountLettersInHand();
+    recorded.bag = settings_.BagSize();
+    recorded.hand = settings_.RackSize();
     for (int index = 1; index <= 2; ++index) {
         recorded.seats[index - 1] = {
             SeatType(index) == SeatKind::Computer ? SeatKind::Computer : SeatKind::Human,

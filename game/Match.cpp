@@ -206,7 +206,8 @@ void Match::TakeTiles(int seat, const TurnMove& move, std::vector<int>& rack) co
         }
         return;
     }
-    if (who.level == 4 || who.level == kOneLineExpertLevel || who.level == kTopScoreLevel) {
+    if (who.level == static_cast<int>(Level::Expert) || who.level == kOneLineExpertLevel ||
+        who.level == kTopScoreLevel) {
         int freed = 0;
         for (const RecordPlacement& p : move.placements) {
             if (p.joker && freed > 0) {

@@ -152,9 +152,9 @@ void GameAudit::AfterTurn() {
         GameRecord record;
         record.language = active.language.Text();
         record.table = active.table;
-        record.level = static_cast<int>(active.difficult);
-        record.pool = active.amountLettersInPool;
-        record.hand = active.amountLettersInHand;
+        record.level = static_cast<int>(active.level);
+        record.pool = active.bagSize;
+        record.hand = active.rackSize;
         records_.push_back(record);
         before_ = now;
         firstMove_ = true;

@@ -199,10 +199,10 @@ private:
         s.secondPlayer = SeatKind::Computer;
         s.secondPlayerName = "South";
         s.language = i % 2 == 0 ? LanguageKind::English : LanguageKind::Russian;
-        s.difficult = static_cast<Level>(1 + (i / 2) % 3);
-        s.amountLettersInPool = static_cast<int>(random_() % LetterSet::kPoolSizes);
+        s.level = static_cast<Level>(1 + (i / 2) % 3);
+        s.bagSize = static_cast<int>(random_() % LetterSet::kPoolSizes);
         s.table = tables_[random_() % tables_.size()];
-        s.amountLettersInHand = 5 + static_cast<int>(random_() % 3);
+        s.rackSize = 5 + static_cast<int>(random_() % 3);
         settings_->SetPending(s);
         bagSeed_ = static_cast<std::uint32_t>(random_());
         exchangeSeed_ = static_cast<std::uint32_t>(random_());

@@ -358,7 +358,7 @@ TEST_P(OffensiveWordsInAGame, ThePlayerLaysThemAndTheComputerOnlyWhenTheSettingI
     const OffensiveCase& c = GetParam();
     auto s = TwoHumans();
     s.secondPlayer = SeatKind::Computer;
-    s.difficult = static_cast<Level>(c.level);
+    s.level = static_cast<Level>(c.level);
     s.avoidOffensiveWords = c.avoid;
     Configure(s);
     std::string list;
