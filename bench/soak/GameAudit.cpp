@@ -56,10 +56,8 @@ void GameAudit::Fault(const std::string& what) {
 }
 
 bool GameAudit::IsSetUp(const BoardGrid& now) const {
-    const std::vector<int> counts = settings_.TileCounts();
-    const auto total = static_cast<std::size_t>(std::accumulate(counts.begin(), counts.end(), 0));
-    return !HasTiles(now) && game_.Bag()->Tiles().size() == total &&
-           Tiles(game_.PlayerAt(1)->Rack()) == 0 && Tiles(game_.PlayerAt(2)->Rack()) == 0;
+    // The racks are dealt by then; no turn is recorded yet.
+    return !HasTiles(now) && game_.Record().turns.empty();
 }
 
 void GameAudit::AfterMove() {
