@@ -101,7 +101,8 @@ TurnOutcome Match::Play(int seat, const TurnMove& move) {
         case TurnKind::Exchange:
             if (move.given.empty()) Fail("an exchange gives nothing back");
             for (const int code : move.given) {
-                if (!Take(rack, code)) Fail("gives back a tile the rack does not hold");
+                if (code < 0 || code >= letters_->TileKinds() || !Take(rack, code))
+                    Fail("gives back a tile the rack does not hold");
             }
             turn.given = move.given;
             break;

@@ -239,6 +239,8 @@ TEST_F(MatchTest, RefusedMovesChangeNothing) {
          Error::Record},
         {"ExchangingATileNotInTheRack", 1,
          [&](const Match& m) { return TurnMove::Exchange({absent(m)}); }, Error::Record},
+        {"ExchangingNoTile", 1, [](const Match&) { return TurnMove::Exchange({-1}); },
+         Error::Record},
         {"APassThatScores", 1,
          [](const Match&) {
              TurnMove pass;
