@@ -135,6 +135,10 @@ private:
     const LetterSet* letters_;
     std::unique_ptr<TileBag> bag_;
     ReplayPosition position_;
+    // A human's move that takes back a board joker and lays a joker takes the rack's joker
+    // first, the joker taken back then being lost: how the program played before, for the
+    // replay of its records only (RecordReplay).
+    bool ownJokersFirst_ = false;
 };
 
 }  // namespace Tessarix
