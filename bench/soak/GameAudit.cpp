@@ -104,11 +104,11 @@ void GameAudit::AfterMove() {
         Fault("an illegal move: " + e.Message());
     }
     int expected = checker.Score();
-    if (regainsJoker) {
-        // The computer counts the square of a joker it takes back as a settled tile: the letter
-        // laid there scores at face value, without the square's premium, and only in words
-        // that hold another new tile.
-        ++Current().jokerRegains;
+    if (regainsJoker) ++Current().jokerRegains;
+    if (regainsJoker && Current().level != static_cast<int>(Level::Expert)) {
+        // The computer below the expert counts the square of a joker it takes back as a settled
+        // tile: the letter laid there scores at face value, without the square's premium, and
+        // only in words that hold another new tile. The expert scores the move by the rules.
         BoardGrid settled = fresh;
         for (unsigned r = 0; r < settled.Rows(); ++r) {
             for (unsigned c = 0; c < settled.Columns(); ++c) {
