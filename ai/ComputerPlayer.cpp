@@ -181,6 +181,7 @@ void ComputerPlayer::TakeExpertTurn(bool firstMove) {
     settings.leaves = options_.leaves.get();
     settings.stop = &signals_.stopRequested;
     settings.twoParts = options_.difficult != kOneLineExpertLevel;
+    settings.endGame = options_.difficult == 4;
     ExpertSearch search(board, index_, settings);
     const std::vector<ExpertOption> ranked = search.Rank(counts_, firstMove, 1);
     if (signals_.stopRequested.load() || ranked.empty()) return;
