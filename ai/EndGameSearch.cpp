@@ -178,7 +178,9 @@ int EndGameSearch::Node(int depth, int alpha, int beta, int passes, bool& comple
             const Step& step = moves[static_cast<std::size_t>(i)];
             Lay(step, undo, racks_[0]);
             std::swap(racks_[0], racks_[1]);
-            value = step.score - Node(depth - 1, -beta, -alpha, 0, childComplete);
+            // The child's window, shifted by the points of this move.
+            value = step.score -
+                    Node(depth - 1, step.score - beta, step.score - alpha, 0, childComplete);
             std::swap(racks_[0], racks_[1]);
             TakeBack(step, undo, racks_[0]);
         }
@@ -246,13 +248,13 @@ EndGameResult EndGameSearch::Solve(const BoardGrid& board, const LetterCounts& t
     for (int i = 0; i < static_cast<int>(order.size()); ++i)
         order[static_cast<std::size_t>(i)] = i;
     std::vector<Undo> undo;
-    // Enough turns for every tile to be laid one at a time with the passes between.
+    // Enough turns for every tile to be laid one at a time, five passes before each.
     int tiles = 0;
     for (const LetterCounts& rack : racks_) {
         for (int n : rack)
             tiles += n;
     }
-    const int deepest = 2 * tiles + kPassesToEnd;
+    const int deepest = kPassesToEnd * (tiles + 1);
     for (int depth = 1; depth <= deepest; ++depth) {
         int alpha = -kInfinity;
         int bestIndex = -1;
@@ -269,7 +271,8 @@ EndGameResult EndGameSearch::Solve(const BoardGrid& board, const LetterCounts& t
                 const Step& step = steps[static_cast<std::size_t>(i)];
                 Lay(step, undo, racks_[0]);
                 std::swap(racks_[0], racks_[1]);
-                value = step.score - Node(depth - 1, -kInfinity, -alpha, 0, childComplete);
+                value =
+                    step.score - Node(depth - 1, -kInfinity, step.score - alpha, 0, childComplete);
                 std::swap(racks_[0], racks_[1]);
                 TakeBack(step, undo, racks_[0]);
             }
