@@ -390,7 +390,7 @@ void PlacementGenerator::Record(std::uint32_t node, int end) {
     }
     // A single tile that makes an across word is listed with the across words.
     if (d_ == 1 && tiles == 1 && squares_[line_[lastFresh]].hasCross[1]) return;
-    if (check && !RepeatsAllowed(end)) return;
+    if (check && wordsOnBoard_ && !RepeatsAllowed(end)) return;
 
     WordPoints main;
     int total = 0;
