@@ -86,6 +86,7 @@ std::vector<EndGameSearch::Step> EndGameSearch::MovesOf(std::uint64_t key, const
     ExpertSettings settings;
     settings.stop = settings_.stop;
     settings.twoParts = settings_.twoParts;
+    settings.crossing = settings_.crossing;
     settings.joinedFirsts = settings_.joinedFirsts;
     std::vector<Step> steps;
     for (const ExpertOption& option :
@@ -230,6 +231,7 @@ EndGameResult EndGameSearch::Solve(const BoardGrid& board, const LetterCounts& t
     ExpertSettings settings;
     settings.stop = settings_.stop;
     settings.twoParts = settings_.twoParts;
+    settings.crossing = settings_.crossing;
     settings.joinedFirsts = settings_.joinedFirsts;
     std::vector<ExpertOption> options;
     if (!Empty(racks_[0])) {

@@ -30,6 +30,7 @@ struct EndGameSettings {
     int rootMoves = 30;  // ... and at the turn being chosen
     std::size_t joinedFirsts = 150;
     bool twoParts = true;
+    bool crossing = true;
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
     const std::atomic<bool>* stop = nullptr;
 };

@@ -418,7 +418,8 @@ void ExpertSearch::Gather(const LetterCounts& rack, bool firstMove, std::size_t 
             [&] { return bagEmpty ? std::min(best.Bar(), goingOut.Bar()) : best.Bar(); },
             bestLeave);
         TwoPartMoves(board_, *index_)
-            .Generate(rack, firstMove, oneLine, pairs, settings_.stop, settings_.joinedFirsts);
+            .Generate(rack, firstMove, oneLine, pairs, settings_.stop, settings_.joinedFirsts,
+                      settings_.crossing);
     }
 
     kept = best.Sorted();
@@ -506,6 +507,7 @@ void ExpertSearch::SolveEndGame(const LetterCounts& rack, const LetterCounts& op
                                 std::vector<ExpertOption>& options) const {
     EndGameSettings settings;
     settings.twoParts = settings_.twoParts;
+    settings.crossing = settings_.crossing;
     settings.stop = settings_.stop;
     settings.deadline = std::chrono::steady_clock::now() + settings_.endGameTime;
     EndGameSearch search(index_, settings);
@@ -526,6 +528,7 @@ void ExpertSearch::WeighLastDraw(const LetterCounts& rack, const LetterCounts& u
     if (candidates.empty()) return;
     EndGameSettings settings;
     settings.twoParts = settings_.twoParts;
+    settings.crossing = settings_.crossing;
     settings.stop = settings_.stop;
     settings.deadline = std::chrono::steady_clock::now() + settings_.endGameTime;
     settings.moves = 6;

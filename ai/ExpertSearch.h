@@ -56,6 +56,8 @@ struct ExpertSettings {
     // Joined moves of two parts are sought from this many of the highest-scoring placements:
     // each costs a search of its lines, and a rack with jokers has tens of thousands of them.
     std::size_t joinedFirsts = 1500;
+    // Crossing moves among them (TwoPartMoves).
+    bool crossing = true;
     // The end game search with the bag empty or holding one tile, and its time for one turn;
     // past it the static choice stands.
     bool endGame = false;

@@ -419,8 +419,9 @@ void TwoPartMoves::Crossing(const LetterCounts& rack, const std::vector<Placemen
         for (int column = 0; column < columns_ && column < 64; ++column) {
             if (stop != nullptr && stop->load(std::memory_order_relaxed)) return;
             if (!board_.IsEmpty(row, column) || board_.Premium(row, column) <= 0) continue;
-            if (!occupied(row - 1, column) && !occupied(row + 1, column) &&
-                !occupied(row, column - 1) && !occupied(row, column + 1)) {
+            // Board tiles beside the square both across and down.
+            if ((!occupied(row - 1, column) && !occupied(row + 1, column)) ||
+                (!occupied(row, column - 1) && !occupied(row, column + 1))) {
                 continue;
             }
             const int square = row * columns_ + column;
@@ -438,6 +439,7 @@ void TwoPartMoves::Crossing(const LetterCounts& rack, const std::vector<Placemen
                 if (step[1] != 0) lines.down |= Bit(c);
             }
             for (int code = 0; code < alphabet; ++code) {
+                if (rack[code] == 0 && rack[joker] == 0) continue;
                 for (const bool isJoker : {false, true}) {
                     if (rack[isJoker ? joker : code] == 0) continue;
                     LetterCounts rest = rack;

@@ -12,10 +12,11 @@
 //           line on one of its tiles. Each part makes its own words; the move scores as the game
 //           counts the whole, every word holding a new tile once.
 //
-//   crossing  two lines of new tiles crossing on a new tile, where neither line, nor the tiles of
-//           either line but the crossing one, is a legal move alone (else the move is joined).
-//           The crossing tile has a board tile beside it: without one, a line that joins the
-//           board would be legal alone. Never on the first move, for the same reason.
+//   crossing  two lines of new tiles crossing on a new tile that has board tiles beside it
+//           both across and down, where neither line, nor the tiles of either line but the
+//           crossing one, is a legal move alone (else the move is a joined one). Not covered:
+//           the crossing tile with board tiles beside it in one direction only, where a line is
+//           illegal alone only because a word would lie on the board twice.
 //
 // A set of tiles that lies in one line as one word is the one-line generator's, and is left out;
 // every other move is listed once, the tiles of the rack used once. Board jokers are not taken

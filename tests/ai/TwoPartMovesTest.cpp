@@ -2,9 +2,10 @@
 // one-line move the move checker accepts, then every one-line move it accepts on the board with
 // that one laid (the two sharing a word), and every two accepted one-line moves that share no
 // word; the checker judges the whole move and gives its points. Then every crossing shape: a
-// tile on an empty square, a line across and a line down through it, each one word with the
-// board's tiles, that is neither of the above. What the checker accepts must be exactly what
-// TwoPartMoves lists, each move once, none of them a move of one line.
+// tile on an empty square with board tiles beside it across and down, a line across and a line
+// down through it, each one word with the board's tiles, that is neither of the above. What the
+// checker accepts must be exactly what TwoPartMoves lists, each move once, none of them a move of
+// one line.
 //
 // Positions as in the one-line generator's test: small generated dictionaries, boards with
 // holes, premiums, several stars and settled jokers, racks with jokers, first moves included.
@@ -138,9 +139,17 @@ Listing Reference(const BoardGrid& board, const Dictionary& dictionary, const Le
     const int rows = static_cast<int>(board.Rows());
     const int columns = static_cast<int>(board.Columns());
     const int joker = letters.JokerCode();
+    const auto filled = [&](int r, int c) {
+        return r >= 0 && c >= 0 && r < rows && c < columns && !board.IsEmpty(r, c);
+    };
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             if (!board.IsEmpty(row, column) || board.Premium(row, column) <= 0) continue;
+            // Board tiles beside it across and down.
+            if (!(filled(row - 1, column) || filled(row + 1, column)) ||
+                !(filled(row, column - 1) || filled(row, column + 1))) {
+                continue;
+            }
             for (int code = 0; code < joker; ++code) {
                 for (const bool useJoker : {false, true}) {
                     LetterCounts rest = rack;
