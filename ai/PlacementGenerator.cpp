@@ -21,6 +21,7 @@ struct PlacementGenerator::Square {
     std::uint32_t crossOnBoard[2] = {0, 0};  // ... and already lies on the board
     int crossSum[2] = {0, 0};                // the board tiles of the cross word
     int crossWords[2] = {-1, -1};            // where the cross words' index nodes are kept
+    bool pending[2] = {false, false};        // the cross word's letters not yet looked up
 };
 
 namespace {
@@ -137,14 +138,36 @@ void PlacementGenerator::PrepareCross(int d, int sq) {
     int after = 0;
     while (at(r + dr * (after + 1), c + dc * (after + 1)))
         ++after;
-    if (before + after > 0) {
-        s.anchor = true;
-    }
     if (before + after == 0) {
         s.crossMask[d] = allLetters_;
         return;
     }
+    s.anchor = true;
     s.hasCross[d] = true;
+    // The letters are looked up when a word first reaches the square: most squares of a line
+    // searched for a move of two parts never are.
+    s.pending[d] = true;
+}
+
+void PlacementGenerator::FinishCross(int d, int sq) {
+    Square& s = squares_[sq];
+    if (!s.pending[d]) return;
+    s.pending[d] = false;
+    const int r = sq / columns_;
+    const int c = sq % columns_;
+    const int dr = d == 0 ? 1 : 0;
+    const int dc = d == 0 ? 0 : 1;
+    auto at = [&](int rr, int cc) -> const Square* {
+        if (rr < 0 || cc < 0 || rr >= rows_ || cc >= columns_) return nullptr;
+        const Square& t = squares_[rr * columns_ + cc];
+        return t.letter >= 0 ? &t : nullptr;
+    };
+    int before = 0;
+    while (at(r - dr * (before + 1), c - dc * (before + 1)))
+        ++before;
+    int after = 0;
+    while (at(r + dr * (after + 1), c + dc * (after + 1)))
+        ++after;
     std::uint32_t node = WordIndex::kRoot;
     int sum = 0;
     for (int i = before; i >= 1 && node != WordIndex::kNone; --i) {
@@ -265,6 +288,7 @@ void PlacementGenerator::Anchor(int at) {
     ExtendRight(WordIndex::kRoot, at, at, 0);
     // The rack's word beginnings laid before the anchor, on squares that touch nothing; only
     // those that can go on through the anchor's square are tried.
+    FinishCross(d_, line_[at]);
     const std::uint32_t through = squares_[line_[at]].crossMask[d_];
     for (int length = 1; length <= std::min(limit, kMaxPrefix); ++length) {
         if ((prefixNext_[length] & through) == 0) continue;
@@ -338,6 +362,7 @@ void PlacementGenerator::ExtendRight(std::uint32_t node, int pos, int anchor, in
         return;
     }
     if (pos > anchor && WordIndex::EndsWord(n, depth)) Record(node, pos);
+    FinishCross(d_, line_[pos]);
     // Only words that still fit before the next hole or the line's end are worth a tile.
     std::uint32_t longer = n.lengthsBelow >> (depth + 1);
     const int fit = room_[pos] - start_ - depth;

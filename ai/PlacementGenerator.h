@@ -77,6 +77,7 @@ private:
     struct Square;
     void PrepareSquares();
     void PrepareCross(int d, int square);
+    void FinishCross(int d, int square);
     void Line(int d, int line);
     void Anchor(int at);
     static constexpr int kMaxPrefix = 15;

@@ -178,7 +178,8 @@ void RecordReplay::TakeTiles(const RecordTurn& turn, std::vector<int>& rack) con
         }
         return;
     }
-    if (seat.level == 4 || seat.level == kOneLineExpertLevel || seat.level == kTopScoreLevel) {
+    if (seat.level == 4 || seat.level == kOneLineExpertLevel || seat.level == kTwoPartExpertLevel ||
+        seat.level == kTopScoreLevel) {
         int freed = 0;
         for (const RecordPlacement& p : turn.placements) {
             if (p.joker && freed > 0) {
