@@ -21,7 +21,10 @@ struct PlacementGenerator::Square {
     std::uint32_t crossOnBoard[2] = {0, 0};  // ... and already lies on the board
     int crossSum[2] = {0, 0};                // the board tiles of the cross word
     int crossWords[2] = {-1, -1};            // where the cross words' index nodes are kept
-    bool pending[2] = {false, false};        // the cross word's letters not yet looked up
+    std::uint32_t known[2] = {0, 0};         // the letters of crossMask looked up so far
+    std::uint32_t crossPrefix[2] = {0, 0};   // the index node of the cross word's letters before
+    int crossAfter[2] = {0, 0};              // the cross word's letters after the square
+    int crossLength[2] = {0, 0};
 };
 
 namespace {
@@ -140,34 +143,11 @@ void PlacementGenerator::PrepareCross(int d, int sq) {
         ++after;
     if (before + after == 0) {
         s.crossMask[d] = allLetters_;
+        s.known[d] = allLetters_;
         return;
     }
     s.anchor = true;
     s.hasCross[d] = true;
-    // The letters are looked up when a word first reaches the square: most squares of a line
-    // searched for a move of two parts never are.
-    s.pending[d] = true;
-}
-
-void PlacementGenerator::FinishCross(int d, int sq) {
-    Square& s = squares_[sq];
-    if (!s.pending[d]) return;
-    s.pending[d] = false;
-    const int r = sq / columns_;
-    const int c = sq % columns_;
-    const int dr = d == 0 ? 1 : 0;
-    const int dc = d == 0 ? 0 : 1;
-    auto at = [&](int rr, int cc) -> const Square* {
-        if (rr < 0 || cc < 0 || rr >= rows_ || cc >= columns_) return nullptr;
-        const Square& t = squares_[rr * columns_ + cc];
-        return t.letter >= 0 ? &t : nullptr;
-    };
-    int before = 0;
-    while (at(r - dr * (before + 1), c - dc * (before + 1)))
-        ++before;
-    int after = 0;
-    while (at(r + dr * (after + 1), c + dc * (after + 1)))
-        ++after;
     std::uint32_t node = WordIndex::kRoot;
     int sum = 0;
     for (int i = before; i >= 1 && node != WordIndex::kNone; --i) {
@@ -178,19 +158,38 @@ void PlacementGenerator::FinishCross(int d, int sq) {
     for (int i = 1; i <= after; ++i)
         sum += at(r + dr * i, c + dc * i)->value;
     s.crossSum[d] = sum;
-    if (node == WordIndex::kNone) return;
-    const int length = before + after + 1;
-    const std::uint32_t children = index_.At(node).childMask & allLetters_;
-    s.crossWords[d] = static_cast<int>(crossNodes_.size());
-    crossNodes_.emplace_back();
+    s.crossPrefix[d] = node;
+    s.crossAfter[d] = after;
+    s.crossLength[d] = before + after + 1;
+    // Each letter is looked up when a word first wants it there: most squares of a line
+    // searched for a move of two parts are never reached, and a rack holds few letters.
+    s.known[d] = node == WordIndex::kNone ? allLetters_ : 0;
+}
+
+void PlacementGenerator::FinishCross(int d, int sq, std::uint32_t wanted) {
+    Square& s = squares_[sq];
+    wanted &= ~s.known[d];
+    if (wanted == 0) return;
+    s.known[d] |= wanted;
+    const std::uint32_t children = index_.At(s.crossPrefix[d]).childMask & wanted;
+    if (children == 0) return;
+    const int r = sq / columns_;
+    const int c = sq % columns_;
+    const int dr = d == 0 ? 1 : 0;
+    const int dc = d == 0 ? 0 : 1;
+    if (s.crossWords[d] < 0) {
+        s.crossWords[d] = static_cast<int>(crossNodes_.size());
+        crossNodes_.emplace_back();
+    }
+    const int after = s.crossAfter[d];
     for (std::uint32_t bits = children; bits != 0; bits &= bits - 1) {
         const int letter = __builtin_ctz(bits);
-        std::uint32_t n = index_.Child(node, letter);
+        std::uint32_t n = index_.Child(s.crossPrefix[d], letter);
         for (int i = 1; i <= after && n != WordIndex::kNone; ++i) {
-            const Square* t = at(r + dr * i, c + dc * i);
-            n = t->letter < alphabet_ ? index_.Child(n, t->letter) : WordIndex::kNone;
+            const int t = squares_[(r + dr * i) * columns_ + c + dc * i].letter;
+            n = t < alphabet_ ? index_.Child(n, t) : WordIndex::kNone;
         }
-        if (n == WordIndex::kNone || !WordIndex::EndsWord(index_.At(n), length)) continue;
+        if (n == WordIndex::kNone || !WordIndex::EndsWord(index_.At(n), s.crossLength[d])) continue;
         s.crossMask[d] |= 1u << letter;
         crossNodes_[static_cast<std::size_t>(s.crossWords[d])][letter] = n;
         if (std::binary_search(boardNodes_.begin(), boardNodes_.end(), n)) {
@@ -288,7 +287,10 @@ void PlacementGenerator::Anchor(int at) {
     ExtendRight(WordIndex::kRoot, at, at, 0);
     // The rack's word beginnings laid before the anchor, on squares that touch nothing; only
     // those that can go on through the anchor's square are tried.
-    FinishCross(d_, line_[at]);
+    std::uint32_t starts = 0;
+    for (int length = 1; length <= std::min(limit, kMaxPrefix); ++length)
+        starts |= prefixNext_[length];
+    FinishCross(d_, line_[at], starts);
     const std::uint32_t through = squares_[line_[at]].crossMask[d_];
     for (int length = 1; length <= std::min(limit, kMaxPrefix); ++length) {
         if ((prefixNext_[length] & through) == 0) continue;
@@ -362,7 +364,7 @@ void PlacementGenerator::ExtendRight(std::uint32_t node, int pos, int anchor, in
         return;
     }
     if (pos > anchor && WordIndex::EndsWord(n, depth)) Record(node, pos);
-    FinishCross(d_, line_[pos]);
+    FinishCross(d_, line_[pos], n.childMask & Available());
     // Only words that still fit before the next hole or the line's end are worth a tile.
     std::uint32_t longer = n.lengthsBelow >> (depth + 1);
     const int fit = room_[pos] - start_ - depth;

@@ -77,7 +77,8 @@ private:
     struct Square;
     void PrepareSquares();
     void PrepareCross(int d, int square);
-    void FinishCross(int d, int square);
+    // Looks up the cross word of the wanted letters on the square not yet looked up.
+    void FinishCross(int d, int square, std::uint32_t wanted);
     void Line(int d, int line);
     void Anchor(int at);
     static constexpr int kMaxPrefix = 15;
