@@ -15,6 +15,9 @@ namespace {
 
 // How many of the highest-scoring moves the end of the game weighs against the replies.
 constexpr int kEndGameCandidates = 12;
+// The moves weighed at each turn of the end game (this many keeping tiles, as many going out),
+// widened while the search stays quick.
+constexpr int kEndGameWidths[] = {10, 25, 60};
 // How many of the best moves, with one tile in the bag, are weighed by the end games the draws
 // leave.
 constexpr std::size_t kLastDrawCandidates = 6;
@@ -509,9 +512,21 @@ void ExpertSearch::SolveEndGame(const LetterCounts& rack, const LetterCounts& op
     settings.twoParts = settings_.twoParts;
     settings.crossing = settings_.crossing;
     settings.stop = settings_.stop;
-    settings.deadline = std::chrono::steady_clock::now() + settings_.endGameTime;
-    EndGameSearch search(index_, settings);
-    const EndGameResult result = search.Solve(board_, rack, opponent);
+    const auto start = std::chrono::steady_clock::now();
+    settings.deadline = start + settings_.endGameTime;
+    // Wider searches while the narrower ones end exactly within a small share of the time: a
+    // move that scores little now (a block, a set-up) is weighed only by a wide one.
+    EndGameResult result;
+    for (const int moves : kEndGameWidths) {
+        settings.moves = moves;
+        settings.rootMoves = 3 * moves;
+        EndGameSearch search(index_, settings);
+        const EndGameResult wider = search.Solve(board_, rack, opponent);
+        if (!wider.done || (result.exact && !wider.exact)) break;
+        result = wider;
+        if (!result.exact || std::chrono::steady_clock::now() - start > settings_.endGameTime / 8)
+            break;
+    }
     if (!result.done) return;
     options.erase(std::remove_if(options.begin(), options.end(),
                                  [&](const ExpertOption& o) { return SameMove(o, result.best); }),
