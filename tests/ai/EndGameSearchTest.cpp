@@ -230,49 +230,76 @@ TEST(EndGameSearch, StoppedOrOutOfTimeGivesNoAnswer) {
     EXPECT_FALSE(EndGameSearch(index, late).Solve(board, Rack("SS"), Rack("Q")).done);
 }
 
+// The board of a game near its end: every tile of the smallest bag but `held` (the racks and the
+// bag) and those on `rows` lies on a row of holes below the play, no two touching.
+BoardGrid NearTheEnd(const std::vector<std::string>& rows, const char* held) {
+    const BoardGrid board = Testing::MakeBoard(rows, English());
+    std::vector<int> rest;
+    const std::vector<int>& counts = English().TileCounts(0);
+    const LetterCounts kept = Rack(held);
+    for (int code = 0; code < static_cast<int>(counts.size()); ++code) {
+        int n = counts[code] - kept[code];
+        for (unsigned r = 0; r < board.Rows(); ++r) {
+            for (unsigned c = 0; c < board.Columns(); ++c) {
+                if (!board.IsEmpty(r, c) && CellLetter(board.Cell(r, c)) == code) --n;
+            }
+        }
+        rest.insert(rest.end(), static_cast<std::size_t>(std::max(n, 0)), code);
+    }
+    BoardGrid grown(board.Rows() + 2 * static_cast<unsigned>(rest.size() / 4 + 1), board.Columns());
+    for (unsigned r = 0; r < grown.Rows(); ++r) {
+        for (unsigned c = 0; c < grown.Columns(); ++c) {
+            if (r < board.Rows()) {
+                grown.SetPremium(r, c, static_cast<PremiumKind>(board.Premium(r, c)));
+                grown.SetCell(r, c, board.Cell(r, c));
+                continue;
+            }
+            grown.SetPremium(r, c, PremiumKind::NoSquare);
+            if ((r - board.Rows()) % 2 == 1 && c % 2 == 0 && !rest.empty()) {
+                grown.SetCell(r, c, rest.back());
+                rest.pop_back();
+            }
+        }
+    }
+    EXPECT_TRUE(rest.empty()) << "the board is too small for the bag";
+    return grown;
+}
+
 // The expert, with the bag empty, plays the searched line: in "two turns beat one" above its
 // static choice goes out with SCATS at once.
 TEST(EndGameSearch, TheExpertPlaysItsChoiceWhenTheBagIsEmpty) {
     const Dictionary dictionary = Testing::MakeDictionary({"CAT", "CATS", "SCAT", "SCATS"});
     const auto index = WordIndex::For(dictionary, English());
-    // A real game's end: every other tile of the bag lies on a row of holes below the play.
-    const Testing::EndGame end = [&] {
-        BoardGrid board = Testing::MakeBoard({"........", ".CAT....", "........"}, English());
-        std::vector<int> rest;
-        const std::vector<int>& counts = English().TileCounts(0);
-        LetterCounts held = Rack("SSQCAT");
-        for (int code = 0; code < static_cast<int>(counts.size()); ++code) {
-            for (int n = counts[code] - held[code]; n > 0; --n)
-                rest.push_back(code);
-        }
-        BoardGrid grown(board.Rows() + 2 * static_cast<unsigned>(rest.size() / 4 + 1),
-                        board.Columns());
-        for (unsigned r = 0; r < grown.Rows(); ++r) {
-            for (unsigned c = 0; c < grown.Columns(); ++c) {
-                if (r < board.Rows()) {
-                    grown.SetPremium(r, c, static_cast<PremiumKind>(board.Premium(r, c)));
-                    grown.SetCell(r, c, board.Cell(r, c));
-                    continue;
-                }
-                grown.SetPremium(r, c, PremiumKind::NoSquare);
-                if ((r - board.Rows()) % 2 == 1 && c % 2 == 0 && !rest.empty()) {
-                    grown.SetCell(r, c, rest.back());
-                    rest.pop_back();
-                }
-            }
-        }
-        return Testing::EndGame{grown, Rack("SS"), Rack("Q")};
-    }();
+    const BoardGrid board = NearTheEnd({"........", ".CAT....", "........"}, "SSQ");
     ExpertSettings settings;
     settings.pool = 0;
-    ExpertSearch plain(end.board, index, settings);
-    ASSERT_TRUE(plain.BagEmpty(end.toMove));
-    EXPECT_EQ(Words(plain.Rank(end.toMove, false, 1).front()), "SCATS");
+    ExpertSearch plain(board, index, settings);
+    ASSERT_TRUE(plain.BagEmpty(Rack("SS")));
+    EXPECT_EQ(Words(plain.Rank(Rack("SS"), false, 1).front()), "SCATS");
     settings.endGame = true;
     const ExpertOption chosen =
-        ExpertSearch(end.board, index, settings).Rank(end.toMove, false, 1).front();
+        ExpertSearch(board, index, settings).Rank(Rack("SS"), false, 1).front();
     EXPECT_TRUE(Words(chosen) == "CATS" || Words(chosen) == "SCAT") << Words(chosen);
     EXPECT_EQ(chosen.equity, 13);
+}
+
+// One tile in the bag: the seat lays CATS or SCAT (6) and draws one of the eight unseen tiles
+// (two of them D). The S (one in eight) leaves the opponent stuck and the seat SCATS (7); any
+// other leaves the S to the opponent, who lays SCATS (7). So the move is worth
+// 6 + 7/8 - 7 * 7/8 = 0.75 (1 were the two Ds one draw).
+TEST(EndGameSearch, WithOneTileInTheBagEveryDrawIsWeighed) {
+    const Dictionary dictionary = Testing::MakeDictionary({"CAT", "CATS", "SCAT", "SCATS"});
+    const auto index = WordIndex::For(dictionary, English());
+    const BoardGrid board = NearTheEnd({"........", ".CAT....", "........"}, "SQSVWXYZDD");
+    ExpertSettings settings;
+    settings.pool = 0;
+    settings.endGame = true;
+    ExpertSearch search(board, index, settings);
+    ASSERT_FALSE(search.BagEmpty(Rack("SQ")));
+    EXPECT_EQ(search.Unseen(Rack("SQ")), Rack("SVWXYZDD"));
+    const ExpertOption chosen = search.Rank(Rack("SQ"), false, 1).front();
+    EXPECT_TRUE(Words(chosen) == "CATS" || Words(chosen) == "SCAT") << Words(chosen);
+    EXPECT_DOUBLE_EQ(chosen.equity, 0.75);
 }
 
 }  // namespace
