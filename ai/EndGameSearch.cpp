@@ -11,9 +11,9 @@ constexpr int kInfinity = std::numeric_limits<int>::max() / 4;
 constexpr int kComplete = 1000;
 // Six turns in a row without a tile laid end the game.
 constexpr int kPassesToEnd = 6;
-// Past these, the tables start again (a long search must not take the machine's memory).
-constexpr std::size_t kMostEntries = std::size_t{1} << 22;
-constexpr std::size_t kMostSteps = std::size_t{1} << 20;
+// Past these, the tables start again, so that a long search takes some 50 MB for each at most.
+constexpr std::size_t kMostEntries = std::size_t{1} << 20;
+constexpr std::size_t kMostSteps = std::size_t{1} << 18;
 
 std::uint64_t Mix(std::uint64_t x) {
     x += 0x9e3779b97f4a7c15ull;
