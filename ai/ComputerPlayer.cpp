@@ -64,7 +64,7 @@ void ComputerPlayer::TakeTurn(bool firstMove) {
     scoreBefore_ = score_;
 
     if (options_.difficult == 4 || options_.difficult == kOneLineExpertLevel ||
-        options_.difficult == kTopScoreLevel) {
+        options_.difficult == kTwoPartExpertLevel || options_.difficult == kTopScoreLevel) {
         if (options_.difficult != kTopScoreLevel) {
             TakeExpertTurn(firstMove);
         } else {
@@ -181,6 +181,8 @@ void ComputerPlayer::TakeExpertTurn(bool firstMove) {
     settings.leaves = options_.leaves.get();
     settings.stop = &signals_.stopRequested;
     settings.twoParts = options_.difficult != kOneLineExpertLevel;
+    settings.crossing = options_.difficult == 4;
+    settings.endGame = options_.difficult == 4;
     ExpertSearch search(board, index_, settings);
     const std::vector<ExpertOption> ranked = search.Rank(counts_, firstMove, 1);
     if (signals_.stopRequested.load() || ranked.empty()) return;

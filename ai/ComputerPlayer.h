@@ -37,6 +37,9 @@ inline constexpr int kTopScoreLevel = 9;
 // Nor this one: the expert with moves of one line only, as it played before it knew moves of two
 // parts; a fixed opponent for measuring the expert against.
 inline constexpr int kOneLineExpertLevel = 8;
+// Nor this one: the expert with moves of two one-line parts but neither crossing moves nor the
+// end game search, as it played before it knew them; a fixed opponent too.
+inline constexpr int kTwoPartExpertLevel = 7;
 
 // Empty when a chosen move (on the board as it is, from the rack the turn began with) may be
 // played, else why not.

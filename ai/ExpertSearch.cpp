@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "ai/EndGameSearch.h"
 #include "ai/TwoPartMoves.h"
 
 #include "core/WordPoints.h"
@@ -12,12 +13,14 @@
 namespace Tessarix {
 namespace {
 
-// Joined moves of two parts are sought from this many of the highest-scoring placements: each
-// costs a search of its lines, and a rack with jokers has tens of thousands of placements.
-constexpr std::size_t kJoinedFirsts = 1500;
-
 // How many of the highest-scoring moves the end of the game weighs against the replies.
 constexpr int kEndGameCandidates = 12;
+// The moves weighed at each turn of the end game (this many keeping tiles, as many going out),
+// widened while the search stays quick.
+constexpr int kEndGameWidths[] = {10, 25, 60};
+// How many of the best moves, with one tile in the bag, are weighed by the end games the draws
+// leave.
+constexpr std::size_t kLastDrawCandidates = 6;
 
 // Negative when p comes first, 0 when alike.
 int Compare(const Placement& p, const Placement& q) {
@@ -261,7 +264,6 @@ std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool fi
                                              int count) {
     LetterCounts rack = rackIn;
     rack.resize(static_cast<std::size_t>(letters_.TileKinds()), 0);
-    const int joker = letters_.JokerCode();
     const bool bagEmpty = !settings_.byScore && BagEmpty(rack);
     const LetterCounts unseen = Unseen(rack);
     int bag = -settings_.handSize;
@@ -269,6 +271,45 @@ std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool fi
         bag += n;
     const std::size_t keep =
         static_cast<std::size_t>(std::max(count, bagEmpty ? kEndGameCandidates : 1));
+    std::vector<ExpertOption> options;
+    std::vector<ExpertOption> out;
+    Gather(rack, firstMove, keep, bagEmpty, options, out);
+    if (settings_.stop != nullptr && settings_.stop->load()) return {};
+    if (bagEmpty) {
+        options.insert(options.begin(), out.begin(), out.end());
+        EndGame(rack, out.size(), options);
+        if (settings_.endGame) SolveEndGame(rack, unseen, options);
+    } else {
+        if (bag > 0 && !settings_.byScore) AddExchanges(rack, bag, options);
+    }
+    if (options.empty()) {
+        ExpertOption pass;
+        pass.kind = ExpertOption::Kind::Pass;
+        pass.equity = settings_.leaves != nullptr && !bagEmpty
+                          ? settings_.leaves->Value(rack, settings_.pool)
+                          : 0;
+        options.push_back(pass);
+    }
+    if (!bagEmpty) std::stable_sort(options.begin(), options.end(), Better);
+    if (!bagEmpty && bag == 1 && settings_.endGame) WeighLastDraw(rack, unseen, options);
+    if (static_cast<int>(options.size()) > count) options.resize(static_cast<std::size_t>(count));
+    return options;
+}
+
+std::vector<ExpertOption> ExpertSearch::EndGameMoves(const LetterCounts& rackIn, int count) {
+    LetterCounts rack = rackIn;
+    rack.resize(static_cast<std::size_t>(letters_.TileKinds()), 0);
+    std::vector<ExpertOption> options;
+    std::vector<ExpertOption> out;
+    Gather(rack, false, static_cast<std::size_t>(std::max(count, 1)), true, options, out);
+    options.insert(options.begin(), out.begin(), out.end());
+    std::stable_sort(options.begin(), options.end(), Better);
+    return options;
+}
+
+void ExpertSearch::Gather(const LetterCounts& rack, bool firstMove, std::size_t keep, bool bagEmpty,
+                          std::vector<ExpertOption>& kept, std::vector<ExpertOption>& out) {
+    const int joker = letters_.JokerCode();
     // At the end of the game the highest scores go to the reply test, the moves that go out
     // among them.
     Best best(keep);
@@ -380,31 +421,12 @@ std::vector<ExpertOption> ExpertSearch::Rank(const LetterCounts& rackIn, bool fi
             [&] { return bagEmpty ? std::min(best.Bar(), goingOut.Bar()) : best.Bar(); },
             bestLeave);
         TwoPartMoves(board_, *index_)
-            .Generate(rack, firstMove, oneLine, pairs, settings_.stop, kJoinedFirsts);
+            .Generate(rack, firstMove, oneLine, pairs, settings_.stop, settings_.joinedFirsts,
+                      settings_.crossing);
     }
 
-    if (settings_.stop != nullptr && settings_.stop->load()) return {};
-    std::vector<ExpertOption> options;
-    if (bagEmpty) {
-        std::vector<ExpertOption> out = goingOut.Sorted();
-        options = best.Sorted();
-        options.insert(options.begin(), out.begin(), out.end());
-        EndGame(rack, out.size(), options);
-    } else {
-        options = best.Sorted();
-        if (bag > 0 && !settings_.byScore) AddExchanges(rack, bag, options);
-    }
-    if (options.empty()) {
-        ExpertOption pass;
-        pass.kind = ExpertOption::Kind::Pass;
-        pass.equity = settings_.leaves != nullptr && !bagEmpty
-                          ? settings_.leaves->Value(rack, settings_.pool)
-                          : 0;
-        options.push_back(pass);
-    }
-    if (!bagEmpty) std::stable_sort(options.begin(), options.end(), Better);
-    if (static_cast<int>(options.size()) > count) options.resize(static_cast<std::size_t>(count));
-    return options;
+    kept = best.Sorted();
+    out = goingOut.Sorted();
 }
 
 void ExpertSearch::AddExchanges(const LetterCounts& rack, int bag,
@@ -466,6 +488,109 @@ void ExpertSearch::EndGame(const LetterCounts& rack, std::size_t goingOut,
     const auto out = options.begin() + static_cast<std::ptrdiff_t>(goingOut);
     std::stable_sort(options.begin(), out, Better);
     std::stable_sort(out, options.end(), Better);
+}
+
+namespace {
+
+bool SameMove(const ExpertOption& a, const ExpertOption& b) {
+    if (a.kind != b.kind) return false;
+    if (a.kind != ExpertOption::Kind::Move) return a.given == b.given;
+    if (Compare(a.placement, b.placement) != 0 || Compare(a.second, b.second) != 0) return false;
+    if (a.swaps.size() != b.swaps.size()) return false;
+    for (std::size_t i = 0; i < a.swaps.size(); ++i) {
+        if (a.swaps[i].row != b.swaps[i].row || a.swaps[i].column != b.swaps[i].column)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ExpertSearch::SolveEndGame(const LetterCounts& rack, const LetterCounts& opponent,
+                                std::vector<ExpertOption>& options) const {
+    EndGameSettings settings;
+    settings.twoParts = settings_.twoParts;
+    settings.crossing = settings_.crossing;
+    settings.stop = settings_.stop;
+    const auto start = std::chrono::steady_clock::now();
+    settings.deadline = start + settings_.endGameTime;
+    // Wider searches while the narrower ones end exactly within a small share of the time: a
+    // move that scores little now (a block, a set-up) is weighed only by a wide one.
+    EndGameResult result;
+    for (const int moves : kEndGameWidths) {
+        settings.moves = moves;
+        settings.rootMoves = 3 * moves;
+        EndGameSearch search(index_, settings);
+        const EndGameResult wider = search.Solve(board_, rack, opponent);
+        if (!wider.done || (result.exact && !wider.exact)) break;
+        result = wider;
+        if (!result.exact || std::chrono::steady_clock::now() - start > settings_.endGameTime / 8)
+            break;
+    }
+    if (!result.done) return;
+    options.erase(std::remove_if(options.begin(), options.end(),
+                                 [&](const ExpertOption& o) { return SameMove(o, result.best); }),
+                  options.end());
+    options.insert(options.begin(), result.best);
+}
+
+void ExpertSearch::WeighLastDraw(const LetterCounts& rack, const LetterCounts& unseen,
+                                 std::vector<ExpertOption>& options) const {
+    std::vector<std::size_t> candidates;
+    for (std::size_t i = 0; i < options.size() && candidates.size() < kLastDrawCandidates; ++i) {
+        if (options[i].kind == ExpertOption::Kind::Move) candidates.push_back(i);
+    }
+    if (candidates.empty()) return;
+    EndGameSettings settings;
+    settings.twoParts = settings_.twoParts;
+    settings.crossing = settings_.crossing;
+    settings.stop = settings_.stop;
+    settings.deadline = std::chrono::steady_clock::now() + settings_.endGameTime;
+    settings.moves = 6;
+    settings.rootMoves = 12;
+    EndGameSearch search(index_, settings);
+    int drawn = 0;
+    for (int n : unseen)
+        drawn += n;
+    std::vector<double> values;
+    const int joker = letters_.JokerCode();
+    for (const std::size_t i : candidates) {
+        const ExpertOption& option = options[i];
+        BoardGrid after = board_;
+        LetterCounts mine = rack;
+        bool takenBack = false;
+        for (const TilePlacement& tile : TilesOf(option, board_, letters_)) {
+            const bool isJoker = tile.cellValue >= CellStateStride;
+            if (!isJoker || !takenBack) --mine[isJoker ? joker : tile.cellValue];
+            takenBack = !isJoker && board_.IsJoker(tile.row, tile.column);
+            after.SetCell(tile.row, tile.column, tile.cellValue);
+        }
+        // Every tile the bag may hold, as often as it may hold it; the opponent holds the rest.
+        double sum = 0;
+        for (std::size_t code = 0; code < unseen.size(); ++code) {
+            if (unseen[code] == 0) continue;
+            LetterCounts drawnRack = mine;
+            ++drawnRack[code];
+            LetterCounts theirs = unseen;
+            --theirs[code];
+            const EndGameResult reply = search.Solve(after, theirs, drawnRack);
+            // Out of time: the choice by equity stands.
+            if (!reply.done) return;
+            sum += static_cast<double>(unseen[code]) * -reply.spread;
+        }
+        values.push_back(option.score + sum / std::max(drawn, 1));
+    }
+    std::vector<ExpertOption> weighed;
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        weighed.push_back(options[candidates[k]]);
+        weighed.back().equity = values[k];
+    }
+    std::stable_sort(
+        weighed.begin(), weighed.end(),
+        [](const ExpertOption& a, const ExpertOption& b) { return a.equity > b.equity; });
+    for (auto k = candidates.rbegin(); k != candidates.rend(); ++k)
+        options.erase(options.begin() + static_cast<std::ptrdiff_t>(*k));
+    options.insert(options.begin(), weighed.begin(), weighed.end());
 }
 
 }  // namespace Tessarix

@@ -9,13 +9,17 @@
 // When the bag is empty the tiles kept are worth nothing and the game is near its end: the
 // opponent's rack is then known (every tile neither on the board nor on this rack), so each of
 // the highest-scoring moves is valued by its points less the best reply it leaves the opponent,
-// and a move that lays the last tiles of the rack is preferred to one that does not.
+// and a move that lays the last tiles of the rack is preferred to one that does not. With
+// `endGame` set, that static choice gives way to the end game search (EndGameSearch) when the
+// search ends within its time; with one tile in the bag, the best moves are weighed by the end
+// game each possible draw leaves.
 //
 // The bag is reckoned from what this seat can see: the tiles of the game's bag size less those
 // on the board and on its rack are the bag and the opponent's rack, which is full while the bag
 // holds anything.
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -49,6 +53,15 @@ struct ExpertSettings {
     bool byScore = false;
     // Moves of two one-line parts too (TwoPartMoves).
     bool twoParts = true;
+    // Joined moves of two parts are sought from this many of the highest-scoring placements:
+    // each costs a search of its lines, and a rack with jokers has tens of thousands of them.
+    std::size_t joinedFirsts = 1500;
+    // Crossing moves among them (TwoPartMoves).
+    bool crossing = true;
+    // The end game search with the bag empty or holding one tile, and its time for one turn;
+    // past it the static choice stands.
+    bool endGame = false;
+    std::chrono::milliseconds endGameTime{3000};
 };
 
 // The tiles a move lays, in the order the game takes them: each taken-back joker's letter goes
@@ -66,6 +79,11 @@ public:
     // possible). rack: tiles by code, the joker count last.
     std::vector<ExpertOption> Rank(const LetterCounts& rack, bool firstMove, int count);
 
+    // The moves of the rack with the bag empty, best score first, as the end game search weighs
+    // them: the `count` highest-scoring moves that keep tiles and the `count` highest-scoring
+    // ones that lay the whole rack. No pass; empty when stopped.
+    std::vector<ExpertOption> EndGameMoves(const LetterCounts& rack, int count);
+
     // The tiles not in sight: the bag and the opponent's rack together.
     LetterCounts Unseen(const LetterCounts& rack) const;
     bool BagEmpty(const LetterCounts& rack) const;
@@ -74,10 +92,20 @@ public:
                          const std::atomic<bool>* stop);
 
 private:
+    // The `keep` best moves that keep tiles, and with the bag empty separately the `keep` best
+    // that lay the whole rack, each list best first.
+    void Gather(const LetterCounts& rack, bool firstMove, std::size_t keep, bool bagEmpty,
+                std::vector<ExpertOption>& kept, std::vector<ExpertOption>& out);
     void AddExchanges(const LetterCounts& rack, int bag, std::vector<ExpertOption>& options) const;
     // The first `goingOut` options lay every tile of the rack.
     void EndGame(const LetterCounts& rack, std::size_t goingOut,
                  std::vector<ExpertOption>& options) const;
+    // The end game search's choice first, when it ends in time.
+    void SolveEndGame(const LetterCounts& rack, const LetterCounts& opponent,
+                      std::vector<ExpertOption>& options) const;
+    // One tile in the bag: the best moves by their points and the end game of each draw.
+    void WeighLastDraw(const LetterCounts& rack, const LetterCounts& unseen,
+                       std::vector<ExpertOption>& options) const;
 
     const BoardGrid& board_;
     std::shared_ptr<const WordIndex> index_;

@@ -21,6 +21,10 @@ struct PlacementGenerator::Square {
     std::uint32_t crossOnBoard[2] = {0, 0};  // ... and already lies on the board
     int crossSum[2] = {0, 0};                // the board tiles of the cross word
     int crossWords[2] = {-1, -1};            // where the cross words' index nodes are kept
+    std::uint32_t known[2] = {0, 0};         // the letters of crossMask looked up so far
+    std::uint32_t crossPrefix[2] = {0, 0};   // the index node of the cross word's letters before
+    int crossAfter[2] = {0, 0};              // the cross word's letters after the square
+    int crossLength[2] = {0, 0};
 };
 
 namespace {
@@ -137,13 +141,12 @@ void PlacementGenerator::PrepareCross(int d, int sq) {
     int after = 0;
     while (at(r + dr * (after + 1), c + dc * (after + 1)))
         ++after;
-    if (before + after > 0) {
-        s.anchor = true;
-    }
     if (before + after == 0) {
         s.crossMask[d] = allLetters_;
+        s.known[d] = allLetters_;
         return;
     }
+    s.anchor = true;
     s.hasCross[d] = true;
     std::uint32_t node = WordIndex::kRoot;
     int sum = 0;
@@ -155,19 +158,38 @@ void PlacementGenerator::PrepareCross(int d, int sq) {
     for (int i = 1; i <= after; ++i)
         sum += at(r + dr * i, c + dc * i)->value;
     s.crossSum[d] = sum;
-    if (node == WordIndex::kNone) return;
-    const int length = before + after + 1;
-    const std::uint32_t children = index_.At(node).childMask & allLetters_;
-    s.crossWords[d] = static_cast<int>(crossNodes_.size());
-    crossNodes_.emplace_back();
+    s.crossPrefix[d] = node;
+    s.crossAfter[d] = after;
+    s.crossLength[d] = before + after + 1;
+    // Each letter is looked up when a word first wants it there: most squares of a line
+    // searched for a move of two parts are never reached, and a rack holds few letters.
+    s.known[d] = node == WordIndex::kNone ? allLetters_ : 0;
+}
+
+void PlacementGenerator::FinishCross(int d, int sq, std::uint32_t wanted) {
+    Square& s = squares_[sq];
+    wanted &= ~s.known[d];
+    if (wanted == 0) return;
+    s.known[d] |= wanted;
+    const std::uint32_t children = index_.At(s.crossPrefix[d]).childMask & wanted;
+    if (children == 0) return;
+    const int r = sq / columns_;
+    const int c = sq % columns_;
+    const int dr = d == 0 ? 1 : 0;
+    const int dc = d == 0 ? 0 : 1;
+    if (s.crossWords[d] < 0) {
+        s.crossWords[d] = static_cast<int>(crossNodes_.size());
+        crossNodes_.emplace_back();
+    }
+    const int after = s.crossAfter[d];
     for (std::uint32_t bits = children; bits != 0; bits &= bits - 1) {
         const int letter = __builtin_ctz(bits);
-        std::uint32_t n = index_.Child(node, letter);
+        std::uint32_t n = index_.Child(s.crossPrefix[d], letter);
         for (int i = 1; i <= after && n != WordIndex::kNone; ++i) {
-            const Square* t = at(r + dr * i, c + dc * i);
-            n = t->letter < alphabet_ ? index_.Child(n, t->letter) : WordIndex::kNone;
+            const int t = squares_[(r + dr * i) * columns_ + c + dc * i].letter;
+            n = t < alphabet_ ? index_.Child(n, t) : WordIndex::kNone;
         }
-        if (n == WordIndex::kNone || !WordIndex::EndsWord(index_.At(n), length)) continue;
+        if (n == WordIndex::kNone || !WordIndex::EndsWord(index_.At(n), s.crossLength[d])) continue;
         s.crossMask[d] |= 1u << letter;
         crossNodes_[static_cast<std::size_t>(s.crossWords[d])][letter] = n;
         if (std::binary_search(boardNodes_.begin(), boardNodes_.end(), n)) {
@@ -265,6 +287,10 @@ void PlacementGenerator::Anchor(int at) {
     ExtendRight(WordIndex::kRoot, at, at, 0);
     // The rack's word beginnings laid before the anchor, on squares that touch nothing; only
     // those that can go on through the anchor's square are tried.
+    std::uint32_t starts = 0;
+    for (int length = 1; length <= std::min(limit, kMaxPrefix); ++length)
+        starts |= prefixNext_[length];
+    FinishCross(d_, line_[at], starts);
     const std::uint32_t through = squares_[line_[at]].crossMask[d_];
     for (int length = 1; length <= std::min(limit, kMaxPrefix); ++length) {
         if ((prefixNext_[length] & through) == 0) continue;
@@ -338,6 +364,7 @@ void PlacementGenerator::ExtendRight(std::uint32_t node, int pos, int anchor, in
         return;
     }
     if (pos > anchor && WordIndex::EndsWord(n, depth)) Record(node, pos);
+    FinishCross(d_, line_[pos], n.childMask & Available());
     // Only words that still fit before the next hole or the line's end are worth a tile.
     std::uint32_t longer = n.lengthsBelow >> (depth + 1);
     const int fit = room_[pos] - start_ - depth;
@@ -390,7 +417,7 @@ void PlacementGenerator::Record(std::uint32_t node, int end) {
     }
     // A single tile that makes an across word is listed with the across words.
     if (d_ == 1 && tiles == 1 && squares_[line_[lastFresh]].hasCross[1]) return;
-    if (check && !RepeatsAllowed(end)) return;
+    if (check && wordsOnBoard_ && !RepeatsAllowed(end)) return;
 
     WordPoints main;
     int total = 0;

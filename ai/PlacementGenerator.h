@@ -65,6 +65,9 @@ public:
     PlacementGenerator(const BoardGrid& board, const WordIndex& index, PlacementLines lines = {});
     ~PlacementGenerator();
 
+    // Lists placements whose words already lie on the board too (the caller judges that rule).
+    void IgnoreWordsOnBoard() { wordsOnBoard_ = false; }
+
     // rack: tiles by code, the joker count last. Hands every placement to the sink, rows first,
     // then columns. Ends early, with a partial list, when the stop flag is set.
     void Generate(const LetterCounts& rack, bool firstMove, PlacementSink& sink,
@@ -74,6 +77,8 @@ private:
     struct Square;
     void PrepareSquares();
     void PrepareCross(int d, int square);
+    // Looks up the cross word of the wanted letters on the square not yet looked up.
+    void FinishCross(int d, int square, std::uint32_t wanted);
     void Line(int d, int line);
     void Anchor(int at);
     static constexpr int kMaxPrefix = 15;
@@ -112,6 +117,7 @@ private:
     std::uint32_t allLetters_ = 0;
     int value_[WordIndex::kMaxLetters] = {};  // per letter code
     bool firstMove_ = false;
+    bool wordsOnBoard_ = true;  // a word may not lie on the board twice
     std::vector<Square> squares_;
     // Board words by the index node where they end; words no tile can show are left out.
     std::vector<std::uint32_t> boardNodes_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <tuple>
 #include <unordered_set>
 
 #include "core/WordPoints.h"
@@ -123,9 +124,10 @@ TwoPartMoves::Part TwoPartMoves::Describe(const Placement& p) const {
 
 void TwoPartMoves::Generate(const LetterCounts& rack, bool firstMove,
                             const std::vector<Placement>& oneLine, TwoPartSink& sink,
-                            const std::atomic<bool>* stop, std::size_t firsts) {
+                            const std::atomic<bool>* stop, std::size_t firsts, bool crossing) {
     if (!firstMove) Apart(rack, oneLine, sink, stop);
     Joined(rack, oneLine, sink, stop, firsts);
+    if (!firstMove && crossing) Crossing(rack, oneLine, sink, stop);
 }
 
 void TwoPartMoves::Apart(const LetterCounts& rack, const std::vector<Placement>& oneLine,
@@ -358,6 +360,205 @@ int TwoPartMoves::Score(const Placement& first, const Placement& second) {
     for (int i = 0; i < count; ++i)
         scratch_.SetCell(fresh[i][0], fresh[i][1], EmptyCell);
     return total;
+}
+
+namespace {
+
+// A set of new tiles, as the one-line moves are known by it: (square, letter, joker), sorted.
+class TileKey {
+public:
+    void Clear() { tiles_.clear(); }
+    void Add(int square, int code, bool joker) {
+        tiles_.push_back(static_cast<std::uint32_t>(square << 7 | code << 1 | (joker ? 1 : 0)));
+    }
+    void AddFresh(const Placement& p, int columns, const LetterSet& letters) {
+        ForEachFresh(p, letters, [&](int r, int c, int code, bool joker) {
+            Add(r * columns + c, code, joker);
+        });
+    }
+    std::string Text() {
+        std::sort(tiles_.begin(), tiles_.end());
+        return std::string(reinterpret_cast<const char*>(tiles_.data()),
+                           tiles_.size() * sizeof(std::uint32_t));
+    }
+
+private:
+    std::vector<std::uint32_t> tiles_;
+};
+
+}  // namespace
+
+void TwoPartMoves::Crossing(const LetterCounts& rack, const std::vector<Placement>& oneLine,
+                            TwoPartSink& sink, const std::atomic<bool>* stop) {
+    int rackTiles = 0;
+    for (int n : rack)
+        rackTiles += n;
+    if (rackTiles < 3) return;
+    const int joker = letters_.JokerCode();
+    const int alphabet = std::min(letters_.Length(), WordIndex::kMaxLetters);
+    // The one-line moves by their tiles: a line legal alone makes the move a joined one.
+    std::unordered_set<std::string> legal;
+    TileKey key;
+    for (const Placement& p : oneLine) {
+        key.Clear();
+        key.AddFresh(p, columns_, letters_);
+        legal.insert(key.Text());
+    }
+    const auto occupied = [&](int r, int c) {
+        return r >= 0 && c >= 0 && r < rows_ && c < columns_ && !board_.IsEmpty(r, c);
+    };
+    BoardGrid laid = board_;
+    struct Collect : PlacementSink {
+        std::vector<Placement> list;
+        void Take(const Placement& p) override { list.push_back(p); }
+    } found;
+    std::vector<const Placement*> across;
+    std::vector<const Placement*> down;
+    std::unordered_set<std::string> seen;
+    for (int row = 0; row < rows_ && row < 64; ++row) {
+        for (int column = 0; column < columns_ && column < 64; ++column) {
+            if (stop != nullptr && stop->load(std::memory_order_relaxed)) return;
+            if (!board_.IsEmpty(row, column) || board_.Premium(row, column) <= 0) continue;
+            // Board tiles beside the square both across and down.
+            if ((!occupied(row - 1, column) && !occupied(row + 1, column)) ||
+                (!occupied(row, column - 1) && !occupied(row, column + 1))) {
+                continue;
+            }
+            const int square = row * columns_ + column;
+            // The lines through the square, and those of the first free squares past the tiles
+            // beside it: a single tile there making words both ways is listed in its other line.
+            PlacementLines lines{Bit(row), Bit(column)};
+            for (const auto& step : kSteps) {
+                int r = row + step[0];
+                int c = column + step[1];
+                while (occupied(r, c)) {
+                    r += step[0];
+                    c += step[1];
+                }
+                if (step[0] != 0) lines.across |= Bit(r);
+                if (step[1] != 0) lines.down |= Bit(c);
+            }
+            for (int code = 0; code < alphabet; ++code) {
+                if (rack[code] == 0 && rack[joker] == 0) continue;
+                for (const bool isJoker : {false, true}) {
+                    if (rack[isJoker ? joker : code] == 0) continue;
+                    LetterCounts rest = rack;
+                    --rest[isJoker ? joker : code];
+                    laid.SetCell(
+                        row, column,
+                        MakeCell(code, isJoker ? CellState::SettledJoker : CellState::Settled));
+                    found.list.clear();
+                    // The words through the crossing square are not yet on the board: the
+                    // rule of words laid twice is judged on the whole move below.
+                    PlacementGenerator generator(laid, index_, lines);
+                    generator.IgnoreWordsOnBoard();
+                    generator.Generate(rest, false, found, stop);
+                    laid.SetCell(row, column, EmptyCell);
+                    // The lines through the crossing square: every new tile in its row (its
+                    // column) with nothing but tiles between it and the crossing square.
+                    across.clear();
+                    down.clear();
+                    for (const Placement& p : found.list) {
+                        bool inRow = true;
+                        bool inColumn = true;
+                        ForEachFresh(p, letters_, [&](int r, int c, int, bool) {
+                            inRow = inRow && r == row;
+                            inColumn = inColumn && c == column;
+                        });
+                        const auto reaches = [&](int dr, int dc) {
+                            bool joined = true;
+                            ForEachFresh(p, letters_, [&](int r, int c, int, bool) {
+                                const int step =
+                                    dr != 0 ? (r < row ? 1 : -1) : (c < column ? 1 : -1);
+                                for (int rr = r + dr * step, cc = c + dc * step;
+                                     joined && (rr != row || cc != column);
+                                     rr += dr * step, cc += dc * step) {
+                                    bool mine = false;
+                                    ForEachFresh(p, letters_, [&](int r2, int c2, int, bool) {
+                                        mine = mine || (r2 == rr && c2 == cc);
+                                    });
+                                    joined = occupied(rr, cc) || mine;
+                                }
+                            });
+                            return joined;
+                        };
+                        if (inRow && p.direction == Direction::Across && reaches(0, 1))
+                            across.push_back(&p);
+                        else if (inColumn && reaches(1, 0))
+                            down.push_back(&p);
+                    }
+                    for (const Placement* a : across) {
+                        // The line across with the crossing tile laid in it.
+                        Placement first = *a;
+                        const int at = column - first.column;
+                        first.fresh |= 1u << at;
+                        if (isJoker) first.jokers |= 1u << at;
+                        key.Clear();
+                        key.AddFresh(first, columns_, letters_);
+                        if (legal.count(key.Text()) != 0) continue;
+                        key.Clear();
+                        key.AddFresh(*a, columns_, letters_);
+                        if (legal.count(key.Text()) != 0) continue;
+                        for (const Placement* b : down) {
+                            LetterCounts left = rest;
+                            bool fits = true;
+                            for (const Placement* p : {a, b}) {
+                                ForEachFresh(*p, letters_, [&](int, int, int c, bool j) {
+                                    fits = --left[j ? joker : c] >= 0 && fits;
+                                });
+                            }
+                            if (!fits) continue;
+                            key.Clear();
+                            key.AddFresh(*b, columns_, letters_);
+                            if (legal.count(key.Text()) != 0) continue;
+                            key.Add(square, code, isJoker);
+                            if (legal.count(key.Text()) != 0) continue;
+                            if (!Distinct(first, *b)) continue;
+                            key.Clear();
+                            key.AddFresh(first, columns_, letters_);
+                            key.AddFresh(*b, columns_, letters_);
+                            if (!seen.insert(key.Text()).second) continue;
+                            sink.Take(first, *b, Score(first, *b));
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+bool TwoPartMoves::Distinct(const Placement& first, const Placement& second) {
+    std::vector<std::pair<int, int>> fresh;
+    for (const Placement* p : {&first, &second}) {
+        ForEachFresh(*p, letters_, [&](int r, int c, int code, bool isJoker) {
+            scratch_.SetCell(r, c,
+                             MakeCell(code, isJoker ? CellState::FreshJoker : CellState::Fresh));
+            fresh.emplace_back(r, c);
+        });
+    }
+    // Every word of the board as it would be, by its letters.
+    std::vector<std::string> words;
+    for (int d = 0; d < 2; ++d) {
+        const int outer = d == 0 ? rows_ : columns_;
+        const int inner = d == 0 ? columns_ : rows_;
+        for (int o = 0; o < outer; ++o) {
+            std::string run;
+            for (int i = 0; i <= inner; ++i) {
+                const int r = d == 0 ? o : i;
+                const int c = d == 0 ? i : o;
+                if (i < inner && !scratch_.IsEmpty(r, c)) {
+                    run += static_cast<char>(CellLetter(scratch_.Cell(r, c)));
+                    continue;
+                }
+                if (run.size() >= 2) words.push_back(run);
+                run.clear();
+            }
+        }
+    }
+    for (const auto& [r, c] : fresh)
+        scratch_.SetCell(r, c, EmptyCell);
+    std::sort(words.begin(), words.end());
+    return std::adjacent_find(words.begin(), words.end()) == words.end();
 }
 
 }  // namespace Tessarix

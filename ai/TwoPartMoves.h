@@ -12,6 +12,12 @@
 //           line on one of its tiles. Each part makes its own words; the move scores as the game
 //           counts the whole, every word holding a new tile once.
 //
+//   crossing  two lines of new tiles crossing on a new tile that has board tiles beside it
+//           both across and down, where neither line, nor the tiles of either line but the
+//           crossing one, is a legal move alone (else the move is a joined one). Not covered:
+//           the crossing tile with board tiles beside it in one direction only, where a line is
+//           illegal alone only because a word would lie on the board twice.
+//
 // A set of tiles that lies in one line as one word is the one-line generator's, and is left out;
 // every other move is listed once, the tiles of the rack used once. Board jokers are not taken
 // back by these moves.
@@ -32,7 +38,9 @@ class TwoPartSink {
 public:
     virtual ~TwoPartSink() = default;
     // first: one of the placements handed to Generate; second: the other part (for a joined
-    // move, as laid on the board with the first part on it). score: the whole move's points.
+    // move, as laid on the board with the first part on it). A crossing move hands the line
+    // across with the crossing tile laid in it, and the line down as laid on the board with the
+    // crossing tile on it. score: the whole move's points.
     virtual void Take(const Placement& first, const Placement& second, int score) = 0;
     // Moves apart scoring less are not wanted; a ranking raises it as it fills.
     virtual int Floor() const { return std::numeric_limits<int>::min(); }
@@ -45,13 +53,16 @@ public:
     // oneLine: every one-line placement of the rack on this board, without board jokers taken
     // back (the list PlacementGenerator makes). Joined moves are sought from the `firsts`
     // highest-scoring placements (all by default), each costing a search of its lines. Ends
-    // early when the stop flag is set.
+    // early when the stop flag is set. crossing: crossing moves too.
     void Generate(const LetterCounts& rack, bool firstMove, const std::vector<Placement>& oneLine,
                   TwoPartSink& sink, const std::atomic<bool>* stop = nullptr,
-                  std::size_t firsts = std::numeric_limits<std::size_t>::max());
+                  std::size_t firsts = std::numeric_limits<std::size_t>::max(),
+                  bool crossing = true);
 
     // The points the game gives the tiles of both parts laid together.
     int Score(const Placement& first, const Placement& second);
+    // Whether every word of the board, both parts laid, is there once.
+    bool Distinct(const Placement& first, const Placement& second);
 
 private:
     struct Part;
@@ -60,6 +71,8 @@ private:
                const std::atomic<bool>* stop);
     void Joined(const LetterCounts& rack, const std::vector<Placement>& oneLine, TwoPartSink& sink,
                 const std::atomic<bool>* stop, std::size_t firsts);
+    void Crossing(const LetterCounts& rack, const std::vector<Placement>& oneLine,
+                  TwoPartSink& sink, const std::atomic<bool>* stop);
 
     const BoardGrid& board_;
     const WordIndex& index_;

@@ -1,13 +1,15 @@
 // The expert level's speed and strength, with the shipped dictionaries and leave values.
 //
 //   tessarix-expert-bench [--data DIR] [--positions N] [--games N] [--threads T] [--seed S]
-//                         [--speed-only | --games-only]
+//                         [--speed-only | --games-only] [--verbose]
 //
 // Speed, on English and Russian positions reached by the computer playing itself on Classic.tbl
 // (8 to 20 words on the board, the next rack as dealt, jokers included): the median and 90th
 // percentile of the expert's whole choice (ExpertSearch::Rank, no look-ahead), the full move
 // generator's time per legal placement it lists (median over the positions), and the word
-// index's build time (median of five).
+// index's build time (median of five). Also the turn without crossing moves (as the expert
+// played before them) and how often a crossing move beat its choice; --verbose prints the times
+// of each position where the rack holds a letter a board joker shows.
 //
 // Strength: whole games without a screen (tools/leaves/SelfPlayGame: the game's ComputerPlayer
 // seats, the controller's turn loop and end rules), expert against hard and against `top` (always
@@ -64,7 +66,7 @@ struct Counter : PlacementSink {
     void Take(const Placement&) override { ++count; }
 };
 
-void Speed(const std::string& data, const Language& language, int positions) {
+void Speed(const std::string& data, const Language& language, int positions, bool verbose) {
     const BoardGrid empty = ReadBoardTable(data + "/Classic.tbl");
     Dictionary dictionary;
     dictionary.Load(data + "/" + language.name + ".dic", language.letters);
@@ -94,7 +96,9 @@ void Speed(const std::string& data, const Language& language, int positions) {
     std::vector<double> perPlacement;
     long placements = 0;
     std::vector<double> oneLineTurns;
+    std::vector<double> beforeTurns;
     int twoParts = 0;
+    int crossingBest = 0;
     // The positions where the rack holds a letter that a board joker shows.
     std::vector<double> jokerTurns;
     std::vector<double> jokerOneLine;
@@ -120,6 +124,14 @@ void Speed(const std::string& data, const Language& language, int positions) {
             ExpertSearch(position.board, index, settings).Rank(rack, false, 1);
         turns.push_back(Since(start));
         if (!best.empty() && best.front().second.length > 0) ++twoParts;
+        // Without crossing moves: the expert as it was before them.
+        settings.crossing = false;
+        start = Clock::now();
+        const std::vector<ExpertOption> before =
+            ExpertSearch(position.board, index, settings).Rank(rack, false, 1);
+        beforeTurns.push_back(Since(start));
+        if (!best.empty() && !before.empty() && best.front().equity > before.front().equity)
+            ++crossingBest;
         settings.twoParts = false;
         start = Clock::now();
         ExpertSearch(position.board, index, settings).Rank(rack, false, 1);
@@ -134,6 +146,12 @@ void Speed(const std::string& data, const Language& language, int positions) {
         if (takesBack) {
             jokerTurns.push_back(turns.back());
             jokerOneLine.push_back(oneLineTurns.back());
+            if (verbose) {
+                std::printf(
+                    "  joker position %d: turn %.2f ms, without crossing moves %.2f ms, "
+                    "of one-line moves %.2f ms\n",
+                    p, turns.back(), beforeTurns.back(), oneLineTurns.back());
+            }
         }
     }
     std::printf(
@@ -150,6 +168,11 @@ void Speed(const std::string& data, const Language& language, int positions) {
         "longest %.2f ms; a move of two parts was the best in %d of %zu positions\n",
         language.name, Percentile(oneLineTurns, 0.5), Percentile(oneLineTurns, 0.9),
         Percentile(oneLineTurns, 1.0), twoParts, turns.size());
+    std::printf(
+        "%s: expert turn without crossing moves: median %.2f ms, longest %.2f ms; a crossing "
+        "move was the best in %d of %zu positions\n",
+        language.name, Percentile(beforeTurns, 0.5), Percentile(beforeTurns, 1.0), crossingBest,
+        turns.size());
     if (!jokerTurns.empty()) {
         std::printf(
             "%s: with a board joker to take back (%zu positions): expert turn median %.2f ms, "
@@ -246,6 +269,7 @@ int main(int argc, char** argv) {
     int seed = 1;
     bool speed = true;
     bool strength = true;
+    bool verbose = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -263,10 +287,12 @@ int main(int argc, char** argv) {
             strength = false;
         else if (arg == "--games-only")
             speed = false;
+        else if (arg == "--verbose")
+            verbose = true;
         else {
             std::fprintf(stderr,
                          "usage: tessarix-expert-bench [--data DIR] [--positions N] [--games N] "
-                         "[--threads T] [--seed S] [--speed-only | --games-only]\n");
+                         "[--threads T] [--seed S] [--speed-only | --games-only] [--verbose]\n");
             return 2;
         }
     }
@@ -275,7 +301,7 @@ int main(int argc, char** argv) {
     try {
         if (speed) {
             for (const Language& language : languages)
-                Speed(data, language, positions);
+                Speed(data, language, positions, verbose);
         }
         if (strength) {
             for (const Language& language : languages) {

@@ -216,7 +216,7 @@ void Match::TakeTiles(int seat, const TurnMove& move, std::vector<int>& rack) co
         return;
     }
     if (who.level == static_cast<int>(Level::Expert) || who.level == kOneLineExpertLevel ||
-        who.level == kTopScoreLevel) {
+        who.level == kTwoPartExpertLevel || who.level == kTopScoreLevel) {
         int freed = 0;
         for (const RecordPlacement& p : move.placements) {
             if (p.joker && freed > 0) {

@@ -54,7 +54,8 @@ std::unique_ptr<Player> MakePlayer(const SeatSetting& seat, const std::string& n
                             ? WordIndex::For(context.dictionary, context.letters, context.avoided)
                             : WordIndex::Cached(context.dictionary, context.letters,
                                                 WordIndex::CachePathFor(path), context.avoided);
-        if (context.level == Level::Expert || options.difficult == kOneLineExpertLevel) {
+        if (context.level == Level::Expert || options.difficult == kOneLineExpertLevel ||
+            options.difficult == kTwoPartExpertLevel) {
             std::string problem;
             options.leaves = LeaveValues::Beside(path, context.letters, problem);
             if (!problem.empty()) ReportUnusableLeaves(context, problem);

@@ -205,11 +205,12 @@ GameRecord ParseRecord(std::string_view text) {
                     const SeatSetting type = SeatSetting::Read(reader.Word());
                     if (type == SeatKind::Unknown) reader.Fail("a seat is no human or computer");
                     const int level = reader.Number(1, kTopScoreLevel);
-                    if (level > 4 && ((level != kTopScoreLevel && level != kOneLineExpertLevel) ||
+                    if (level > 4 && ((level != kTopScoreLevel && level != kOneLineExpertLevel &&
+                                       level != kTwoPartExpertLevel) ||
                                       type != SeatKind::Computer)) {
                         reader.Fail(
-                            "a computer's level is 1 to 4, 8 for the expert of one-line moves "
-                            "or 9 for the highest score");
+                            "a computer's level is 1 to 4, 7 for the expert of two-part moves, 8 "
+                            "for the expert of one-line moves or 9 for the highest score");
                     }
                     std::string name = Utf8ToCp1251(reader.Rest());
                     std::erase(name, '\r');

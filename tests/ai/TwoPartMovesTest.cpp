@@ -1,8 +1,11 @@
 // Moves of two one-line parts against a reference enumerated slowly from the rules: every
 // one-line move the move checker accepts, then every one-line move it accepts on the board with
 // that one laid (the two sharing a word), and every two accepted one-line moves that share no
-// word; the checker judges the whole move and gives its points. What it accepts must be exactly
-// what TwoPartMoves lists, each move once, none of them a move of one line.
+// word; the checker judges the whole move and gives its points. Then every crossing shape: a
+// tile on an empty square with board tiles beside it across and down, a line across and a line
+// down through it, each one word with the board's tiles, that is neither of the above. What the
+// checker accepts must be exactly what TwoPartMoves lists, each move once, none of them a move of
+// one line.
 //
 // Positions as in the one-line generator's test: small generated dictionaries, boards with
 // holes, premiums, several stars and settled jokers, racks with jokers, first moves included.
@@ -92,7 +95,7 @@ bool Fits(const Key& a, const Key& b, const LetterCounts& rack, const LetterSet&
 
 Listing Reference(const BoardGrid& board, const Dictionary& dictionary, const LetterSet& letters,
                   const LetterCounts& rack, bool firstMove, const TextTable& texts,
-                  const Listing& oneLine) {
+                  const Listing& oneLine, int& crossings) {
     Listing listing;
     auto add = [&](const Key& a, const Key& b) {
         Key both = a;
@@ -115,17 +118,110 @@ Listing Reference(const BoardGrid& board, const Dictionary& dictionary, const Le
             if (ShareAWord(board, a, b)) add(a, b);
         }
     }
-    if (firstMove) return listing;
-    for (auto a = oneLine.begin(); a != oneLine.end(); ++a) {
-        for (auto b = std::next(a); b != oneLine.end(); ++b) {
-            if (!Fits(a->first, b->first, rack, letters)) continue;
-            bool overlap = false;
-            for (const auto& [r, c, code, joker] : a->first) {
-                for (const auto& [r2, c2, code2, joker2] : b->first)
-                    overlap = overlap || (r == r2 && c == c2);
+    if (!firstMove) {
+        for (auto a = oneLine.begin(); a != oneLine.end(); ++a) {
+            for (auto b = std::next(a); b != oneLine.end(); ++b) {
+                if (!Fits(a->first, b->first, rack, letters)) continue;
+                bool overlap = false;
+                for (const auto& [r, c, code, joker] : a->first) {
+                    for (const auto& [r2, c2, code2, joker2] : b->first)
+                        overlap = overlap || (r == r2 && c == c2);
+                }
+                if (overlap || ShareAWord(board, a->first, b->first)) continue;
+                add(a->first, b->first);
             }
-            if (overlap || ShareAWord(board, a->first, b->first)) continue;
-            add(a->first, b->first);
+        }
+    }
+    // Crossing moves: a tile on an empty square, a line of new tiles across and one down
+    // through it, each making one word with the board's tiles; legal together, and neither a
+    // move of one line nor of two one-line parts.
+    const Listing twoParts = listing;
+    const int rows = static_cast<int>(board.Rows());
+    const int columns = static_cast<int>(board.Columns());
+    const int joker = letters.JokerCode();
+    const auto filled = [&](int r, int c) {
+        return r >= 0 && c >= 0 && r < rows && c < columns && !board.IsEmpty(r, c);
+    };
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (!board.IsEmpty(row, column) || board.Premium(row, column) <= 0) continue;
+            // Board tiles beside it across and down.
+            if (!(filled(row - 1, column) || filled(row + 1, column)) ||
+                !(filled(row, column - 1) || filled(row, column + 1))) {
+                continue;
+            }
+            for (int code = 0; code < joker; ++code) {
+                for (const bool useJoker : {false, true}) {
+                    LetterCounts rest = rack;
+                    if (--rest[useJoker ? joker : code] < 0) continue;
+                    std::vector<Key> lines[2];
+                    for (int d = 0; d < 2; ++d) {
+                        const int at = d == 0 ? column : row;
+                        const int size = d == 0 ? columns : rows;
+                        const auto square = [&](int i) {
+                            return d == 0 ? std::make_pair(row, i) : std::make_pair(i, column);
+                        };
+                        const auto filled = [&](int i) {
+                            return i >= 0 && i < size && i != at &&
+                                   !board.IsEmpty(square(i).first, square(i).second);
+                        };
+                        for (int length = 2; length <= Dictionary::kLongestWord; ++length) {
+                            for (int w = 0; w < dictionary.WordCount(length); ++w) {
+                                const std::string_view word = dictionary.WordAt(length, w);
+                                for (int from = at - length + 1; from <= at; ++from) {
+                                    if (from < 0 || from + length > size) continue;
+                                    if (filled(from - 1) || filled(from + length)) continue;
+                                    if (letters.LetterCode(word[at - from]) != code) continue;
+                                    std::vector<std::pair<int, int>> empty;  // (position, code)
+                                    bool fits = true;
+                                    for (int i = from; i < from + length && fits; ++i) {
+                                        const auto [r, c] = square(i);
+                                        const int want = letters.LetterCode(word[i - from]);
+                                        if (want < 0 || want >= joker || board.Premium(r, c) <= 0) {
+                                            fits = false;
+                                        } else if (i == at) {
+                                        } else if (board.IsEmpty(r, c)) {
+                                            empty.emplace_back(i, want);
+                                        } else if (CellLetter(board.Cell(r, c)) != want) {
+                                            fits = false;
+                                        }
+                                    }
+                                    if (!fits || empty.empty()) continue;
+                                    // Every way of laying the empty squares, jokers included.
+                                    const int n = static_cast<int>(empty.size());
+                                    for (int mask = 0; mask < (1 << n); ++mask) {
+                                        Key line;
+                                        for (int k = 0; k < n; ++k) {
+                                            const auto [r, c] = square(empty[k].first);
+                                            line.emplace_back(r, c, empty[k].second,
+                                                              ((mask >> k) & 1) != 0);
+                                        }
+                                        if (Fits(line, {}, rest, letters)) lines[d].push_back(line);
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    for (const Key& a : lines[0]) {
+                        for (const Key& b : lines[1]) {
+                            if (!Fits(a, b, rest, letters)) continue;
+                            Key all = a;
+                            all.insert(all.end(), b.begin(), b.end());
+                            all.emplace_back(row, column, code, useJoker);
+                            std::sort(all.begin(), all.end());
+                            if (oneLine.count(all) != 0 || twoParts.count(all) != 0 ||
+                                listing.count(all) != 0) {
+                                continue;
+                            }
+                            const int score =
+                                Judge(board, all, dictionary, letters, firstMove, texts);
+                            if (score < 0) continue;
+                            listing[all] = score;
+                            ++crossings;
+                        }
+                    }
+                }
+            }
         }
     }
     return listing;
@@ -183,7 +279,7 @@ int Worlds() {
 }
 
 void RunWorlds(const LetterSet& letters, const char* alphabetUtf8, std::uint32_t seed,
-               int& compared, int& listed) {
+               int& compared, int& listed, int& crossings) {
     const std::string full = Utf8ToCp1251(alphabetUtf8);
     const TextTable texts(std::string("english"));
     const int worlds = Worlds();
@@ -215,7 +311,7 @@ void RunWorlds(const LetterSet& letters, const char* alphabetUtf8, std::uint32_t
                 mine[key] = score;
             }
             const Listing expected =
-                Reference(board, dictionary, letters, rack, firstMove, texts, oneLine);
+                Reference(board, dictionary, letters, rack, firstMove, texts, oneLine, crossings);
             if (!ListsAgree(mine, expected, board, letters, rack, firstMove)) return;
             ++compared;
             listed += static_cast<int>(mine.size());
@@ -237,8 +333,10 @@ void RunWorlds(const LetterSet& letters, const char* alphabetUtf8, std::uint32_t
 TEST(TwoPartMoves, EnglishListsMatchTheMoveChecker) {
     int compared = 0;
     int listed = 0;
-    RunWorlds(LetterSet::English(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 700, compared, listed);
-    std::printf("English: %d positions, %d moves of two parts\n", compared, listed);
+    int crossings = 0;
+    RunWorlds(LetterSet::English(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 700, compared, listed, crossings);
+    std::printf("English: %d positions, %d moves of two parts, %d of them crossing\n", compared,
+                listed, crossings);
     EXPECT_GE(compared, Worlds() * 8);
     EXPECT_GT(listed, compared * 5);
 }
@@ -246,8 +344,11 @@ TEST(TwoPartMoves, EnglishListsMatchTheMoveChecker) {
 TEST(TwoPartMoves, RussianListsMatchTheMoveChecker) {
     int compared = 0;
     int listed = 0;
-    RunWorlds(LetterSet::Russian(), "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ", 9700, compared, listed);
-    std::printf("Russian: %d positions, %d moves of two parts\n", compared, listed);
+    int crossings = 0;
+    RunWorlds(LetterSet::Russian(), "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ", 9700, compared, listed,
+              crossings);
+    std::printf("Russian: %d positions, %d moves of two parts, %d of them crossing\n", compared,
+                listed, crossings);
     EXPECT_GE(compared, Worlds() * 8);
     EXPECT_GT(listed, compared * 5);
 }

@@ -12,8 +12,10 @@
 #include "core/BoardTableFile.h"
 #include "dictionary/Dictionary.h"
 #include "game/RecordFile.h"
+#include "game/RecordReplay.h"
 #include "game/RecordRestore.h"
 #include "records/GcgReader.h"
+#include "records/GcgText.h"
 #include "records/GcgWriter.h"
 #include "records/ImportedReplay.h"
 #include "support/TempDir.h"
@@ -38,13 +40,24 @@ std::string WithoutOurPragmas(const std::string& gcg) {
     return kept;
 }
 
-bool KeepsToOneLine(const GameRecord& record, const BoardGrid& table) {
-    for (const RecordTurn& turn : record.turns) {
+// A GCG move line holds one word's tiles: a game whose moves all lie so, with no joker taken
+// back, on a board GCG can describe.
+bool KeepsToOneLine(const GameRecord& record, const BoardGrid& table,
+                    const Dictionary& dictionary) {
+    if (table.Rows() != 15 || table.Columns() != 15) return false;
+    RecordReplay replay(record, table, dictionary);
+    for (; !replay.AtEnd(); replay.Step()) {
+        const ReplayPosition& position = replay.Position();
+        const RecordTurn& turn = record.turns[static_cast<std::size_t>(position.turn)];
         for (const RecordPlacement& p : turn.placements) {
             if (p.takesJoker) return false;
         }
+        if (turn.kind == TurnKind::Move &&
+            !Gcg::DescribeMove(position.board, turn.placements, record.Letters()).inLine) {
+            return false;
+        }
     }
-    return table.Rows() == 15 && table.Columns() == 15;
+    return true;
 }
 
 class GcgRoundTrip : public ::testing::TestWithParam<const char*> {
@@ -94,7 +107,7 @@ TEST_P(GcgRoundTrip, PlayedGamesComeBackAsTheSameRecord) {
         const ImportedGame theirs = ReadGcg(WithoutOurPragmas(gcg));
         ASSERT_FALSE(theirs.record.has_value());
         EXPECT_EQ(theirs.language, language);
-        if (!KeepsToOneLine(record, files.table)) continue;
+        if (!KeepsToOneLine(record, files.table, *files.dictionary)) continue;
         const std::vector<ImportedPosition> positions =
             ReplayImported(theirs, files.table, *files.dictionary);
         const RestoredGame restored = RestoreRecord(record, folder_.Folder());

@@ -15,7 +15,9 @@ const char* const kUsage =
     "  for each game (A and B the players as listed, who swap seats every other game) and\n"
     "  \"wins A B draws D\" at the end; writes the last game's record to OUT. LEVEL is 1 to 4,\n"
     "  or top: always the highest score, or oneline: the expert with moves of one line only, as\n"
-    "  it played before it knew other moves, for measuring the levels against; --offensive-words:\n"
+    "  it played before it knew other moves, or twopart: the expert with moves of two one-line\n"
+    "  parts but no crossing moves and no end game search, for measuring the levels against;\n"
+    "  --offensive-words:\n"
     "  whether the computer leaves out the offensive-word list (default: as settings.ini says)\n";
 
 namespace {
@@ -39,6 +41,7 @@ int SeatLevel(const std::string& seat) {
     // "top" (always the highest score) is for measuring the levels against.
     if (seat.substr(prefix.size()) == "top") return Tessarix::kTopScoreLevel;
     if (seat.substr(prefix.size()) == "oneline") return Tessarix::kOneLineExpertLevel;
+    if (seat.substr(prefix.size()) == "twopart") return Tessarix::kTwoPartExpertLevel;
     return static_cast<int>(Number("a computer's level", seat.substr(prefix.size()), 1, 4));
 }
 
