@@ -44,9 +44,10 @@ std::uint64_t Hash(std::uint64_t h, int code) {
 
 constexpr std::uint64_t kHashStart = 0xcbf29ce484222325ull;
 
-// The bit of a line for PlacementLines; the generator searches no line past its 64th.
+// The bit of a line for PlacementLines (none off the board); the generator searches no line
+// past its 64th.
 std::uint64_t Bit(int line) {
-    return line < 64 ? std::uint64_t{1} << line : 0;
+    return line >= 0 && line < 64 ? std::uint64_t{1} << line : 0;
 }
 
 }  // namespace
