@@ -42,7 +42,7 @@ void GuestConnector::Connect(const QString& host, quint16 port, int guestHas) {
             return;
         }
         disconnect(socket, nullptr, this, nullptr);
-        auto* link = new Link(socket, times_, this);
+        auto* link = new TlsLink(socket, times_, this);
         auto gone = std::make_shared<bool>(false);
         connect(link, &Link::Closed, this, [this, gone, deadline](const QString& reason) {
             if (*gone) return;

@@ -6,8 +6,8 @@
 #include <QObject>
 #include <QString>
 
-#include "network/Link.h"
 #include "network/PairingCode.h"
+#include "network/TlsLink.h"
 
 namespace Tessarix::Net {
 

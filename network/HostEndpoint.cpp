@@ -38,7 +38,7 @@ void HostEndpoint::Accept() {
             continue;
         }
         ++waiting_;
-        auto* link = new Link(socket, times_, this);
+        auto* link = new TlsLink(socket, times_, this);
         const QByteArray challenge = NewChallenge();
         auto* deadline = new QTimer(link);
         deadline->setSingleShot(true);

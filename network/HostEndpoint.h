@@ -10,7 +10,7 @@
 #include <QSslServer>
 
 #include "network/HostIdentity.h"
-#include "network/Link.h"
+#include "network/TlsLink.h"
 
 namespace Tessarix::Net {
 
