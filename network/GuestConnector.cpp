@@ -3,7 +3,8 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
-#include "network/Proof.h"
+#include "network/ProofGate.h"
+#include "network/TlsLink.h"
 
 namespace Tessarix::Net {
 
@@ -15,20 +16,18 @@ void GuestConnector::Connect(const QString& host, quint16 port, int guestHas) {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setProtocol(QSsl::TlsV1_3OrLater);
     // A self-signed certificate no authority vouches for: the pin of the code decides instead
-    // (Encrypted), before anything is sent.
+    // (below), before anything is sent.
     configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
     socket->setSslConfiguration(configuration);
     auto* deadline = new QTimer(socket);
     deadline->setSingleShot(true);
-    auto failed = std::make_shared<bool>(false);
-    const auto fail = [this, socket, failed](const QString& reason, bool wrongCode) {
-        if (*failed) return;
-        *failed = true;
+    const auto fail = [this, socket](const QString& reason, bool wrongCode) {
+        disconnect(socket, nullptr, this, nullptr);
         socket->abort();
         socket->deleteLater();
         emit Failed(reason, wrongCode);
     };
-    connect(deadline, &QTimer::timeout, socket,
+    connect(deadline, &QTimer::timeout, this,
             [fail] { fail(QStringLiteral("the host did not answer in time"), false); });
     connect(socket, &QSslSocket::errorOccurred, this, [socket, fail](QAbstractSocket::SocketError) {
         fail(QStringLiteral("cannot reach the host: ") + socket->errorString(), false);
@@ -42,33 +41,12 @@ void GuestConnector::Connect(const QString& host, quint16 port, int guestHas) {
             return;
         }
         disconnect(socket, nullptr, this, nullptr);
+        delete deadline;
         auto* link = new TlsLink(socket, times_, this);
-        auto gone = std::make_shared<bool>(false);
-        connect(link, &Link::Closed, this, [this, gone, deadline](const QString& reason) {
-            if (*gone) return;
-            *gone = true;
-            emit Failed(reason, reason.contains(QStringLiteral("wrong code")));
-        });
-        connect(deadline, &QTimer::timeout, link,
-                [link] { link->Close(QStringLiteral("the host did not answer in time"), true); });
-        connect(link, &Link::Received, this,
-                [this, link, guestHas, print, gone, deadline](const Message& message) {
-                    if (message.kind == Kind::Challenge) {
-                        const QByteArray challenge =
-                            QByteArray::fromHex(QByteArray::fromStdString(message.text));
-                        link->Send({Kind::Proof, 0,
-                                    ProofOf(code_.secret, challenge, print).toHex().toStdString(),
-                                    guestHas});
-                    } else if (message.kind == Kind::Welcome) {
-                        *gone = true;
-                        deadline->stop();
-                        disconnect(link, nullptr, this, nullptr);
-                        link->setParent(nullptr);
-                        emit Joined(link, message.turn);
-                    } else {
-                        link->Close(QStringLiteral("the host did not follow the protocol"), true);
-                    }
-                });
+        Greet(
+            link, code_.secret, print, guestHas, times_.handshake,
+            [this](Link* joined, int hostHas) { emit Joined(joined, hostHas); },
+            [this](const QString& reason, bool wrongCode) { emit Failed(reason, wrongCode); });
     });
     deadline->start(times_.handshake);
     socket->connectToHostEncrypted(host, port);

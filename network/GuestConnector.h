@@ -6,8 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include "network/Link.h"
 #include "network/PairingCode.h"
-#include "network/TlsLink.h"
 
 namespace Tessarix::Net {
 
@@ -26,8 +26,6 @@ signals:
     void Failed(const QString& reason, bool wrongCode);
 
 private:
-    void Encrypted(QSslSocket* socket, int guestHas);
-
     PairingCode code_;
     LinkTimes times_;
 };

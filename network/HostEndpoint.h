@@ -1,21 +1,15 @@
 #pragma once
-// The host's side of joining: listens for TLS connections with the host's certificate, sends
-// each a fresh challenge and waits for the guest's proof of the code (Proof.h). A guest that
-// proves it is handed on through Joined; any other is refused and closed. After
-// kMostFailedProofs wrong proofs the host takes no more (the code might otherwise be found by
-// trying): Locked is emitted and the player must host again with a new code. At most
-// kMostWaiting connections wait for their proof at once, each for LinkTimes::handshake.
+// The host's side of joining directly: listens for TLS connections with the host's
+// certificate and lets each through the gate of the code (ProofGate.h). At most kMostWaiting
+// connections wait at once; none are taken once the gate is locked.
 
 #include <QHostAddress>
 #include <QSslServer>
 
 #include "network/HostIdentity.h"
-#include "network/TlsLink.h"
+#include "network/ProofGate.h"
 
 namespace Tessarix::Net {
-
-inline constexpr int kMostFailedProofs = 10;
-inline constexpr int kMostWaiting = 4;
 
 class HostEndpoint : public QObject {
     Q_OBJECT
@@ -26,25 +20,20 @@ public:
     bool Listen(const QHostAddress& address, quint16 port);
     quint16 Port() const { return server_.serverPort(); }
     QString Error() const { return server_.errorString(); }
-    int FailedProofs() const { return failed_; }
+    int FailedProofs() const { return gate_.FailedProofs(); }
 
 signals:
-    // A guest proved the code; `guestHas` is the number of turns it says it holds. The link is
-    // the receiver's now.
     void Joined(Tessarix::Net::Link* link, int guestHas);
-    // A connection was refused (for a log), and the host takes no more after too many.
     void Refused(const QString& reason);
     void Locked();
 
 private:
     void Accept();
-    void Proven(Link* link, const QByteArray& challenge, const Message& message);
 
     HostIdentity identity_;
     LinkTimes times_;
     QSslServer server_;
-    int failed_ = 0;
-    int waiting_ = 0;
+    ProofGate gate_;
 };
 
 }  // namespace Tessarix::Net
