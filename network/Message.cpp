@@ -17,7 +17,7 @@ struct KindInfo {
     Body body;
 };
 
-constexpr std::array<KindInfo, 13> kKinds = {{
+constexpr std::array<KindInfo, 15> kKinds = {{
     {Kind::Challenge, "challenge", Body::Digest},
     {Kind::Proof, "proof", Body::DigestAndCount},
     {Kind::Welcome, "welcome", Body::None},
@@ -25,12 +25,14 @@ constexpr std::array<KindInfo, 13> kKinds = {{
     {Kind::Move, "move", Body::Text},
     {Kind::Outcome, "outcome", Body::Text},
     {Kind::Refusal, "refusal", Body::Text},
+    {Kind::Rewind, "rewind", Body::None},
     {Kind::TakeBack, "takeback", Body::Count},
     {Kind::Answer, "answer", Body::YesNo},
     {Kind::Refuse, "refuse", Body::Text},
     {Kind::Ping, "ping", Body::None},
     {Kind::Pong, "pong", Body::None},
     {Kind::Bye, "bye", Body::None},
+    {Kind::Record, "record", Body::Text},
 }};
 
 const KindInfo& InfoOf(Kind kind) {

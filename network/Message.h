@@ -10,12 +10,16 @@
 //   challenge 0 5f1c...e2          the host's first word: 32 random bytes, hex
 //   proof 0 9a0b...77 12           the guest's answer (HMAC, hex) and the turns it already has
 //   welcome 12                     the host accepts; it has played 12 turns
-//   start 0 TEXT                   the game as the guest may see it (the game's own text form)
+//   start 0 TEXT                   the guest: its seat as it wants it recorded; the host: a
+//                                  line of the game's start as the guest may see it
 //   move 12 TEXT                   the guest's move for turn 13 (the game's move value)
 //   outcome 13 TEXT                turn 13 as the guest may see it
 //   refusal 12 TEXT                the guest's move for turn 13 was refused; the rules' message
+//   rewind 12                      the host: the guest is to hold the first 12 turns; the
+//                                  turns after them follow as outcomes
 //   takeback 12 2                  the sender asks to take back its last 2 turns
 //   answer 12 yes                  ... and the other's answer: yes or no
+//   record 40 TEXT                 a line of the host's record, once the game is over
 //   refuse 0 TEXT                  the sender closes the link; the reason for the player
 //   ping 12 / pong 12              a link that is quiet too long is dead
 //   bye 40                         the game is over or left; the link closes
@@ -43,19 +47,21 @@ enum class Kind {
     Move,
     Outcome,
     Refusal,
+    Rewind,
     TakeBack,
     Answer,
     Refuse,
     Ping,
     Pong,
     Bye,
+    Record,
 };
 
 struct Message {
     Kind kind = Kind::Ping;
     int turn = 0;
     // The kind's words: the hex digest (challenge, proof), the game's text (start, move,
-    // outcome), a reason (refusal, refuse), "yes" or "no" (answer); empty for the rest.
+    // outcome, record), a reason (refusal, refuse), "yes" or "no" (answer); empty for the rest.
     std::string text;
     int number = 0;  // proof: the turns the guest has; takeback: how many turns
     bool operator==(const Message&) const = default;

@@ -32,6 +32,8 @@ TEST(Message, EveryKindReadsBackAsWritten) {
         {Kind::Move, 12, "place 7,7=T 7,8=I", 0},
         {Kind::Outcome, 13, "Слово ДОМ 12", 0},
         {Kind::Refusal, 12, "The word must touch another one", 0},
+        {Kind::Rewind, 12, {}, 0},
+        {Kind::Record, 40, "turn 1 seat 1 pass rack ABCDEFG score 0 total 0 0 drew -", 0},
         {Kind::TakeBack, 12, {}, 2},
         {Kind::Answer, 12, "no", 0},
         {Kind::Refuse, 0, "wrong code", 0},
