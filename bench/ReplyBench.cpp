@@ -38,8 +38,9 @@ struct Options {
 };
 
 [[noreturn]] void Usage() {
-    std::fprintf(stderr, "usage: tessarix-reply-bench [--data DIR] [--seeds N] [--replies N] "
-                         "[--levels L,L]\n");
+    std::fprintf(stderr,
+                 "usage: tessarix-reply-bench [--data DIR] [--seeds N] [--replies N] "
+                 "[--levels L,L]\n");
     std::exit(2);
 }
 

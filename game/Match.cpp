@@ -49,6 +49,20 @@ Match::Match(const RecordSettings& settings, std::uint32_t seed, BoardGrid table
     }
 }
 
+Match::Match(const Match& other)
+    : record_(other.record_),
+      table_(other.table_),
+      dictionary_(other.dictionary_),
+      texts_(other.texts_),
+      letters_(other.letters_),
+      bag_(std::make_unique<TileBag>(*other.bag_)),
+      position_(other.position_) {}
+
+Match& Match::operator=(const Match& other) {
+    if (this != &other) *this = Match(other);
+    return *this;
+}
+
 Match::Match(Match&&) noexcept = default;
 Match& Match::operator=(Match&&) noexcept = default;
 Match::~Match() = default;
@@ -77,11 +91,11 @@ TurnOutcome Match::Play(int seat, const TurnMove& move) {
     switch (move.kind) {
         case TurnKind::Move: {
             if (move.placements.empty()) Fail("a move lays no tile");
-            CheckMove(move, rack);
+            CheckMove(move);
+            TakeTiles(seat, move, rack);
             turn.score = JudgeMove(move);
             turn.words = MoveWords(position_.board, move.placements, *letters_);
             turn.placements = move.placements;
-            TakeTiles(seat, move, rack);
             break;
         }
         case TurnKind::Exchange:
@@ -121,7 +135,7 @@ TurnOutcome Match::Play(int seat, const TurnMove& move) {
     return {std::move(turn), position_.over};
 }
 
-void Match::CheckMove(const TurnMove& move, const std::vector<int>& rack) const {
+void Match::CheckMove(const TurnMove& move) const {
     const BoardGrid& board = position_.board;
     std::vector<std::pair<int, int>> squares;
     for (const RecordPlacement& p : move.placements) {
@@ -148,7 +162,6 @@ void Match::CheckMove(const TurnMove& move, const std::vector<int>& rack) const 
             Fail("lays a tile on an occupied square");
         }
     }
-    (void)rack;
 }
 
 int Match::JudgeMove(const TurnMove& move) const {

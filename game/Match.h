@@ -9,8 +9,8 @@
 //   ...                                                       out.turn: score, words, drawn
 //   Match again = Match::Rebuild(match.Record(), table, dictionary, texts, 3);  after turn 3
 //
-// Play checks a move by the rules before it changes anything: a refused move leaves the match as
-// it was. Refusals:
+// Play checks a move (the squares, the tiles the rack holds, then the rules) before it changes
+// anything: a refused move leaves the match as it was. Refusals:
 //   ECheck / ECheckWord  a rule of the game (MoveChecker's message in the texts' language; the
 //                        word alone for a word missing from the dictionary);
 //   ERecord              what no player at the board could do: not the seat's turn, the game
@@ -90,6 +90,10 @@ public:
     static Match Rebuild(const GameRecord& record, BoardGrid table, const Dictionary& dictionary,
                          const TextTable& texts, int turn = -1);
 
+    // A copy goes on exactly as the original would (the bag's generator included): a search on
+    // a worker thread works on one.
+    Match(const Match& other);
+    Match& operator=(const Match& other);
     Match(Match&&) noexcept;
     Match& operator=(Match&&) noexcept;
     ~Match();
@@ -118,7 +122,7 @@ private:
     friend class RecordReplay;
 
     [[noreturn]] void Fail(const std::string& what) const;
-    void CheckMove(const TurnMove& move, const std::vector<int>& rack) const;
+    void CheckMove(const TurnMove& move) const;
     int JudgeMove(const TurnMove& move) const;
     void TakeTiles(int seat, const TurnMove& move, std::vector<int>& rack) const;
     std::vector<int> Refill(std::vector<int>& rack);
