@@ -7,7 +7,9 @@
 namespace Tessarix::Net {
 namespace {
 
-const char* KindName(SeatKind kind) { return kind == SeatKind::Computer ? "computer" : "human"; }
+const char* KindName(SeatKind kind) {
+    return kind == SeatKind::Computer ? "computer" : "human";
+}
 
 }  // namespace
 
@@ -36,7 +38,8 @@ void ReadStartLine(std::string_view line, GuestStart& start, bool& gameSeen, int
             start.settings.hand = reader.Number(1, 25);
             start.seat = reader.Number(1, 2);
             start.deal = reader.Tiles(reader.Word(), LettersOf(start.settings.language), false);
-            if (static_cast<int>(start.deal.size()) > start.settings.hand) reader.Fail("a deal too large");
+            if (static_cast<int>(start.deal.size()) > start.settings.hand)
+                reader.Fail("a deal too large");
             const std::string_view table = reader.Rest();
             if (table.empty() || table.find('/') != std::string_view::npos ||
                 table.front() == '.' || table.size() < 5 || table.size() > 255 ||
@@ -70,7 +73,8 @@ void GuestGame::Apply(const PublicTurn& turn) {
     if (Over()) throw ENetwork("a turn after the end of the game");
     if (turn.seat != current) throw ENetwork("a turn of the seat whose turn it was not");
     for (const RecordPlacement& p : turn.placements) {
-        if (p.row >= static_cast<int>(board_.Rows()) || p.column >= static_cast<int>(board_.Columns())) {
+        if (p.row >= static_cast<int>(board_.Rows()) ||
+            p.column >= static_cast<int>(board_.Columns())) {
             throw ENetwork("a tile off the board");
         }
     }
@@ -125,11 +129,13 @@ SeatView GuestGame::View() const {
             const int value = board_.Cell(row, column);
             if (value == EmptyCell) continue;
             const int code = IsJokerState(StateOf(value)) ? letters.JokerCode() : CellLetter(value);
-            if (counts[static_cast<std::size_t>(code)] > 0) --counts[static_cast<std::size_t>(code)];
+            if (counts[static_cast<std::size_t>(code)] > 0)
+                --counts[static_cast<std::size_t>(code)];
         }
     }
     for (const int code : view.rack) {
-        if (code >= 0 && counts[static_cast<std::size_t>(code)] > 0) --counts[static_cast<std::size_t>(code)];
+        if (code >= 0 && counts[static_cast<std::size_t>(code)] > 0)
+            --counts[static_cast<std::size_t>(code)];
     }
     view.unseen = std::move(counts);
     return view;
@@ -163,7 +169,8 @@ std::string GuestGame::Text() const {
         text += line + '\n';
     for (std::size_t i = 0; i < turns_.size(); ++i) {
         text += "turn " + std::to_string(i + 1) + ' ' +
-                FormatPublicTurn(turns_[i], start_.seat, LettersOf(start_.settings.language)) + '\n';
+                FormatPublicTurn(turns_[i], start_.seat, LettersOf(start_.settings.language)) +
+                '\n';
     }
     return text;
 }

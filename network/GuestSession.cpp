@@ -22,9 +22,13 @@ GuestSession::~GuestSession() {
     if (link_) delete link_.data();
 }
 
-void GuestSession::Resume(std::unique_ptr<GuestGame> game) { game_ = std::move(game); }
+void GuestSession::Resume(std::unique_ptr<GuestGame> game) {
+    game_ = std::move(game);
+}
 
-void GuestSession::Start() { connect_(game_ ? game_->Turns() : 0); }
+void GuestSession::Start() {
+    connect_(game_ ? game_->Turns() : 0);
+}
 
 void GuestSession::Adopt(Link* link, int) {
     if (done_) {
@@ -47,10 +51,10 @@ void GuestSession::Adopt(Link* link, int) {
     });
     emit LinkChanged(true, {});
     const char* kind = seat_.type == SeatKind::Computer ? "computer" : "human";
-    link->Send({Kind::Start, 0,
-                std::string(kind) + ' ' + std::to_string(seat_.level) + ' ' +
-                    Cp1251ToUtf8(seat_.name),
-                0});
+    link->Send(
+        {Kind::Start, 0,
+         std::string(kind) + ' ' + std::to_string(seat_.level) + ' ' + Cp1251ToUtf8(seat_.name),
+         0});
 }
 
 void GuestSession::AttemptFailed(const QString& reason, bool wrongCode) {
@@ -181,7 +185,7 @@ void GuestSession::Ended() {
     game_->CheckFinal(record);
     done_ = true;
     link_->Send({Kind::Bye, game_->Turns(), {}, 0});
-    link_->Close(QStringLiteral("the game is over"), false);
+    link_->Finish(QStringLiteral("the game is over"));
     emit Finished(record);
 }
 

@@ -88,7 +88,7 @@ private:
     GuestStart start_;
     bool gameSeen_ = false;
     int seatsSeen_ = 0;
-    bool synced_ = false;  // the rewind of this link arrived
+    bool synced_ = false;                                 // the rewind of this link arrived
     std::optional<std::pair<int, std::string>> pending_;  // the turn count and the move sent
     std::vector<std::string> record_;
 };

@@ -30,8 +30,8 @@ std::string HostSession::LineAfter(const Match& after, int index) const {
     const SeatView view = after.View(guestSeat_);
     const RecordTurn& turn = after.Record().turns[static_cast<std::size_t>(index)];
     const bool over = after.Over() && index + 1 == after.Position().turn;
-    return FormatPublicTurn(PublicOf(turn, guestSeat_, view.rack, view.bagCount, over),
-                            guestSeat_, after.Letters());
+    return FormatPublicTurn(PublicOf(turn, guestSeat_, view.rack, view.bagCount, over), guestSeat_,
+                            after.Letters());
 }
 
 void HostSession::Adopt(Link* link, int guestHas) {
@@ -106,7 +106,7 @@ void HostSession::Received(const Message& message) {
             break;
         case Kind::Bye:
             finished_ = true;
-            Close(QStringLiteral("the game is over"));
+            link_->Finish(QStringLiteral("the game is over"));
             emit Finished();
             break;
         default:

@@ -84,7 +84,7 @@ private:
     std::vector<std::string> lines_;  // each turn as the guest sees it
     QPointer<Link> link_;
     int guestHas_ = 0;
-    bool seatSeen_ = false;  // the guest of this link said its seat
+    bool seatSeen_ = false;       // the guest of this link said its seat
     int lowestRewind_ = INT_MAX;  // the fewest turns a take-back left since the last join
     std::optional<int> askedBy_;  // the seat whose take-back waits for an answer
     int askedUndone_ = 0;

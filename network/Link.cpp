@@ -31,11 +31,19 @@ void Link::Send(const Message& message) {
 }
 
 void Link::Close(const QString& reason, bool tell) {
+    End(reason, tell, tell);
+}
+
+void Link::Finish(const QString& reason) {
+    End(reason, false, true);
+}
+
+void Link::End(const QString& reason, bool tell, bool graceful) {
     if (!open_) return;
     open_ = false;
     quiet_.stop();
     if (tell) Transmit(Frame({Kind::Refuse, 0, reason.toStdString(), 0}));
-    Shut(tell);
+    Shut(graceful);
     emit Closed(reason);
     deleteLater();
 }

@@ -28,6 +28,8 @@ public:
     void Send(const Message& message);
     // Closes with the reason for the player; `tell` sends it to the other program first.
     void Close(const QString& reason, bool tell);
+    // Closes after the messages already sent are on their way, telling nothing more.
+    void Finish(const QString& reason);
     bool IsOpen() const { return open_; }
 
 signals:
@@ -45,6 +47,7 @@ protected:
 
 private:
     void Quiet();
+    void End(const QString& reason, bool tell, bool graceful);
 
     LinkTimes times_;
     FrameReader reader_;
