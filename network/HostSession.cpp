@@ -123,9 +123,17 @@ void HostSession::GuestMove(const Message& message) {
         Close(QStringLiteral("a move out of turn"));
         return;
     }
+    TurnMove move;
+    try {
+        move = ParseMove(message.text, match_->Letters());
+    } catch (const ERecord& e) {
+        Close(QStringLiteral("a malformed move: ") +
+              QString::fromStdString(Cp1251ToUtf8(e.Message())));
+        return;
+    }
     TurnOutcome outcome;
     try {
-        outcome = match_->Play(guestSeat_, ParseMove(message.text, match_->Letters()));
+        outcome = match_->Play(guestSeat_, move);
     } catch (const ECheckWord& e) {
         link_->Send({Kind::Refusal, turns, "word " + Cp1251ToUtf8(e.Message()), 0});
         emit GuestRefused(QString::fromStdString(Cp1251ToUtf8(e.Message())));

@@ -27,7 +27,14 @@ Link::Link(LinkTimes times, QObject* parent) : QObject(parent), times_(times), l
 Link::~Link() = default;
 
 void Link::Send(const Message& message) {
-    if (open_) Transmit(Frame(message));
+    if (!open_) return;
+    try {
+        Transmit(Frame(message));
+    } catch (const ENetwork& error) {
+        Close(QStringLiteral("this program could not send: ") +
+                  QString::fromStdString(error.Message()),
+              true);
+    }
 }
 
 void Link::Close(const QString& reason, bool tell) {

@@ -187,6 +187,8 @@ Message Parse(std::string_view payload) {
 std::string Frame(const Message& message) {
     const std::string payload = Format(message);
     if (payload.size() > kLargestPayload) throw ENetwork("a message too large to send");
+    // Nothing is sent that the other side's reader would refuse.
+    Parse(payload);
     const auto size = static_cast<std::uint32_t>(payload.size());
     std::string frame = {'T',
                          'X',

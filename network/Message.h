@@ -72,7 +72,8 @@ std::string Format(const Message& message);
 // Throws ENetwork saying what is wrong.
 Message Parse(std::string_view payload);
 
-// The whole frame of a message. Throws ENetwork when the payload would be too large.
+// The whole frame of a message. Throws ENetwork when the payload would be too large or is one
+// Parse refuses.
 std::string Frame(const Message& message);
 
 // Cuts frames from a byte stream as it arrives. Refuses (ENetwork) a wrong mark, another
