@@ -24,6 +24,8 @@ MqttClient::MqttClient(std::size_t largest, QObject* parent) : QObject(parent), 
         mosquitto_disconnect_callback_set(client_, &MqttClient::OnDisconnect);
         mosquitto_subscribe_callback_set(client_, &MqttClient::OnSubscribe);
         mosquitto_message_callback_set(client_, &MqttClient::OnMessage);
+        // Small messages, each answered: no waiting to fill a packet.
+        mosquitto_int_option(client_, MOSQ_OPT_TCP_NODELAY, 1);
     }
     misc_.setInterval(500);
     connect(&misc_, &QTimer::timeout, this, [this] {

@@ -5,6 +5,8 @@ namespace Tessarix::Net {
 TlsLink::TlsLink(QSslSocket* socket, LinkTimes times, QObject* parent)
     : Link(times, parent), socket_(socket) {
     socket_->setParent(this);
+    // Small messages, each answered: no waiting to fill a packet.
+    socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // A frame is at most a few kilobytes; more than a few waiting unread is no honest peer.
     socket_->setReadBufferSize(static_cast<qint64>(4 * (kHeaderSize + kLargestPayload)));
     connect(socket_, &QSslSocket::readyRead, this, &TlsLink::ReadAvailable);

@@ -62,6 +62,9 @@ void FaultProxy::Accept() {
         // One side closing: what it sent goes on, then the other side is closed the same way.
         connect(pipe->client, &QTcpSocket::disconnected, this, [this, pipe] { Close(pipe); });
         connect(pipe->server, &QTcpSocket::disconnected, this, [this, pipe] { Close(pipe); });
+        pipe->client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        connect(pipe->server, &QTcpSocket::connected, this,
+                [pipe] { pipe->server->setSocketOption(QAbstractSocket::LowDelayOption, 1); });
         pipe->server->connectToHost(target_, targetPort_);
     }
 }

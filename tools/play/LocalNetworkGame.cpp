@@ -191,7 +191,11 @@ LocalResult PlayLocalGame(const LocalGame& game) {
     } else {
         guestSession.Start();
     }
+    qint64 startedAt = -1;
+    QObject::connect(&hostSession, &Net::HostSession::Started,
+                     [&] { startedAt = clock.elapsed(); });
     loop.exec();
+    if (startedAt >= 0) result.playMs = clock.elapsed() - startedAt;
     if (hostSession.Game() != nullptr) result.host = hostSession.Game()->Record();
     result.elapsedMs = clock.elapsed();
     hostComputer.Stop();

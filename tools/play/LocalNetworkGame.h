@@ -46,7 +46,8 @@ struct LocalResult {
     Tessarix::GameRecord guest;
     int joins = 0;                 // the guest's links that came up
     std::vector<qint64> rejoinMs;  // from a link down to the next one up, at the guest
-    qint64 elapsedMs = 0;
+    qint64 elapsedMs = 0;          // the whole game, the setting up of both ends included
+    qint64 playMs = 0;             // from the game's start at the host to both ends done
 };
 
 LocalResult PlayLocalGame(const LocalGame& game);
