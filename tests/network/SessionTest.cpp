@@ -171,6 +171,27 @@ TEST_F(Sessions, ARuleRefusalLetsTheGuestTryAgainAndARepeatCountsOnce) {
     EXPECT_TRUE(guest_.closed.isEmpty()) << guest_.closed.toStdString();
 }
 
+TEST_F(Sessions, ATakeBackAgreedRewindsBothEnds) {
+    HostWithRawGuest();
+    host_->PlayOwn(TurnMove::Pass());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return guest_.Has(Net::Kind::Outcome, 1); }, kWait));
+    guest_.link->Send({Net::Kind::Move, 1, "pass", 0});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return guest_.Has(Net::Kind::Outcome, 2); }, kWait));
+    QSignalSpy asked(host_.get(), &Net::HostSession::TakeBackAsked);
+    guest_.link->Send({Net::Kind::TakeBack, 2, {}, 1});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked.count() == 1; }, kWait));
+    host_->AnswerTakeBack(true);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return guest_.Has(Net::Kind::Rewind, 1); }, kWait));
+    EXPECT_TRUE(guest_.Has(Net::Kind::Answer, 2));
+    EXPECT_EQ(host_->Game()->Position().turn, 1);
+    EXPECT_EQ(host_->Game()->Current(), 2);
+    ASSERT_EQ(host_->Game()->Record().takeBacks.size(), 1u);
+    EXPECT_EQ(host_->Game()->Record().takeBacks[0].seat, 2);
+    // The guest plays turn 2 again.
+    guest_.link->Send({Net::Kind::Move, 1, "pass", 0});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return host_->Game()->Position().turn == 2; }, kWait));
+}
+
 // A host of the test's making, speaking to a real guest session.
 TEST_F(Sessions, TheGuestRefusesAHostThatBreaksTheProtocol) {
     struct Case {
