@@ -192,6 +192,49 @@ TEST_F(Sessions, ATakeBackAgreedRewindsBothEnds) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return host_->Game()->Position().turn == 2; }, kWait));
 }
 
+TEST_F(Sessions, ARestartedHostSendsAReturningGuestTheTurnsItMissedAsBefore) {
+    HostWithRawGuest();
+    host_->PlayOwn(TurnMove::Pass());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return guest_.Has(Net::Kind::Outcome, 1); }, kWait));
+    guest_.link->Send({Net::Kind::Move, 1, "pass", 0});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return guest_.Has(Net::Kind::Outcome, 2); }, kWait));
+    host_->PlayOwn(TurnMove::Pass());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return guest_.Has(Net::Kind::Outcome, 3); }, kWait));
+    std::vector<std::string> seen;
+    for (const Net::Message& m : guest_.got) {
+        if (m.kind == Net::Kind::Outcome) seen.push_back(m.text);
+    }
+
+    // The host's program starts again from its record; the guest holds only the first turn.
+    const GameRecord record = host_->Game()->Record();
+    endpoint_.reset();
+    host_.reset();
+    guest_ = {};
+    HostWithRawGuest();  // a host that has never played, replaced at once by the resumed one
+    Net::HostSession resumed(2, {nullptr, [this](const GameRecord& r, int turn) {
+                                     return Match::Rebuild(r, table_, dictionary_, texts_, turn);
+                                 }});
+    resumed.Resume(Match::Rebuild(record, table_, dictionary_, texts_));
+    QObject::disconnect(endpoint_.get(), nullptr, host_.get(), nullptr);
+    QObject::connect(endpoint_.get(), &Net::HostEndpoint::Joined, &resumed,
+                     &Net::HostSession::Adopt);
+    Peer again;
+    QObject::connect(connector_.get(), &Net::GuestConnector::Joined,
+                     [&](Net::Link* link, int) { again.Watch(link); });
+    connector_->Connect(QStringLiteral("127.0.0.1"), endpoint_->Port(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again.link != nullptr; }, kWait));
+    again.link->Send({Net::Kind::Start, 0, "computer 1 Eve", 0});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again.Has(Net::Kind::Outcome, 3); }, kWait));
+    EXPECT_TRUE(again.Has(Net::Kind::Rewind, 1));
+    EXPECT_FALSE(again.Has(Net::Kind::Outcome, 1)) << "the turn both have is not sent again";
+    std::vector<std::string> sent;
+    for (const Net::Message& m : again.got) {
+        if (m.kind == Net::Kind::Outcome) sent.push_back(m.text);
+    }
+    EXPECT_EQ(sent, std::vector<std::string>(seen.begin() + 1, seen.end()));
+    delete again.link;
+}
+
 // A host of the test's making, speaking to a real guest session.
 TEST_F(Sessions, TheGuestRefusesAHostThatBreaksTheProtocol) {
     struct Case {
