@@ -1,6 +1,7 @@
 #include "play/NetworkSeats.h"
 
 #include <QPointer>
+#include <mutex>
 
 #include "core/Cp1251.h"
 #include "core/Exceptions.h"
