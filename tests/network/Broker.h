@@ -12,6 +12,23 @@
 
 namespace NetworkTests {
 
+// The thread checker's run-time cannot follow the clone() with which QProcess starts a program
+// while other threads run (it stops on an internal check): under it, the tests that start
+// programs (the broker, tessarix-play) are skipped; the plain and address-checked runs cover
+// them, and the relay's threads are the event loop's alone.
+inline bool CanStartPrograms() {
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+    return false;
+#endif
+#endif
+    return true;
+}
+
+#define TESSARIX_SKIP_WITHOUT_PROGRAMS()   \
+    if (!NetworkTests::CanStartPrograms()) \
+    GTEST_SKIP() << "the thread checker cannot follow QProcess's clone()"
+
 class Broker {
 public:
     Broker() {

@@ -115,6 +115,7 @@ TEST_F(NetworkGame, TheGuestComesBackAfterACutAndTheGameGoesOn) {
 }
 
 TEST_F(NetworkGame, ThroughARelayWithItsLinksCut) {
+    TESSARIX_SKIP_WITHOUT_PROGRAMS();
     NetworkTests::Broker broker;
     ASSERT_TRUE(broker.Ready());
     // The guest reaches the broker through a proxy that cuts now and then.

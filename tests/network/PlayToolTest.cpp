@@ -81,6 +81,7 @@ protected:
 };
 
 TEST_F(PlayTool, DirectlyWithTheCodeAndThePortPrintedFirst) {
+    TESSARIX_SKIP_WITHOUT_PROGRAMS();
     PlayBoth(
         {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0")},
         [](const QString& code, const QString& where) {
@@ -90,6 +91,7 @@ TEST_F(PlayTool, DirectlyWithTheCodeAndThePortPrintedFirst) {
 }
 
 TEST_F(PlayTool, ThroughARelay) {
+    TESSARIX_SKIP_WITHOUT_PROGRAMS();
     NetworkTests::Broker broker;
     ASSERT_TRUE(broker.Ready());
     const QString relay = QStringLiteral("127.0.0.1:%1").arg(broker.Port());
@@ -102,6 +104,7 @@ TEST_F(PlayTool, ThroughARelay) {
 }
 
 TEST_F(PlayTool, ACodeThatIsNoCodeIsRefusedBeforeAnyConnection) {
+    TESSARIX_SKIP_WITHOUT_PROGRAMS();
     QProcess guestProgram;
     guestProgram.start(QStringLiteral(TESSARIX_PLAY),
                        Common("remote,computer:2", "guest.rec") +

@@ -91,6 +91,7 @@ struct RelayGame {
 };
 
 TEST(Relay, TwoProgramsTalkThroughTheBrokerWhichSeesOnlySealedBytes) {
+    TESSARIX_SKIP_WITHOUT_PROGRAMS();
     RelayGame game;
     ASSERT_TRUE(game.broker.Ready());
     // A watcher on the broker, subscribed to everything.
@@ -124,6 +125,7 @@ TEST(Relay, TwoProgramsTalkThroughTheBrokerWhichSeesOnlySealedBytes) {
 }
 
 TEST(Relay, AWrongCodeFindsNoHost) {
+    TESSARIX_SKIP_WITHOUT_PROGRAMS();
     RelayGame game;
     ASSERT_TRUE(game.broker.Ready());
     PairingCode wrong = kCode;
@@ -134,6 +136,7 @@ TEST(Relay, AWrongCodeFindsNoHost) {
 }
 
 TEST(Relay, ABrokerThatIsGoneFailsTheJoinCleanly) {
+    TESSARIX_SKIP_WITHOUT_PROGRAMS();
     RelayGame game;
     ASSERT_TRUE(game.broker.Ready());
     game.broker.Stop();

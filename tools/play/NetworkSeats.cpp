@@ -23,14 +23,27 @@ NetworkComputer::~NetworkComputer() {
 void NetworkComputer::Think(ReplayPosition position, int seat,
                             std::function<void(const TurnMove&)> play) {
     if (thread_) return;  // already thinking
-    auto move = std::make_shared<std::optional<TurnMove>>();
-    thread_.reset(QThread::create([this, move, position = std::move(position), seat] {
-        *move = seat_.Move(position, seat);
+    // Handed over under a mutex of our own: the thread's end is Qt's, which the thread checker
+    // does not see.
+    struct Result {
+        std::mutex mutex;
+        std::optional<TurnMove> move;
+    };
+    auto result = std::make_shared<Result>();
+    thread_.reset(QThread::create([this, result, position = std::move(position), seat] {
+        std::optional<TurnMove> move = seat_.Move(position, seat);
+        const std::lock_guard lock(result->mutex);
+        result->move = std::move(move);
     }));
-    connect(thread_.get(), &QThread::finished, this, [this, move, play = std::move(play)] {
+    connect(thread_.get(), &QThread::finished, this, [this, result, play = std::move(play)] {
         thread_->wait();
         thread_.reset();
-        if (*move) play(**move);
+        std::optional<TurnMove> move;
+        {
+            const std::lock_guard lock(result->mutex);
+            move = std::move(result->move);
+        }
+        if (move) play(*move);
     });
     thread_->start();
 }
