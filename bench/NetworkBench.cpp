@@ -111,9 +111,10 @@ struct Broker {
         if (!probe.listen(QHostAddress::LocalHost, 0)) return false;
         port = probe.serverPort();
         probe.close();
-        folder.Write("mosquitto.conf", "listener " + std::to_string(port) +
-                                           " 127.0.0.1\nallow_anonymous true\n"
-                                           "persistence false\nlog_dest none\nset_tcp_nodelay true\n");
+        folder.Write("mosquitto.conf",
+                     "listener " + std::to_string(port) +
+                         " 127.0.0.1\nallow_anonymous true\n"
+                         "persistence false\nlog_dest none\nset_tcp_nodelay true\n");
         process.setProgram(QStandardPaths::findExecutable(
             QStringLiteral("mosquitto"),
             {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")}));

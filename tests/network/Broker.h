@@ -36,9 +36,10 @@ public:
         if (!probe.listen(QHostAddress::LocalHost, 0)) return;
         port_ = probe.serverPort();
         probe.close();
-        folder_.Write("mosquitto.conf", "listener " + std::to_string(port_) +
-                                            " 127.0.0.1\nallow_anonymous true\n"
-                                            "persistence false\nlog_dest none\nset_tcp_nodelay true\n");
+        folder_.Write("mosquitto.conf",
+                      "listener " + std::to_string(port_) +
+                          " 127.0.0.1\nallow_anonymous true\n"
+                          "persistence false\nlog_dest none\nset_tcp_nodelay true\n");
         // Debian puts it among the administrator's programs.
         process_.setProgram(QStandardPaths::findExecutable(
             QStringLiteral("mosquitto"),

@@ -32,12 +32,14 @@ struct Peer {
     Net::Link* link = nullptr;
     std::vector<Net::Message> got;
     QString closed;
+    // The connections go with the peer.
+    std::unique_ptr<QObject> context = std::make_unique<QObject>();
 
     void Watch(Net::Link* l) {
         link = l;
-        QObject::connect(l, &Net::Link::Received,
+        QObject::connect(l, &Net::Link::Received, context.get(),
                          [this](const Net::Message& m) { got.push_back(m); });
-        QObject::connect(l, &Net::Link::Closed, [this](const QString& why) {
+        QObject::connect(l, &Net::Link::Closed, context.get(), [this](const QString& why) {
             closed = why.isEmpty() ? QStringLiteral("closed") : why;
             link = nullptr;
         });
@@ -88,6 +90,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return guest_.Has(Net::Kind::Rewind, 0); }, kWait));
     }
 
+    ~Sessions() override { delete guest_.link; }
+
     static const Net::HostIdentity& Identity() {
         static const Net::HostIdentity identity =
             Net::MakeHostIdentity(QDateTime::currentDateTimeUtc());
@@ -129,6 +133,7 @@ TEST_F(Sessions, TheHostClosesTheLinkOnAMoveNoHonestGuestSends) {
         // The host's game is as it was.
         EXPECT_EQ(host_->Game()->Position().turn, 1);
         EXPECT_EQ(host_->Game()->Current(), 2);
+        delete guest_.link;
         guest_ = {};
     }
 }
@@ -207,9 +212,10 @@ TEST_F(Sessions, ARestartedHostSendsAReturningGuestTheTurnsItMissedAsBefore) {
 
     // The host's program starts again from its record; the guest holds only the first turn.
     const GameRecord record = host_->Game()->Record();
+    delete guest_.link;
+    guest_ = {};
     endpoint_.reset();
     host_.reset();
-    guest_ = {};
     HostWithRawGuest();  // a host that has never played, replaced at once by the resumed one
     Net::HostSession resumed(2, {nullptr, [this](const GameRecord& r, int turn) {
                                      return Match::Rebuild(r, table_, dictionary_, texts_, turn);
@@ -219,6 +225,7 @@ TEST_F(Sessions, ARestartedHostSendsAReturningGuestTheTurnsItMissedAsBefore) {
     QObject::connect(endpoint_.get(), &Net::HostEndpoint::Joined, &resumed,
                      &Net::HostSession::Adopt);
     Peer again;
+    QObject::disconnect(connector_.get(), &Net::GuestConnector::Joined, nullptr, nullptr);
     QObject::connect(connector_.get(), &Net::GuestConnector::Joined,
                      [&](Net::Link* link, int) { again.Watch(link); });
     connector_->Connect(QStringLiteral("127.0.0.1"), endpoint_->Port(), 1);
