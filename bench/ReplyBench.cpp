@@ -83,10 +83,10 @@ std::vector<double> TimeGame(Settings& settings, int level, std::uint32_t seed, 
     s.secondPlayer = SeatKind::Computer;
     s.secondPlayerName = "Computer";
     s.language = LanguageKind::English;
-    s.amountLettersInPool = 1;
+    s.bagSize = 1;
     s.table = "Classic.tbl";
-    s.amountLettersInHand = 7;
-    s.difficult = static_cast<Level>(level);
+    s.rackSize = 7;
+    s.level = static_cast<Level>(level);
     settings.SetPending(s);
 
     GameOptions options;

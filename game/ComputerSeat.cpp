@@ -28,26 +28,8 @@ std::optional<TurnMove> ComputerSeat::Move(const ReplayPosition& position, int s
     player_->TakeTurn(position.firstMove);
     if (signals_.stopRequested) return std::nullopt;
 
-    const std::vector<TilePlacement>& laid = player_->LastMove();
-    if (laid.empty()) {
-        if (player_->ExchangeList().empty()) return TurnMove::Pass();
-        return TurnMove::Exchange(player_->ExchangeList());
-    }
-    std::vector<RecordPlacement> placements;
-    for (const TilePlacement& placement : laid) {
-        RecordPlacement p;
-        p.row = placement.row;
-        p.column = placement.column;
-        p.letter = CellLetter(placement.cellValue);
-        p.joker = placement.cellValue >= CellStateStride;
-        // A letter on a square whose board joker it takes back.
-        const int cell = before.Cell(static_cast<unsigned>(p.row), static_cast<unsigned>(p.column));
-        p.takesJoker =
-            !p.joker && cell != EmptyCell &&
-            (StateOf(cell) == CellState::SettledJoker || StateOf(cell) == CellState::Swapped);
-        placements.push_back(p);
-    }
-    TurnMove move = TurnMove::Move(std::move(placements));
+    TurnMove move = MoveOfTiles(player_->LastMove(), player_->ExchangeList(), before);
+    if (move.kind != TurnKind::Move) return move;
     move.score = player_->Score() - scoreBefore;
     return move;
 }

@@ -56,7 +56,8 @@ Match::Match(const Match& other)
       texts_(other.texts_),
       letters_(other.letters_),
       bag_(std::make_unique<TileBag>(*other.bag_)),
-      position_(other.position_) {}
+      position_(other.position_),
+      ownJokersFirst_(other.ownJokersFirst_) {}
 
 Match& Match::operator=(const Match& other) {
     if (this != &other) *this = Match(other);
@@ -101,7 +102,8 @@ TurnOutcome Match::Play(int seat, const TurnMove& move) {
         case TurnKind::Exchange:
             if (move.given.empty()) Fail("an exchange gives nothing back");
             for (const int code : move.given) {
-                if (!Take(rack, code)) Fail("gives back a tile the rack does not hold");
+                if (code < 0 || code >= letters_->TileKinds() || !Take(rack, code))
+                    Fail("gives back a tile the rack does not hold");
             }
             turn.given = move.given;
             break;
@@ -183,7 +185,8 @@ int Match::JudgeMove(const TurnMove& move) const {
 }
 
 // The tiles of a move leave the rack the way the seat's own turn takes them: a human's board
-// is read square by square, each letter and joker from its first slot. The expert (and the
+// is read square by square, each letter from its first slot, a joker first from the jokers the
+// move takes back, then from the rack. The expert (and the
 // measuring seat) lays its tiles in the move's order: a letter laid on a board joker takes
 // that joker back, and the joker laid next is that one, never one of the rack. The other levels
 // turn the letters of board jokers into jokers for their search, take the last of those swaps
@@ -198,6 +201,12 @@ void Match::TakeTiles(int seat, const TurnMove& move, std::vector<int>& rack) co
         }
         for (const RecordPlacement& p : move.placements) {
             if (p.joker) {
+                // A joker taken back is laid again before one of the rack; records of the
+                // program that laid the rack's first (and lost the one taken back) replay so.
+                if (!ownJokersFirst_ && regained > 0) {
+                    --regained;
+                    continue;
+                }
                 if (Take(rack, joker)) continue;
                 if (regained-- > 0) continue;
                 Fail("lays a joker the rack does not hold");
@@ -206,7 +215,8 @@ void Match::TakeTiles(int seat, const TurnMove& move, std::vector<int>& rack) co
         }
         return;
     }
-    if (who.level == 4 || who.level == kOneLineExpertLevel || who.level == kTopScoreLevel) {
+    if (who.level == static_cast<int>(Level::Expert) || who.level == kOneLineExpertLevel ||
+        who.level == kTopScoreLevel) {
         int freed = 0;
         for (const RecordPlacement& p : move.placements) {
             if (p.joker && freed > 0) {

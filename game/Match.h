@@ -18,7 +18,8 @@
 //                        score other than the rules give ("turn N: ..." names it).
 // A computer seat's move that takes back a board joker keeps the score the seat reckons (the
 // search leaves the words through that square out of it), as its records always did; every
-// other move scores what the rules give.
+// other move scores what the rules give. So a seat played from outside (a peer) must be a human
+// seat: only the computer of this program is trusted with its own reckoning.
 //
 // The bag is the record's: filled in code order, shuffled by an MT19937 seeded with the seed, and
 // shuffled again whenever an exchange gives tiles back, so the seed and the turns give every draw.
@@ -134,6 +135,10 @@ private:
     const LetterSet* letters_;
     std::unique_ptr<TileBag> bag_;
     ReplayPosition position_;
+    // A human's move that takes back a board joker and lays a joker takes the rack's joker
+    // first, the joker taken back then being lost: how the program played before, for the
+    // replay of its records only (RecordReplay).
+    bool ownJokersFirst_ = false;
 };
 
 }  // namespace Tessarix

@@ -1,5 +1,7 @@
 #include "game/RecordReplay.h"
 
+#include <algorithm>
+
 #include "core/Exceptions.h"
 #include "settings/TextTable.h"
 
@@ -35,6 +37,18 @@ void RecordReplay::Fail(const std::string& what) const {
     throw ERecord("turn " + std::to_string(Position().turn + 1) + ": " + what);
 }
 
+bool RecordReplay::MayLoseAJoker(const RecordTurn& turn) const {
+    const int joker = record_.Letters().JokerCode();
+    const auto& rack = turn.rack;
+    return record_.settings.seats[turn.seat - 1].type != SeatKind::Computer &&
+           turn.kind == TurnKind::Move &&
+           std::find(rack.begin(), rack.end(), joker) != rack.end() &&
+           std::any_of(turn.placements.begin(), turn.placements.end(),
+                       [](const RecordPlacement& p) { return p.takesJoker; }) &&
+           std::any_of(turn.placements.begin(), turn.placements.end(),
+                       [](const RecordPlacement& p) { return p.joker; });
+}
+
 void RecordReplay::PlayTo(int turn) {
     while (!AtEnd() && Position().turn < turn)
         Step();
@@ -48,13 +62,43 @@ void RecordReplay::Step() {
     if (turn.seat != Position().current) Fail("is played by the wrong seat");
     if (turn.rack != Position().racks[turn.seat - 1]) Fail("starts from another rack");
 
+    const auto play = [&](Match& match, bool ownJokersFirst) {
+        match.ownJokersFirst_ = ownJokersFirst;
+        TurnOutcome outcome;
+        try {
+            outcome = match.Play(turn.seat, MoveOf(turn));
+        } catch (const ECheckWord& word) {
+            Fail("the word " + word.Message() + " is not in the dictionary");
+        } catch (const ECheck& rule) {
+            Fail(rule.Message());
+        }
+        match.ownJokersFirst_ = false;
+        return outcome;
+    };
     TurnOutcome outcome;
-    try {
-        outcome = match_->Play(turn.seat, MoveOf(turn));
-    } catch (const ECheckWord& word) {
-        Fail("the word " + word.Message() + " is not in the dictionary");
-    } catch (const ECheck& rule) {
-        Fail(rule.Message());
+    if (MayLoseAJoker(turn)) {
+        // Records of the program that lost the joker taken back draw one tile more, or show the
+        // seat's rack without it at its next turn: replayed as that program played.
+        Match trial = *match_;
+        bool fits = false;
+        try {
+            outcome = play(trial, false);
+            fits = outcome.turn.drawn == turn.drawn;
+            for (std::size_t next = static_cast<std::size_t>(number) + 1;
+                 fits && next < record_.turns.size(); ++next) {
+                if (record_.turns[next].seat != turn.seat) continue;
+                fits = record_.turns[next].rack == trial.Position().racks[turn.seat - 1];
+                break;
+            }
+        } catch (const ERecord&) {
+        }
+        if (fits) {
+            *match_ = std::move(trial);
+        } else {
+            outcome = play(*match_, true);
+        }
+    } else {
+        outcome = play(*match_, false);
     }
     const auto failAfter = [number](const std::string& what) {
         throw ERecord("turn " + std::to_string(number + 1) + ": " + what);

@@ -46,6 +46,9 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::string& what) const;
+    // A human's move that takes back a board joker and lays a joker from a rack that holds one:
+    // the program lost a joker there before, so its records may replay either way.
+    bool MayLoseAJoker(const RecordTurn& turn) const;
 
     const GameRecord& record_;
     std::optional<Match> match_;

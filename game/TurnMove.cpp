@@ -18,6 +18,27 @@ TurnMove TurnMove::Move(std::vector<RecordPlacement> placements) {
     return move;
 }
 
+TurnMove MoveOfTiles(const std::vector<TilePlacement>& laid, const std::vector<int>& given,
+                     const BoardGrid& before) {
+    if (laid.empty()) return given.empty() ? TurnMove::Pass() : TurnMove::Exchange(given);
+    std::vector<RecordPlacement> placements;
+    for (const TilePlacement& placement : laid) {
+        RecordPlacement p;
+        p.row = placement.row;
+        p.column = placement.column;
+        p.letter = CellLetter(placement.cellValue);
+        p.joker = placement.cellValue >= CellStateStride;
+        // A letter on a square whose joker it takes back: settled there for the computer, laid
+        // over it (swapped) by a human.
+        const int cell = before.Cell(static_cast<unsigned>(p.row), static_cast<unsigned>(p.column));
+        p.takesJoker =
+            !p.joker && cell != EmptyCell &&
+            (StateOf(cell) == CellState::SettledJoker || StateOf(cell) == CellState::Swapped);
+        placements.push_back(p);
+    }
+    return TurnMove::Move(std::move(placements));
+}
+
 TurnMove MoveOf(const RecordTurn& turn) {
     TurnMove move;
     move.kind = turn.kind;

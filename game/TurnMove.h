@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/BoardGrid.h"
+#include "core/Cell.h"
 #include "game/GameRecord.h"
 
 namespace Tessarix {
@@ -31,6 +33,12 @@ struct TurnMove {
     static TurnMove Exchange(std::vector<int> given);
     static TurnMove Move(std::vector<RecordPlacement> placements);
 };
+
+// The move of a seat's turn as the seat left it: the tiles laid (the board's cell values, a
+// letter laid on a board joker of `before` taking it back), else the tiles given back, else a
+// pass. No score.
+TurnMove MoveOfTiles(const std::vector<TilePlacement>& laid, const std::vector<int>& given,
+                     const BoardGrid& before);
 
 // The move a record's turn made, with the score the record gives it.
 TurnMove MoveOf(const RecordTurn& turn);

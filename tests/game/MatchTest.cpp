@@ -239,6 +239,8 @@ TEST_F(MatchTest, RefusedMovesChangeNothing) {
          Error::Record},
         {"ExchangingATileNotInTheRack", 1,
          [&](const Match& m) { return TurnMove::Exchange({absent(m)}); }, Error::Record},
+        {"ExchangingNoTile", 1, [](const Match&) { return TurnMove::Exchange({-1}); },
+         Error::Record},
         {"APassThatScores", 1,
          [](const Match&) {
              TurnMove pass;
@@ -348,6 +350,53 @@ TEST_F(MatchTest, ABoardJokerTakenBackIsLaidAgain) {
     ASSERT_EQ(out.turn.words.size(), 2u);
     EXPECT_EQ(out.turn.words[0].text.substr(0, 2), "BE");
     EXPECT_EQ(out.turn.score, out.turn.words[0].points + out.turn.words[1].points);
+}
+
+// A joker taken back and laid again in the same move is the one laid: a joker of the rack stays
+// in the rack, and no tile is lost. The records of the program that lost it still replay as it
+// played them.
+TEST_F(MatchTest, AJokerOfTheRackStaysWhenTheJokerTakenBackIsLaidAgain) {
+    const int joker = English().JokerCode();
+    const auto count = [](const std::vector<int>& rack, int code) {
+        return std::count(rack.begin(), rack.end(), code);
+    };
+    const auto other = [&](const std::vector<int>& rack) {
+        return *std::find_if(rack.begin(), rack.end(),
+                             [&](int c) { return c >= 0 && c != joker && c != Code('E'); });
+    };
+    // Seat 1 is dealt two jokers and two Es.
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        ASSERT_LT(seed, 50000u);
+        const Match dealt = NewMatch(seed, TwoHumans(2));
+        const auto& rack = dealt.Position().racks[0];
+        if (count(rack, joker) == 2 && count(rack, Code('E')) == 2) break;
+    }
+    Match match = NewMatch(seed, TwoHumans(2));
+    const int tiles = TilesInPlay(match);
+    match.Play(1, TurnMove::Move(
+                      {Tile(3, 3, Code('E'), true), Tile(3, 4, other(match.Position().racks[0]))}));
+    match.Play(2, TurnMove::Pass());
+    const std::vector<int> rack = match.Position().racks[0];
+    ASSERT_EQ(count(rack, joker), 1);
+    ASSERT_GE(count(rack, Code('E')), 1);
+    const Match before = match;
+
+    const TurnMove takeBack =
+        TurnMove::Move({Tile(3, 3, Code('E'), false, true), Tile(2, 3, Code('B'), true)});
+    const TurnOutcome out = match.Play(1, takeBack);
+    EXPECT_EQ(TilesInPlay(match), tiles);
+    EXPECT_EQ(count(match.Position().racks[0], joker), 1);
+    EXPECT_EQ(out.turn.drawn.size(), 1u);  // the E's place only
+    ExpectSame(Match::Rebuild(match.Record(), SmallBoard(), TwoLetterWords(), texts), match);
+
+    // As the program played it before: the rack's joker laid, the joker taken back lost, and
+    // one tile more drawn, the next from the bag.
+    GameRecord lost = match.Record();
+    lost.turns[2].drawn.push_back(before.Bag().Tiles()[before.Bag().Tiles().size() - 2]);
+    const Match replayed = Match::Rebuild(lost, SmallBoard(), TwoLetterWords(), texts);
+    EXPECT_EQ(count(replayed.Position().racks[0], joker), 0);
+    EXPECT_EQ(TilesInPlay(replayed), tiles - 1);
 }
 
 TEST_F(MatchTest, TakingBackAndRebuildingGiveThePositionsPlayed) {

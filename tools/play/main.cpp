@@ -65,10 +65,10 @@ Outcome PlayOne(const Play::Arguments& arguments, Settings& settings, std::uint3
     s.firstPlayerName = swapped ? "B" : "A";
     s.secondPlayerName = swapped ? "A" : "B";
     s.language = LanguageSetting::Read(arguments.language);
-    s.amountLettersInPool = arguments.bag;
+    s.bagSize = arguments.bag;
     s.table = arguments.table;
-    s.difficult = static_cast<Level>(arguments.levels[0]);
-    s.amountLettersInHand = arguments.hand;
+    s.level = static_cast<Level>(arguments.levels[0]);
+    s.rackSize = arguments.hand;
     if (arguments.avoidOffensive) s.avoidOffensiveWords = *arguments.avoidOffensive;
     settings.SetPending(s);
     settings.ApplyPendingSettings();
@@ -76,8 +76,8 @@ Outcome PlayOne(const Play::Arguments& arguments, Settings& settings, std::uint3
     RecordSettings recorded;
     recorded.language = settings.Language() == LanguageKind::Russian ? "russian" : "english";
     recorded.table = settings.Table();
-    recorded.bag = settings.AmountLettersInPool();
-    recorded.hand = settings.AmountLettersInHand();
+    recorded.bag = settings.BagSize();
+    recorded.hand = settings.RackSize();
     recorded.seats[0] = {SeatKind::Computer, levels[0], settings.FirstPlayerName()};
     recorded.seats[1] = {SeatKind::Computer, levels[1], settings.SecondPlayerName()};
 
