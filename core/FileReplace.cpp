@@ -116,8 +116,10 @@ bool ReplaceFileContents(const std::string& path, std::string_view contents,
     return ReplaceFileContents(path, contents, rename, ignored);
 }
 
-bool ReplaceFileContents(const std::string& path, std::string_view contents,
-                         const RenameFunction& rename, std::error_code& error) {
+namespace {
+
+bool Replace(const std::string& path, std::string_view contents, const RenameFunction& rename,
+             std::error_code& error, bool secret) {
     error.clear();
     // The reason of the first step that fails, before the clean-up can change errno.
     const auto failed = [&error] {
@@ -134,7 +136,8 @@ bool ReplaceFileContents(const std::string& path, std::string_view contents,
 
     // Keep the permissions of the file being replaced; a new file gets the usual ones.
     struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    if (secret) mode = 0600;
     errno = 0;
     bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, contents) && ::fsync(fd) == 0;
     if (!ok) failed();
@@ -145,6 +148,20 @@ bool ReplaceFileContents(const std::string& path, std::string_view contents,
     }
     if (!ok) ::unlink(name.data());
     return ok;
+}
+
+}  // namespace
+
+bool ReplaceFileContents(const std::string& path, std::string_view contents,
+                         const RenameFunction& rename, std::error_code& error) {
+    return Replace(path, contents, rename, error, false);
+}
+
+bool ReplacePrivateFileContents(const std::string& path, std::string_view contents,
+                                std::error_code& error) {
+    return Replace(
+        path, contents, [](const char* from, const char* to) { return std::rename(from, to); },
+        error, true);
 }
 
 }  // namespace Tessarix

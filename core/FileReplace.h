@@ -28,6 +28,11 @@ bool ReplaceFileContents(const std::string& path, std::string_view contents,
 bool ReplaceFileContents(const std::string& path, std::string_view contents,
                          const RenameFunction& rename, std::error_code& error);
 
+// The same for a file that holds a secret: readable and writable by its owner only (0600),
+// whatever the file being replaced allowed.
+bool ReplacePrivateFileContents(const std::string& path, std::string_view contents,
+                                std::error_code& error);
+
 // Whether the file could be replaced now, found out without touching it: a temporary file is
 // made beside it and removed again. False with the reason in `error` when it could not.
 bool CanReplaceFile(const std::string& path, std::error_code& error);

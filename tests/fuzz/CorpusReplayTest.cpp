@@ -10,6 +10,7 @@
 #include "fuzz/FuzzEntries.h"
 #ifdef TESSARIX_FUZZ_COMMAND_LINE
 #include "fuzz/CommandLineEntry.h"
+#include "fuzz/NetworkMessageEntry.h"
 #endif
 
 namespace {
@@ -51,6 +52,7 @@ const Target kTargets[] = {
     {"gcg_file", &Tessarix::Fuzz::GcgFile},
 #ifdef TESSARIX_FUZZ_COMMAND_LINE
     {"command_line", &Run::Fuzz::CommandLine},
+    {"network_messages", &Tessarix::Fuzz::NetworkMessages},
 #endif
 };
 

@@ -29,6 +29,7 @@
 #include "game/RecordFile.h"
 #include "play/Arguments.h"
 #include "play/HeadlessScreen.h"
+#include "play/NetworkPlay.h"
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
 
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
     try {
         const Play::Arguments arguments =
             Play::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
-        return Run(arguments);
+        return arguments.remote != 0 ? Play::RunNetwork(arguments) : Run(arguments);
     } catch (const Play::ArgumentError& error) {
         std::cerr << "tessarix-play: " << error.what() << '\n' << Play::kUsage;
     } catch (const PlayError& error) {
