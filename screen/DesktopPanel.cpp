@@ -70,7 +70,7 @@ DesktopPanel::DesktopPanel(QWidget* parent) : QWidget(parent) {
     lastMove_->setFont(big);
     lastMove_->setWordWrap(true);
     lastMove_->setTextFormat(Qt::PlainText);
-    lastMove_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lastMove_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(lastMove_);
 
     movesTitle_ = Heading(this);
@@ -83,7 +83,7 @@ DesktopPanel::DesktopPanel(QWidget* parent) : QWidget(parent) {
     layout->addWidget(unseenTitle_);
     unseenTiles_ = new QLabel(this);
     unseenTiles_->setWordWrap(true);
-    unseenTiles_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    unseenTiles_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(unseenTiles_);
     ShowTexts();
 }

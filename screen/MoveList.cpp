@@ -59,7 +59,8 @@ MoveList::MoveList(QWidget* parent) : QTreeWidget(parent) {
     setUniformRowHeights(true);
     setAlternatingRowColors(true);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::TabFocus);
+    // Read, never typed into: the keys stay with the board.
+    setFocusPolicy(Qt::ClickFocus);
     setWordWrap(false);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -40,8 +40,12 @@ using TestSupport::ExpectSame;
 using TestSupport::Now;
 using TestSupport::StylusPlayer;
 
-class ResumeSessionTest : public ::testing::Test {
+class ResumeSessionTest : public ::testing::TestWithParam<QSize> {
 protected:
+    // Played in the handheld layout and in the desktop one.
+    ResumeSessionTest() { TestSupport::SetSessionWindowSize(GetParam()); }
+    ~ResumeSessionTest() override { TestSupport::SetSessionWindowSize({}); }
+
     void SetUp() override {
         ASSERT_EQ(TestSupport::RunProgram({"tessarix", "--register-install-dir", install.string()}),
                   0);
@@ -58,7 +62,7 @@ protected:
     const fs::path& install = fresh.Folder();
 };
 
-TEST_F(ResumeSessionTest, AGameQuitMidwayComesBackAtTheNextStart) {
+TEST_P(ResumeSessionTest, AGameQuitMidwayComesBackAtTheNextStart) {
     TestSupport::PlayedPosition before;
     Run([&](UserInterface& ui, StylusPlayer& player) {
         ASSERT_TRUE(player.ChooseMenuItem(Command::NewGame));
@@ -67,7 +71,7 @@ TEST_F(ResumeSessionTest, AGameQuitMidwayComesBackAtTheNextStart) {
         ASSERT_FALSE(ui.SettingsSheet().IsOpen());
         // The player passes twice while the computer lays its words.
         for (int turn = 0; turn < 2; ++turn) {
-            ASSERT_EQ(player.AwaitTurnOrResults(), StylusPlayer::Waited::HumanTurn);
+            ASSERT_EQ(player.AwaitTurnOrResults(), StylusPlayer::Waited::HumanTurn) << "DEBUG turn " << turn << " modal " << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className() : "none") << " rack " << ui.Screen().Rack().GetHandle()->isEnabled() << " sheet " << ui.SettingsSheet().IsOpen() << " winner " << ui.Screen().Winner().IsOpen();
             StylusPlayer::Tap(ui.Screen().DoneButton().GetHandle(), QPoint(30, 30));
         }
         ASSERT_EQ(player.AwaitTurnOrResults(), StylusPlayer::Waited::HumanTurn);
@@ -86,7 +90,7 @@ TEST_F(ResumeSessionTest, AGameQuitMidwayComesBackAtTheNextStart) {
     });
 }
 
-TEST_F(ResumeSessionTest, ARecordThatCannotBeRestoredIsSetAsideAndTheProgramGoesOn) {
+TEST_P(ResumeSessionTest, ARecordThatCannotBeRestoredIsSetAsideAndTheProgramGoesOn) {
     std::ofstream(install / kRecordFileName) << "Tessarix game record 1\nlanguage klingon\n";
     Run([&](UserInterface& ui, StylusPlayer& player) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !player.Boxes().empty(); }, 10000));
@@ -105,6 +109,10 @@ TEST_F(ResumeSessionTest, ARecordThatCannotBeRestoredIsSetAsideAndTheProgramGoes
     // The new game's own record took the old one's place.
     EXPECT_TRUE(fs::exists(install / kRecordFileName));
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ResumeSessionTest,
+                         ::testing::ValuesIn(TestSupport::SessionWindowSizes()),
+                         TestSupport::SizeName);
 
 }  // namespace
 }  // namespace Tessarix
