@@ -5,8 +5,6 @@
 // runs them).
 
 #include <gtest/gtest.h>
-
-#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -71,7 +69,7 @@ TEST_P(ResumeSessionTest, AGameQuitMidwayComesBackAtTheNextStart) {
         ASSERT_FALSE(ui.SettingsSheet().IsOpen());
         // The player passes twice while the computer lays its words.
         for (int turn = 0; turn < 2; ++turn) {
-            ASSERT_EQ(player.AwaitTurnOrResults(), StylusPlayer::Waited::HumanTurn) << "DEBUG turn " << turn << " modal " << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className() : "none") << " rack " << ui.Screen().Rack().GetHandle()->isEnabled() << " sheet " << ui.SettingsSheet().IsOpen() << " winner " << ui.Screen().Winner().IsOpen();
+            ASSERT_EQ(player.AwaitTurnOrResults(), StylusPlayer::Waited::HumanTurn);
             StylusPlayer::Tap(ui.Screen().DoneButton().GetHandle(), QPoint(30, 30));
         }
         ASSERT_EQ(player.AwaitTurnOrResults(), StylusPlayer::Waited::HumanTurn);

@@ -210,8 +210,8 @@ bool StylusPlayer::TypeOnKeyboard(QLineEdit* field, const QString& text) {
     QTest::mouseClick(field, Qt::LeftButton);
     if (!Focus(field)) return false;
     // A desktop window keeps the on-screen keyboard down: the player types on the real one.
-    if (!ui_.Frame().KeyboardRaised()) {
-        if (ui_.Frame().KeyboardWanted()) return false;
+    if (ui_.Frame().IsDesktop() && !ui_.Frame().KeyboardWanted()) {
+        if (ui_.Frame().KeyboardRaised()) return false;
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_Delete);
         // Each character as the keyboard layout gives it, Cyrillic ones too.
