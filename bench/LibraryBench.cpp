@@ -50,10 +50,10 @@ GameRecord Play(Settings& settings, const std::string& language, std::uint32_t s
     s.secondPlayer = SeatKind::Computer;
     s.secondPlayerName = "South";
     s.language = language == "english" ? LanguageKind::English : LanguageKind::Russian;
-    s.difficult = Level::Normal;
-    s.amountLettersInPool = 1;
+    s.level = Level::Normal;
+    s.bagSize = 1;
     s.table = "Classic.tbl";
-    s.amountLettersInHand = 7;
+    s.rackSize = 7;
     settings.SetPending(s);
     game.StartGame();
     if (!link.resultsSet.WaitFor(std::chrono::seconds(300))) {

@@ -76,10 +76,10 @@ struct Played {
         s.secondPlayer = SeatKind::Computer;
         s.secondPlayerName = "South";
         s.language = language == "english" ? LanguageKind::English : LanguageKind::Russian;
-        s.difficult = Level::Expert;
-        s.amountLettersInPool = 1;
+        s.level = Level::Expert;
+        s.bagSize = 1;
         s.table = "Classic.tbl";
-        s.amountLettersInHand = 7;
+        s.rackSize = 7;
         settings.SetPending(s);
         game.StartGame();
         if (!link.resultsSet.WaitFor(std::chrono::seconds(300))) {

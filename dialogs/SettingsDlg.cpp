@@ -272,7 +272,7 @@ void SettingsDlg::InitChips() {
     for (const int size : kHandSizes)
         handSize_->addItem(QString::number(size));
     handSize_->setCurrentIndex(-1);
-    const QString hand = QString::number(copy_.amountLettersInHand);
+    const QString hand = QString::number(copy_.rackSize);
     for (int i = 0; i < handSize_->count(); ++i) {
         if (handSize_->itemText(i).startsWith(hand)) {
             handSize_->setCurrentIndex(i);
@@ -282,8 +282,7 @@ void SettingsDlg::InitChips() {
     poolSize_ = MakeCombo(page, kPoolSize);
     for (const int text : {Text::PoolNotMany, Text::PoolMany, Text::PoolPlenty})
         poolSize_->addItem(TextOf(text));
-    poolSize_->setCurrentIndex(
-        copy_.amountLettersInPool < poolSize_->count() ? copy_.amountLettersInPool : -1);
+    poolSize_->setCurrentIndex(copy_.bagSize < poolSize_->count() ? copy_.bagSize : -1);
 }
 
 void SettingsDlg::InitDictionary() {
@@ -305,7 +304,7 @@ void SettingsDlg::InitOther() {
     difficulty_ = MakeCombo(page, kDifficulty);
     for (const int text : {Text::Easy, Text::Normal, Text::Hard, Text::Expert})
         difficulty_->addItem(TextOf(text));
-    const int level = static_cast<int>(copy_.difficult);
+    const int level = static_cast<int>(copy_.level);
     difficulty_->setCurrentIndex(level >= 1 && level <= 4 ? level - 1 : -1);
 
     tableFiles_ = Settings::Instance().ListTableFiles();
@@ -471,7 +470,7 @@ void SettingsDlg::Apply() {
 
 void SettingsDlg::ReadOther() {
     const int difficulty = difficulty_ ? difficulty_->currentIndex() : -1;
-    if (difficulty >= 0) copy_.difficult = static_cast<Level>(difficulty + 1);
+    if (difficulty >= 0) copy_.level = static_cast<Level>(difficulty + 1);
     const int table = table_ ? table_->currentIndex() : -1;
     if (table >= 0 && table < static_cast<int>(tableFiles_.size()))
         copy_.table = tableFiles_[table];
@@ -480,9 +479,9 @@ void SettingsDlg::ReadOther() {
 void SettingsDlg::ReadChips() {
     // A pool size outside the list keeps the copy rather than storing an impossible index.
     const int pool = poolSize_ ? poolSize_->currentIndex() : -1;
-    if (pool >= 0) copy_.amountLettersInPool = pool;
+    if (pool >= 0) copy_.bagSize = pool;
     const int hand = handSize_ ? handSize_->currentIndex() : -1;
-    copy_.amountLettersInHand = hand == 0 ? 5 : hand == 1 ? 6 : 7;
+    copy_.rackSize = hand == 0 ? 5 : hand == 1 ? 6 : 7;
 }
 
 void SettingsDlg::ReadDictionary() {

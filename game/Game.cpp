@@ -12,14 +12,13 @@
 #include "game/ScreenLink.h"
 #include "game/SilentScreen.h"
 #include "game/TileBag.h"
+#include "game/TurnMove.h"
 #include "settings/Settings.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
 
 namespace Tessarix {
 namespace {
-
-constexpr int kPassesToEnd = 6;
 
 // The game thread of the Game running on this thread, if any.
 thread_local const Game* currentGameThread = nullptr;
@@ -135,7 +134,7 @@ void Game::RunGame() {
         while (!gameOver_ && !signals_.stopRequested) {
             turnFinished_ = false;
             PlayTurn();
-            if (passCount_ == kPassesToEnd) gameOver_ = true;
+            if (passCount_ == Match::kPassesToEnd) gameOver_ = true;
             if (turnFinished_) SaveRecord();
         }
         Screen().ReleaseExchange();
@@ -193,12 +192,9 @@ bool Game::PrepareGame() {
 
     // The seed is read once, so that the record holds exactly what ordered the bag.
     const std::uint32_t seed = options_.bagClock();
-    bag_ = std::make_unique<TileBag>([seed] { return seed; });
     if (resume_.exchange(false)) return RestoreLastGame();
     if (takenBack_) return RestoreTakenBack(*std::exchange(takenBack_, std::nullopt));
     settings_.ApplyPendingSettings();
-    bag_->Fill(settings_.TileCounts());
-    bag_->Shuffle();
     screen.ReleaseExchange();
 
     const std::string missingTable = settings_.ReplaceMissingTable();
@@ -214,18 +210,16 @@ bool Game::PrepareGame() {
     dictionary_->Load(settings_.DictionaryPath(), settings_.Letters());
     LoadUserWords(*dictionary_, settings_.UserWordsPath());
 
-    const int handSize = settings_.AmountLettersInHand();
     const SeatContext seats = Seats();
     first_ = MakePlayer(settings_.FirstPlayer(), settings_.FirstPlayerName(), AtLevel(seats, 1));
     second_ = MakePlayer(settings_.SecondPlayer(), settings_.SecondPlayerName(), AtLevel(seats, 2));
+    StartMatch(seed);
 
     screen.SetGameShown(true);
     screen.SetTurnFlag(false);
     screen.SetCaptions(first_->Name() + " : 0", second_->Name() + " : 0");
 
     currentIndex_ = 1;
-    first_->AddTiles(bag_->Draw(handSize));
-    second_->AddTiles(bag_->Draw(handSize));
     current_ = first_.get();
     firstMove_ = true;
     passCount_ = 0;
@@ -236,7 +230,7 @@ bool Game::PrepareGame() {
     screen.ClearSelection();
     screen.RestoreCursor();
 
-    StartRecord(seed);
+    SaveRecord();
     return true;
 }
 
@@ -246,14 +240,14 @@ SeatContext Game::Seats() {
     return {board_,
             *dictionary_,
             settings_.Letters(),
-            settings_.AmountLettersInHand(),
-            settings_.Difficult(),
+            settings_.RackSize(),
+            settings_.ComputerLevel(),
             texts_,
             signals_,
             Screen(),
             options_.computerPause,
             options_.exchangeClock,
-            settings_.AmountLettersInPool(),
+            settings_.BagSize(),
             avoided_};
 }
 
@@ -331,35 +325,31 @@ void Game::ReloadUserWords() {
 
 void Game::FinishTurn() {
     ScreenLink& screen = Screen();
-    auto& move = current_->LastMove();
-    // What the turn did is noted before it changes the board and the bag; what it drew after.
-    std::vector<int> drawn;
-    const BoardGrid before = board_.Snapshot();
-    const std::vector<TilePlacement> played = move;
-    if (move.empty()) {
-        ++passCount_;
-        bag_->ReturnTiles(current_->ExchangeList());
-    } else {
-        firstMove_ = false;
-        passCount_ = 0;
-        for (const TilePlacement& placement : move) {
+    auto& laid = current_->LastMove();
+    TurnMove move = MoveOfTiles(laid, current_->ExchangeList(), board_.Snapshot());
+    // A computer's own reckoning of its move; a human's move scores what the rules give.
+    if (move.kind == TurnKind::Move && SeatType(currentIndex_) == SeatKind::Computer) {
+        move.score = current_->Score() - scoreBefore_;
+    }
+    TurnOutcome outcome;
+    {
+        std::lock_guard lock(recordMutex_);
+        outcome = match_->Play(currentIndex_, move);
+    }
+    if (!laid.empty()) {
+        for (const TilePlacement& placement : laid) {
             board_.SetCell(static_cast<unsigned>(placement.row),
                            static_cast<unsigned>(placement.column), placement.cellValue);
         }
         screen.RedrawBoard();
-        move.clear();
+        laid.clear();
     }
-
-    const int handSize = settings_.AmountLettersInHand();
-    if (bag_->IsEmpty()) {
-        if (first_->EmptySlotCount() == handSize && second_->EmptySlotCount() == handSize) {
-            gameOver_ = true;
-        }
-    } else {
-        drawn = bag_->Draw(current_->EmptySlotCount());
-        current_->AddTiles(drawn);
-    }
-    NoteTurn(before, played, drawn);
+    const ReplayPosition& position = match_->Position();
+    current_->Restore(position.racks[currentIndex_ - 1], position.scores[currentIndex_ - 1]);
+    firstMove_ = position.firstMove;
+    passCount_ = position.passCount;
+    // Six turns without a tile end the game once the turn is saved (RunGame).
+    if (outcome.over && passCount_ != Match::kPassesToEnd) gameOver_ = true;
     turnFinished_ = true;
 
     screen.ToggleTurn();
@@ -415,7 +405,10 @@ void Game::ReleaseGame() {
     screen.SetCaptions("", "");
     screen.SetGameShown(false);
     screen.SetTurnFlag(false);
-    bag_.reset();
+    {
+        std::lock_guard lock(recordMutex_);
+        dealt_ = false;
+    }
     board_.Clear();
     screen.RelayoutBoard();
     screen.ClearRackTiles();

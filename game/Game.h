@@ -46,6 +46,7 @@
 #include "core/Player.h"
 #include "core/TurnSignals.h"
 #include "game/GameRecord.h"
+#include "game/Match.h"
 #include "game/TakeBack.h"
 #include "settings/SettingKinds.h"
 
@@ -58,7 +59,7 @@ class Settings;
 class TextTable;
 class TileBag;
 struct HintPosition;
-struct RestoredGame;
+struct RestoredMatch;
 struct SeatContext;
 
 // What the process-wide controller takes from the system and a test replaces.
@@ -155,7 +156,7 @@ public:
     // idle: the tests and the soak's audit (bench/soak), which check every turn against it.
     Player* PlayerAt(int index);  // 1 or 2; null when no game has been set up
     int CurrentIndex() const { return currentIndex_; }
-    const TileBag* Bag() const { return bag_.get(); }
+    const TileBag* Bag() const { return dealt_ ? &match_->Bag() : nullptr; }
     Dictionary* CurrentDictionary() { return dictionary_.get(); }
     bool FirstMove() const { return firstMove_; }
     const TurnSignals& Signals() const { return signals_; }
@@ -172,18 +173,15 @@ private:
     bool RestoreLastGame();
     // The game thread's part of a take-back: the position of the shortened record.
     bool RestoreTakenBack(GameRecord record);
-    // Players, bag, board and screen from a restored record.
-    void TakeOver(RestoredGame&& restored);
+    // Players, match, board and screen from a restored record.
+    void TakeOver(RestoredMatch&& restored);
     void PlayTurn();
     // The dictionary with the player's words as the lists now hold them, when they changed; a
     // dictionary that can no longer be read leaves the game with the words it had.
     void ReloadUserWords();
     void FinishTurn();
-    // The turn just finished, for the record, before the move is committed.
-    void NoteTurn(const BoardGrid& before, const std::vector<TilePlacement>& move,
-                  const std::vector<int>& drawn);
-    // A new game's record: its settings, seed and deal, written at once.
-    void StartRecord(std::uint32_t seed);
+    // A new game's match, both racks dealt from the seeded bag.
+    void StartMatch(std::uint32_t seed);
     // Writes the record; a failure is told once (until a save succeeds again) and tried again
     // after the next turn.
     void SaveRecord();
@@ -225,7 +223,6 @@ private:
     // The words the computer and the hint list leave out in this game; none when the setting
     // is off.
     std::shared_ptr<const OffensiveWords> avoided_;
-    std::unique_ptr<TileBag> bag_;
     int passCount_ = 0;
     std::atomic<bool> resume_{false};
     std::atomic<bool> userWordsChanged_{false};
@@ -235,8 +232,13 @@ private:
     bool turnFinished_ = false;
     std::vector<int> rackBefore_;  // the current player's rack when its turn began
     int scoreBefore_ = 0;
+    // The game's state and record: the game thread plays its turns into it, the user-interface
+    // thread reads the record and adds its notes (hints, rack orders), each under recordMutex_.
+    // Kept after the game is released, for Record; a new game replaces it.
     mutable std::mutex recordMutex_;
-    GameRecord record_;
+    std::optional<Match> match_;
+    bool dealt_ = false;         // match_ is the game set up now (not one released)
+    bool finishedKept_ = false;  // the game's end was saved (and the game kept) already
     std::atomic<bool> recordSaveReported_{false};  // a failed save told, none succeeded since
     // One writer of the record file at a time (the game thread after a turn, the user-interface
     // thread for a rack arranged), each writing the record as it then stands.

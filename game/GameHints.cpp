@@ -17,13 +17,13 @@ HintPosition Game::HintStart() const {
     position.seat = currentIndex_;
     {
         std::lock_guard lock(recordMutex_);
-        position.turn = record_.turns.size();
+        position.turn = match_->Record().turns.size();
     }
     position.board = SettledBoard(board_.Snapshot());
     position.rack = rackBefore_;
     position.firstMove = firstMove_;
-    position.handSize = settings_.AmountLettersInHand();
-    position.pool = settings_.AmountLettersInPool();
+    position.handSize = settings_.RackSize();
+    position.pool = settings_.BagSize();
     position.letters = &settings_.Letters();
     position.dictionary = std::make_shared<const Dictionary>(*dictionary_);
     position.avoided = avoided_;
@@ -33,14 +33,14 @@ HintPosition Game::HintStart() const {
 bool Game::HintTurnWaiting(int seat, std::size_t turn) const {
     if (!running_ || gameOver_ || !signals_.awaitingMove || seat != currentIndex_) return false;
     std::lock_guard lock(recordMutex_);
-    return turn == record_.turns.size() && seat >= 1 && seat <= 2;
+    return match_ && turn == match_->Record().turns.size() && seat >= 1 && seat <= 2;
 }
 
 bool Game::NoteHint(int seat, std::size_t turn) {
     if (!HintTurnWaiting(seat, turn)) return false;
     {
         std::lock_guard lock(recordMutex_);
-        ++record_.hints[seat - 1];
+        match_->NoteHint(seat);
     }
     SaveRecord();
     return true;

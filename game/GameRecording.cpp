@@ -22,7 +22,7 @@ namespace Tessarix {
 
 GameRecord Game::Record() const {
     std::lock_guard lock(recordMutex_);
-    return record_;
+    return match_ ? match_->Record() : GameRecord{};
 }
 
 void Game::ResumeLastGame() {
@@ -44,9 +44,9 @@ void Game::ResumeLastGame() {
 bool Game::RestoreLastGame() {
     ScreenLink& screen = Screen();
     const std::string path = settings_.PlayerFolder() + kRecordFileName;
-    RestoredGame restored;
+    RestoredMatch restored;
     try {
-        restored = RestoreRecord(ReadRecordFile(path), settings_.InstallFolder());
+        restored = RestoreMatch(ReadRecordFile(path), settings_.InstallFolder());
     } catch (const Exception& e) {
         std::error_code error;
         const std::string said =
@@ -58,7 +58,7 @@ bool Game::RestoreLastGame() {
                               ScreenLink::Buttons::Ok);
         return false;
     }
-    if (restored.position.over) {
+    if (restored.match->Over()) {
         screen.RestoreCursor();
         return false;
     }
@@ -66,36 +66,43 @@ bool Game::RestoreLastGame() {
     return true;
 }
 
-void Game::TakeOver(RestoredGame&& restored) {
+void Game::TakeOver(RestoredMatch&& restored) {
     ScreenLink& screen = Screen();
     // The game goes on with the settings it was started with.
-    const RecordSettings& recorded = restored.record.settings;
+    const RecordSettings recorded = restored.match->Record().settings;
     GameSettings pending = settings_.Pending();
     pending.firstPlayer = recorded.seats[0].type;
     pending.firstPlayerName = recorded.seats[0].name;
     pending.secondPlayer = recorded.seats[1].type;
     pending.secondPlayerName = recorded.seats[1].name;
     pending.language = LanguageSetting::Read(recorded.language);
-    pending.amountLettersInPool = recorded.bag;
+    pending.bagSize = recorded.bag;
     pending.table = recorded.table;
     // The settings hold one level: the computer's, the second seat's when both are computers;
     // the measuring seat's level is no choice of the settings sheet and stays out of them.
     const int level = recorded.seats[recorded.seats[1].type == SeatKind::Computer ? 1 : 0].level;
-    if (level >= 1 && level <= 4) pending.difficult = static_cast<Level>(level);
-    pending.amountLettersInHand = recorded.hand;
+    if (level >= static_cast<int>(Level::Easy) && level <= static_cast<int>(Level::Expert))
+        pending.level = static_cast<Level>(level);
+    pending.rackSize = recorded.hand;
     settings_.SetPending(pending);
     settings_.ApplyPendingSettings();
 
-    const ReplayPosition& position = restored.position;
+    // The dictionary first: the match plays with it.
+    dictionary_ = std::move(restored.dictionary);
+    {
+        std::lock_guard lock(recordMutex_);
+        match_ = std::move(restored.match);
+        dealt_ = true;
+        finishedKept_ = false;
+    }
+    const ReplayPosition& position = match_->Position();
     board_.Assign(position.board);
     screen.RelayoutBoard();
-    dictionary_ = std::move(restored.dictionary);
-    bag_ = std::move(restored.bag);
     // The settings now hold the record's hand and bag sizes.
     SeatContext seats = Seats();
-    seats.difficult = static_cast<Level>(recorded.seats[0].level);
+    seats.level = static_cast<Level>(recorded.seats[0].level);
     first_ = MakePlayer(recorded.seats[0].type, recorded.seats[0].name, seats);
-    seats.difficult = static_cast<Level>(recorded.seats[1].level);
+    seats.level = static_cast<Level>(recorded.seats[1].level);
     second_ = MakePlayer(recorded.seats[1].type, recorded.seats[1].name, seats);
     first_->Restore(position.racks[0], position.scores[0]);
     second_->Restore(position.racks[1], position.scores[1]);
@@ -104,10 +111,6 @@ void Game::TakeOver(RestoredGame&& restored) {
     firstMove_ = position.firstMove;
     passCount_ = position.passCount;
     gameOver_ = false;
-    {
-        std::lock_guard lock(recordMutex_);
-        record_ = std::move(restored.record);
-    }
 
     screen.ReleaseExchange();
     screen.SetGameShown(true);
@@ -121,45 +124,9 @@ void Game::TakeOver(RestoredGame&& restored) {
     screen.RestoreCursor();
 }
 
-void Game::NoteTurn(const BoardGrid& before, const std::vector<TilePlacement>& move,
-                    const std::vector<int>& drawn) {
-    const LetterSet& letters = settings_.Letters();
-    RecordTurn turn;
-    turn.seat = currentIndex_;
-    turn.rack = rackBefore_;
-    if (!move.empty()) {
-        turn.kind = TurnKind::Move;
-        for (const TilePlacement& placement : move) {
-            RecordPlacement p;
-            p.row = placement.row;
-            p.column = placement.column;
-            p.letter = CellLetter(placement.cellValue);
-            p.joker = placement.cellValue >= CellStateStride;
-            // A letter on a square whose joker it takes back: settled there for the computer,
-            // laid over it (swapped) by a human.
-            const int cell =
-                before.Cell(static_cast<unsigned>(p.row), static_cast<unsigned>(p.column));
-            p.takesJoker =
-                !p.joker && cell != EmptyCell &&
-                (StateOf(cell) == CellState::SettledJoker || StateOf(cell) == CellState::Swapped);
-            turn.placements.push_back(p);
-        }
-        turn.words = MoveWords(before, turn.placements, letters);
-    } else if (!current_->ExchangeList().empty()) {
-        turn.kind = TurnKind::Exchange;
-        turn.given = current_->ExchangeList();
-    }
-    turn.score = current_->Score() - scoreBefore_;
-    turn.totals[0] = first_->Score();
-    turn.totals[1] = second_->Score();
-    turn.drawn = drawn;
-    std::lock_guard lock(recordMutex_);
-    record_.turns.push_back(std::move(turn));
-}
-
 SeatContext Game::AtLevel(const SeatContext& seats, int index) const {
     SeatContext seat = seats;
-    seat.difficult = static_cast<Level>(SeatLevel(index));
+    seat.level = static_cast<Level>(SeatLevel(index));
     return seat;
 }
 
@@ -175,8 +142,8 @@ std::vector<int> Game::Unseen() {
     const auto add = [&counts](int code) {
         if (code >= 0 && code < static_cast<int>(counts.size())) ++counts[code];
     };
-    if (bag_) {
-        for (const int code : bag_->Tiles())
+    if (dealt_) {
+        for (const int code : match_->Bag().Tiles())
             add(code);
     }
     if (other) {
@@ -191,8 +158,9 @@ int Game::SeatLevel(int index) const {
     if (level > 0) return level;
     // settings.ini may hold any number: below 1 plays as easy, above 4 as normal, and the record
     // keeps the level played.
-    const int set = static_cast<int>(settings_.Difficult());
-    return set < 1 ? 1 : set > 4 ? 2 : set;
+    const Level set = settings_.ComputerLevel();
+    if (set < Level::Easy) return static_cast<int>(Level::Easy);
+    return static_cast<int>(set > Level::Expert ? Level::Normal : set);
 }
 
 void Game::SaveRecord() {
@@ -200,8 +168,8 @@ void Game::SaveRecord() {
     {
         // The screen learns of the end with the last turn (the scoresheet then offers more).
         std::lock_guard lock(recordMutex_);
-        justFinished = gameOver_ && !record_.finished;
-        record_.finished = gameOver_;
+        justFinished = gameOver_ && !finishedKept_;
+        finishedKept_ = gameOver_;
     }
     Screen().ShowRecord(Record(), Unseen());
     const std::string folder = settings_.PlayerFolder();
@@ -214,7 +182,7 @@ void Game::SaveRecord() {
     std::string text;
     {
         std::lock_guard lock(recordMutex_);
-        text = FormatRecord(record_);
+        text = FormatRecord(match_->Record());
     }
     // A record that cannot be written must not go unnoticed: the file would hold an earlier
     // turn, and the next start would bring back a stale game. The game itself goes on.
@@ -259,35 +227,36 @@ void Game::NoteRackOrder(int seat, const std::u16string& rack, bool write) {
     std::string text;
     {
         std::lock_guard lock(recordMutex_);
-        if (record_.rackOrders[seat - 1] == order) return;
-        record_.rackOrders[seat - 1] = std::move(order);
-        text = FormatRecord(record_);
+        if (!match_ || match_->Record().rackOrders[seat - 1] == order) return;
+        match_->NoteRackOrder(seat, std::move(order));
+        text = FormatRecord(match_->Record());
     }
     // A rack that cannot be written now is written with the next turn.
     if (write && options_.keepRecord && !folder.empty())
         ReplaceFileContents(folder + kRecordFileName, text);
 }
 
-void Game::StartRecord(std::uint32_t seed) {
+void Game::StartMatch(std::uint32_t seed) {
+    RecordSettings recorded;
+    recorded.language = settings_.Language() == LanguageKind::Russian ? "russian" : "english";
+    recorded.table = settings_.Table();
+    recorded.bag = settings_.BagSize();
+    recorded.hand = settings_.RackSize();
+    for (int index = 1; index <= 2; ++index) {
+        recorded.seats[index - 1] = {
+            SeatType(index) == SeatKind::Computer ? SeatKind::Computer : SeatKind::Human,
+            SeatLevel(index), PlayerAt(index)->Name()};
+    }
     {
         std::lock_guard lock(recordMutex_);
-        record_ = GameRecord{};
-        RecordSettings& recorded = record_.settings;
-        recorded.language = settings_.Language() == LanguageKind::Russian ? "russian" : "english";
-        recorded.table = settings_.Table();
-        recorded.bag = settings_.AmountLettersInPool();
-        recorded.hand = settings_.AmountLettersInHand();
-        for (int index = 1; index <= 2; ++index) {
-            recorded.seats[index - 1] = {
-                SeatType(index) == SeatKind::Computer ? SeatKind::Computer : SeatKind::Human,
-                SeatLevel(index), PlayerAt(index)->Name()};
-        }
-        record_.seed = seed;
+        match_.emplace(recorded, seed, board_.Snapshot(), *dictionary_, texts_);
+        dealt_ = true;
+        finishedKept_ = false;
         recordSaveReported_ = false;
-        record_.deal[0] = first_->Rack();
-        record_.deal[1] = second_->Rack();
     }
-    SaveRecord();
+    const ReplayPosition& position = match_->Position();
+    first_->Restore(position.racks[0], 0);
+    second_->Restore(position.racks[1], 0);
 }
 
 }  // namespace Tessarix

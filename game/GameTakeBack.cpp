@@ -43,9 +43,9 @@ bool Game::TakeBack() {
 
 bool Game::RestoreTakenBack(GameRecord record) {
     ScreenLink& screen = Screen();
-    RestoredGame restored;
+    RestoredMatch restored;
     try {
-        restored = RestoreRecord(std::move(record), settings_.InstallFolder());
+        restored = RestoreMatch(record, settings_.InstallFolder());
     } catch (const Exception& e) {
         // A file of the installation changed under the game; the record file still holds the
         // game as it stood, for the next start.
@@ -54,7 +54,7 @@ bool Game::RestoreTakenBack(GameRecord record) {
                               TextOf(Text::Warning), ScreenLink::Buttons::Ok);
         return false;
     }
-    if (restored.position.over) {
+    if (restored.match->Over()) {
         screen.RestoreCursor();
         return false;
     }

@@ -36,11 +36,11 @@ std::unique_ptr<Player> MakePlayer(const SeatSetting& seat, const std::string& n
     if (seat == SeatKind::Computer) {
         ComputerOptions options;
         // The search takes the level as its number: 1 and below easy, 2 and above normal.
-        options.difficult = static_cast<int>(context.difficult);
+        options.difficult = static_cast<int>(context.level);
         options.pause = context.computerPause;
         options.clock = context.exchangeClock;
         options.cursor = &context.screen;
-        options.pool = context.pool;
+        options.pool = context.bagSize;
         // What the seat itself holds on to, not the context, which is gone after the call.
         options.judge = [&board = context.board, &dictionary = context.dictionary,
                          &letters = context.letters,
@@ -54,17 +54,17 @@ std::unique_ptr<Player> MakePlayer(const SeatSetting& seat, const std::string& n
                             ? WordIndex::For(context.dictionary, context.letters, context.avoided)
                             : WordIndex::Cached(context.dictionary, context.letters,
                                                 WordIndex::CachePathFor(path), context.avoided);
-        if (context.difficult == Level::Expert || options.difficult == kOneLineExpertLevel) {
+        if (context.level == Level::Expert || options.difficult == kOneLineExpertLevel) {
             std::string problem;
             options.leaves = LeaveValues::Beside(path, context.letters, problem);
             if (!problem.empty()) ReportUnusableLeaves(context, problem);
         }
         return std::make_unique<ComputerPlayer>(name, context.board, context.dictionary,
-                                                context.letters, context.handSize, context.signals,
+                                                context.letters, context.rackSize, context.signals,
                                                 options);
     }
     return std::make_unique<HumanPlayer>(name, context.board, context.dictionary, context.letters,
-                                         context.handSize, context.texts, context.signals,
+                                         context.rackSize, context.texts, context.signals,
                                          context.screen);
 }
 

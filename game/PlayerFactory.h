@@ -28,14 +28,14 @@ struct SeatContext {
     Board& board;
     Dictionary& dictionary;
     const LetterSet& letters;
-    int handSize;
-    Level difficult;
+    int rackSize;
+    Level level;
     const TextTable& texts;
     TurnSignals& signals;
     ScreenLink& screen;
     std::chrono::milliseconds computerPause;
     SecondsClock exchangeClock;
-    int pool = 1;  // the bag size
+    int bagSize = 1;  // LetterSet::TileCounts's choice of pool
     // The words a computer seat never plays; none when null.
     std::shared_ptr<const OffensiveWords> avoided;
 };

@@ -10,6 +10,7 @@
 #include "core/Cp1251.h"
 #include "core/FileReplace.h"
 #include "core/RegularFile.h"
+#include "game/RecordLine.h"
 
 namespace Tessarix {
 namespace {
@@ -17,19 +18,6 @@ namespace {
 // Far beyond any real game's record; a bigger file is no record.
 constexpr std::size_t kLargestRecord = 4 * 1024 * 1024;
 constexpr int kLargestHand = 25;
-
-std::string LetterText(const LetterSet& letters, int code) {
-    if (code < 0) return ".";
-    return Cp1251ToUtf8(std::string(1, letters.ShownLetter(code)));
-}
-
-std::string TilesText(const LetterSet& letters, const std::vector<int>& tiles) {
-    if (tiles.empty()) return "-";
-    std::string text;
-    for (const int code : tiles)
-        text += LetterText(letters, code);
-    return text;
-}
 
 const char* KindName(TurnKind kind) {
     switch (kind) {
@@ -50,107 +38,6 @@ std::string OneLine(std::string text) {
     if (end != std::string::npos) text.resize(end);
     std::erase(text, '\r');
     return text;
-}
-
-// Reads one line's words, naming the line in every complaint.
-class LineReader {
-public:
-    LineReader(int number, std::string_view line) : number_(number), line_(line) {}
-
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw ERecord("line " + std::to_string(number_) + ": " + what);
-    }
-    bool AtEnd() {
-        SkipBlanks();
-        return line_.empty();
-    }
-    std::string_view Word() {
-        SkipBlanks();
-        const std::size_t end = line_.find(' ');
-        const std::string_view word = line_.substr(0, end);
-        line_.remove_prefix(end == std::string_view::npos ? line_.size() : end);
-        if (word.empty()) Fail("ends too early");
-        return word;
-    }
-    // The rest of the line after the one blank that follows the word before it: a name keeps
-    // its own leading and trailing blanks.
-    std::string_view Rest() {
-        if (!line_.empty() && line_.front() == ' ') line_.remove_prefix(1);
-        const std::string_view rest = line_;
-        line_ = {};
-        return rest;
-    }
-    std::string_view Peek() {
-        SkipBlanks();
-        return line_.substr(0, line_.find(' '));
-    }
-    void Expect(std::string_view keyword) {
-        if (Word() != keyword) Fail("\"" + std::string(keyword) + "\" expected");
-    }
-    int Number(std::string_view text, int low, int high) const {
-        int value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || value < low ||
-            value > high) {
-            Fail("\"" + std::string(text) + "\" is not a number from " + std::to_string(low) +
-                 " to " + std::to_string(high));
-        }
-        return value;
-    }
-    int Number(int low, int high) { return Number(Word(), low, high); }
-    void End() {
-        if (!AtEnd()) Fail("\"" + std::string(Peek()) + "\" is left over");
-    }
-    // Tile codes of UTF-8 letters; "*" a joker, "." an empty slot where allowed.
-    std::vector<int> Tiles(std::string_view utf8, const LetterSet& letters, bool emptySlots) const {
-        std::vector<int> tiles;
-        if (utf8 == "-") return tiles;
-        for (const char c : Utf8ToCp1251(utf8)) {
-            if (c == '.' && emptySlots) {
-                tiles.push_back(-1);
-                continue;
-            }
-            const int code = letters.LetterCode(c);
-            if (code < 0) Fail("\"" + std::string(utf8) + "\" holds a character that is no tile");
-            tiles.push_back(code);
-        }
-        return tiles;
-    }
-
-private:
-    void SkipBlanks() {
-        while (!line_.empty() && line_.front() == ' ')
-            line_.remove_prefix(1);
-    }
-
-    int number_;
-    std::string_view line_;
-};
-
-RecordPlacement ReadPlacement(LineReader& reader, std::string_view token,
-                              const LetterSet& letters) {
-    RecordPlacement placement;
-    const std::size_t comma = token.find(',');
-    const std::size_t equals = token.find('=');
-    if (comma == std::string_view::npos || equals == std::string_view::npos || equals < comma) {
-        reader.Fail("\"" + std::string(token) + "\" is no tile (ROW,COLUMN=LETTER)");
-    }
-    placement.row = reader.Number(token.substr(0, comma), 0, 255);
-    placement.column = reader.Number(token.substr(comma + 1, equals - comma - 1), 0, 255);
-    std::string_view letter = token.substr(equals + 1);
-    if (!letter.empty() && letter.back() == '*') {
-        placement.joker = true;
-        letter.remove_suffix(1);
-    } else if (!letter.empty() && letter.back() == '!') {
-        placement.takesJoker = true;
-        letter.remove_suffix(1);
-    }
-    const std::vector<int> codes = reader.Tiles(letter, letters, false);
-    if (codes.size() != 1 || codes.front() == letters.JokerCode()) {
-        reader.Fail("\"" + std::string(token) + "\" does not lay one letter");
-    }
-    placement.letter = codes.front();
-    return placement;
 }
 
 RecordTurn ReadTurn(LineReader& reader, int number, const GameRecord& record) {
@@ -242,10 +129,7 @@ std::string FormatRecord(const GameRecord& record) {
         if (turn.kind == TurnKind::Move) {
             out << " place";
             for (const RecordPlacement& p : turn.placements) {
-                out << ' ' << p.row << ',' << p.column << '=' << LetterText(letters, p.letter)
-                    << (p.joker        ? "*"
-                        : p.takesJoker ? "!"
-                                       : "");
+                out << ' ' << PlacementText(letters, p);
             }
             out << " words";
             for (const RecordWord& word : turn.words)

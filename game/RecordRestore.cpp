@@ -14,6 +14,11 @@ RestoredGame::~RestoredGame() = default;
 RestoredGame::RestoredGame(RestoredGame&&) noexcept = default;
 RestoredGame& RestoredGame::operator=(RestoredGame&&) noexcept = default;
 
+RestoredMatch::RestoredMatch() = default;
+RestoredMatch::~RestoredMatch() = default;
+RestoredMatch::RestoredMatch(RestoredMatch&&) noexcept = default;
+RestoredMatch& RestoredMatch::operator=(RestoredMatch&&) noexcept = default;
+
 RecordFiles LoadRecordFiles(const RecordSettings& settings, const std::string& folder) {
     RecordFiles files;
     try {
@@ -42,6 +47,19 @@ RestoredGame RestoreRecord(GameRecord record, const std::string& folder, int tur
         throw ERecord("the record ends before the game has ended");
     }
     restored.bag = replay.TakeBag();
+    return restored;
+}
+
+RestoredMatch RestoreMatch(const GameRecord& record, const std::string& folder) {
+    RestoredMatch restored;
+    RecordFiles files = LoadRecordFiles(record.settings, folder);
+    restored.dictionary = std::move(files.dictionary);
+    RecordReplay replay(record, std::move(files.table), *restored.dictionary);
+    replay.PlayTo(static_cast<int>(record.turns.size()));
+    if (record.finished && !replay.Position().over) {
+        throw ERecord("the record ends before the game has ended");
+    }
+    restored.match.emplace(replay.TakeMatch());
     return restored;
 }
 

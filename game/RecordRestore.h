@@ -4,11 +4,13 @@
 // when the program starts again after a game was left unfinished, and by tessarix-replay.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "core/BoardGrid.h"
 #include "game/GameRecord.h"
+#include "game/Match.h"
 #include "game/RecordReplay.h"
 
 namespace Tessarix {
@@ -42,6 +44,20 @@ RecordFiles LoadRecordFiles(const RecordSettings& settings, const std::string& f
 // `folder` (ending with "/"). Throws ERecord for anything that stops it, the table file and the
 // dictionary included.
 RestoredGame RestoreRecord(GameRecord record, const std::string& folder, int turn = -1);
+
+// A record brought back as the game that goes on: the match after its last turn (its record the
+// one given, notes and all) and the dictionary it plays with, which must outlive it. Throws
+// ERecord as RestoreRecord does; the rules' messages in it are English.
+struct RestoredMatch {
+    RestoredMatch();
+    ~RestoredMatch();
+    RestoredMatch(RestoredMatch&&) noexcept;
+    RestoredMatch& operator=(RestoredMatch&&) noexcept;
+
+    std::unique_ptr<Dictionary> dictionary;
+    std::optional<Match> match;
+};
+RestoredMatch RestoreMatch(const GameRecord& record, const std::string& folder);
 
 // Sets a record that cannot be restored aside as PATH.bad (replacing an older one), so that
 // the next start does not try it again. When that fails the record stays as it is (it may be

@@ -6,6 +6,16 @@ namespace Tessarix {
 
 TileBag::TileBag(SecondsClock clock) : clock_(std::move(clock)) {}
 
+TileBag::TileBag(const TileBag& other)
+    : clock_(other.clock_),
+      tiles_(other.tiles_),
+      generator_(other.generator_ ? std::make_unique<std::mt19937>(*other.generator_) : nullptr) {}
+
+TileBag& TileBag::operator=(const TileBag& other) {
+    if (this != &other) *this = TileBag(other);
+    return *this;
+}
+
 void TileBag::Fill(const std::vector<int>& tileCounts) {
     tiles_.clear();
     // A new generator per game, seeded from the clock, so that two games dealt in the same second

@@ -12,6 +12,12 @@ namespace Tessarix {
 class TileBag {
 public:
     explicit TileBag(SecondsClock clock = SystemSeconds);
+    // A copy draws on exactly as the original would.
+    TileBag(const TileBag& other);
+    TileBag& operator=(const TileBag& other);
+    TileBag(TileBag&&) noexcept = default;
+    TileBag& operator=(TileBag&&) noexcept = default;
+    ~TileBag() = default;
 
     // Empties the bag, seeds a new MT19937 from the clock, then puts in tileCounts[c] tiles of
     // each tile code c in code order (jokers last).

@@ -75,9 +75,9 @@ constinit const std::array<SettingKey, 14> kSettingKeys = {{
     // The bag sizes the letter sets have.
     {"AmountLettersInPool", "1",
      [](std::string_view t, Values& g, Interface&) {
-         return ParseIntIn(t, 0, LetterSet::kPoolSizes - 1, g.amountLettersInPool);
+         return ParseIntIn(t, 0, LetterSet::kPoolSizes - 1, g.bagSize);
      },
-     [](const Values& g, const Interface&) { return std::to_string(g.amountLettersInPool); }},
+     [](const Values& g, const Interface&) { return std::to_string(g.bagSize); }},
     // Empty: the first table file found.
     {"Table", "",
      [](std::string_view t, Values& g, Interface&) {
@@ -90,17 +90,15 @@ constinit const std::array<SettingKey, 14> kSettingKeys = {{
      [](std::string_view t, Values& g, Interface&) {
          int level = 0;
          if (!ParseInt(t, level)) return false;
-         g.difficult = static_cast<Level>(level);
+         g.level = static_cast<Level>(level);
          return true;
      },
-     [](const Values& g, const Interface&) {
-         return std::to_string(static_cast<int>(g.difficult));
-     }},
+     [](const Values& g, const Interface&) { return std::to_string(static_cast<int>(g.level)); }},
     {"AmountLettersInHand", "7",
      [](std::string_view t, Values& g, Interface&) {
-         return ParseIntIn(t, kSmallestHand, kLargestHand, g.amountLettersInHand);
+         return ParseIntIn(t, kSmallestHand, kLargestHand, g.rackSize);
      },
-     [](const Values& g, const Interface&) { return std::to_string(g.amountLettersInHand); }},
+     [](const Values& g, const Interface&) { return std::to_string(g.rackSize); }},
     // On only for the number 1.
     {"UseCustomDictionary", "1",
      [](std::string_view t, Values& g, Interface&) {

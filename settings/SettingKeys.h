@@ -22,10 +22,10 @@ struct GameSettings {
     SeatSetting secondPlayer;
     std::string secondPlayerName;
     LanguageSetting language;
-    int amountLettersInPool = 0;
+    int bagSize = 0;  // key AmountLettersInPool: 0..2, LetterSet::TileCounts's pool
     std::string table;
-    Level difficult{};
-    int amountLettersInHand = 0;
+    Level level{};     // key Difficult: the computer's level
+    int rackSize = 0;  // key AmountLettersInHand: the tiles of a rack
     bool useCustomDictionary = false;
     // The computer, the hint list and the review leave out the offensive-word list.
     bool avoidOffensiveWords = true;

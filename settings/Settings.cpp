@@ -145,19 +145,19 @@ std::string Settings::Table() const {
     return Active().table;
 }
 
-int Settings::AmountLettersInPool() const {
+int Settings::BagSize() const {
     std::lock_guard lock(mutex_);
-    return active_.amountLettersInPool;
+    return active_.bagSize;
 }
 
-Level Settings::Difficult() const {
+Level Settings::ComputerLevel() const {
     std::lock_guard lock(mutex_);
-    return active_.difficult;
+    return active_.level;
 }
 
-int Settings::AmountLettersInHand() const {
+int Settings::RackSize() const {
     std::lock_guard lock(mutex_);
-    return active_.amountLettersInHand;
+    return active_.rackSize;
 }
 
 bool Settings::UseCustomDictionary() const {
@@ -245,7 +245,7 @@ const LetterSet& Settings::Letters() const {
 
 std::vector<int> Settings::TileCounts() const {
     std::lock_guard lock(mutex_);
-    return letters_->TileCounts(active_.amountLettersInPool);
+    return letters_->TileCounts(active_.bagSize);
 }
 
 void Settings::ApplyPendingSettings() {

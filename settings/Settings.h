@@ -90,10 +90,10 @@ public:
     SeatSetting SecondPlayer() const;
     std::string SecondPlayerName() const;
     LanguageSetting Language() const;
-    int AmountLettersInPool() const;
+    int BagSize() const;
     std::string Table() const;
-    Level Difficult() const;
-    int AmountLettersInHand() const;
+    Level ComputerLevel() const;
+    int RackSize() const;
     bool UseCustomDictionary() const;
     bool AvoidOffensiveWords() const;
     // Whether finished games go into the kept games' folder; set at once in both copies.

@@ -56,10 +56,8 @@ void GameAudit::Fault(const std::string& what) {
 }
 
 bool GameAudit::IsSetUp(const BoardGrid& now) const {
-    const std::vector<int> counts = settings_.TileCounts();
-    const auto total = static_cast<std::size_t>(std::accumulate(counts.begin(), counts.end(), 0));
-    return !HasTiles(now) && game_.Bag()->Tiles().size() == total &&
-           Tiles(game_.PlayerAt(1)->Rack()) == 0 && Tiles(game_.PlayerAt(2)->Rack()) == 0;
+    // The racks are dealt by then; no turn is recorded yet.
+    return !HasTiles(now) && game_.Record().turns.empty();
 }
 
 void GameAudit::AfterMove() {
@@ -106,11 +104,11 @@ void GameAudit::AfterMove() {
         Fault("an illegal move: " + e.Message());
     }
     int expected = checker.Score();
-    if (regainsJoker) {
-        // The computer counts the square of a joker it takes back as a settled tile: the letter
-        // laid there scores at face value, without the square's premium, and only in words
-        // that hold another new tile.
-        ++Current().jokerRegains;
+    if (regainsJoker) ++Current().jokerRegains;
+    if (regainsJoker && Current().level != static_cast<int>(Level::Expert)) {
+        // The computer below the expert counts the square of a joker it takes back as a settled
+        // tile: the letter laid there scores at face value, without the square's premium, and
+        // only in words that hold another new tile. The expert scores the move by the rules.
         BoardGrid settled = fresh;
         for (unsigned r = 0; r < settled.Rows(); ++r) {
             for (unsigned c = 0; c < settled.Columns(); ++c) {
@@ -152,9 +150,9 @@ void GameAudit::AfterTurn() {
         GameRecord record;
         record.language = active.language.Text();
         record.table = active.table;
-        record.level = static_cast<int>(active.difficult);
-        record.pool = active.amountLettersInPool;
-        record.hand = active.amountLettersInHand;
+        record.level = static_cast<int>(active.level);
+        record.pool = active.bagSize;
+        record.hand = active.rackSize;
         records_.push_back(record);
         before_ = now;
         firstMove_ = true;

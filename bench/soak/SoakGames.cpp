@@ -4,8 +4,9 @@
 // thrown in. Every turn is audited (GameAudit.h); every stop is checked to leave the controller
 // idle. Not part of the test suite: run it by hand, in a plain or an instrumented build.
 //
-//   soak_games [--games N] [--seed S] [--disrupt PERCENT] [--data DIR] [--list]
+//   soak_games [--games N] [--seed S] [--disrupt PERCENT] [--level L] [--data DIR] [--list]
 //
+// --level: every game at that level (1 to 4) instead of easy, normal and hard in turn.
 // --disrupt: the share of games interrupted (stopped while they run, replaced by a new game, or
 // stopped while the winner board shows); --list prints a line for every game.
 //
@@ -45,13 +46,14 @@ struct Options {
     int games = 300;
     unsigned seed = 1;
     int disruptPercent = 30;
+    int level = 0;  // 0: levels 1 to 3 in turn
     std::string data = TESSARIX_DATA_DIR;
     bool list = false;  // a line for every game
 };
 
 [[noreturn]] void Usage() {
     std::fprintf(stderr,
-                 "usage: soak_games [--games N] [--seed S] [--disrupt PERCENT] "
+                 "usage: soak_games [--games N] [--seed S] [--disrupt PERCENT] [--level L] "
                  "[--data DIR] [--list]\n");
     std::exit(2);
 }
@@ -70,6 +72,9 @@ Options ParseOptions(int argc, char** argv) {
             options.games = std::atoi(value);
         } else if (name == "--seed") {
             options.seed = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
+        } else if (name == "--level") {
+            options.level = std::atoi(value);
+            if (options.level < 1 || options.level > 4) Usage();
         } else if (name == "--disrupt") {
             options.disruptPercent = std::atoi(value);
         } else if (name == "--data") {
@@ -111,7 +116,7 @@ public:
             const std::string name = entry.path().filename().string();
             const std::string extension = entry.path().extension().string();
             if (extension == ".tbl") tables_.push_back(name);
-            if (extension == ".tbl" || extension == ".dic") {
+            if (extension == ".tbl" || extension == ".dic" || extension == ".leaves") {
                 fs::copy_file(entry.path(), folder_.Path() / name);
             }
         }
@@ -199,10 +204,10 @@ private:
         s.secondPlayer = SeatKind::Computer;
         s.secondPlayerName = "South";
         s.language = i % 2 == 0 ? LanguageKind::English : LanguageKind::Russian;
-        s.difficult = static_cast<Level>(1 + (i / 2) % 3);
-        s.amountLettersInPool = static_cast<int>(random_() % LetterSet::kPoolSizes);
+        s.level = static_cast<Level>(options_.level > 0 ? options_.level : 1 + (i / 2) % 3);
+        s.bagSize = static_cast<int>(random_() % LetterSet::kPoolSizes);
         s.table = tables_[random_() % tables_.size()];
-        s.amountLettersInHand = 5 + static_cast<int>(random_() % 3);
+        s.rackSize = 5 + static_cast<int>(random_() % 3);
         settings_->SetPending(s);
         bagSeed_ = static_cast<std::uint32_t>(random_());
         exchangeSeed_ = static_cast<std::uint32_t>(random_());

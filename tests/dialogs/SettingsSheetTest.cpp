@@ -144,10 +144,10 @@ TEST_F(SettingsSheetTest, ConfirmAfterCancelKeepsTheLastConfirmedValues) {
     confirmed.secondPlayer = SeatKind::Human;
     confirmed.secondPlayerName = "Boris";
     confirmed.language = LanguageKind::Russian;
-    confirmed.amountLettersInPool = 2;
+    confirmed.bagSize = 2;
     confirmed.table = "Twin.tbl";
-    confirmed.difficult = Level::Hard;
-    confirmed.amountLettersInHand = 5;
+    confirmed.level = Level::Hard;
+    confirmed.rackSize = 5;
     confirmed.useCustomDictionary = false;
     EXPECT_EQ(Pending(), confirmed);
 
@@ -185,11 +185,11 @@ TEST_F(SettingsSheetTest, TheExpertLevelIsOfferedShownAndChosen) {
         EXPECT_EQ(Sheet().Difficulty()->currentIndex(), 3);
         Sheet().Difficulty()->setCurrentIndex(0);
         QTest::mouseClick(Sheet().PlayButton(3), Qt::LeftButton);
-        EXPECT_EQ(Pending().difficult, Level::Easy);
+        EXPECT_EQ(Pending().level, Level::Easy);
         OpenAndVisitAll();
         Sheet().Difficulty()->setCurrentIndex(3);
         QTest::mouseClick(Sheet().PlayButton(3), Qt::LeftButton);
-        EXPECT_EQ(Pending().difficult, Level::Expert) << c.language;
+        EXPECT_EQ(Pending().level, Level::Expert) << c.language;
         ui.reset();
         Settings::DestroyInstance();
     }
@@ -205,8 +205,8 @@ TEST_F(SettingsSheetTest, PagesNotVisitedKeepTheirCopies) {
     Sheet().TurnTo(3);
     EXPECT_EQ(Sheet().Table()->currentText(), "Classic");
     QTest::mouseClick(Sheet().PlayButton(3), Qt::LeftButton);
-    EXPECT_EQ(Pending().amountLettersInPool, 0);
-    EXPECT_EQ(Pending().amountLettersInHand, 6);
+    EXPECT_EQ(Pending().bagSize, 0);
+    EXPECT_EQ(Pending().rackSize, 6);
     EXPECT_EQ(Pending().table, "Classic.tbl");
 
     // Only page 0 this time: the rest comes from the copy, not from the active settings.
@@ -215,9 +215,9 @@ TEST_F(SettingsSheetTest, PagesNotVisitedKeepTheirCopies) {
     EXPECT_FALSE(Sheet().Visited(1));
     EXPECT_EQ(Sheet().PoolSize(), nullptr);
     QTest::mouseClick(Sheet().PlayButton(0), Qt::LeftButton);
-    EXPECT_EQ(Pending().amountLettersInPool, 0);
+    EXPECT_EQ(Pending().bagSize, 0);
     EXPECT_EQ(Pending().table, "Classic.tbl");
-    EXPECT_EQ(Settings::Instance().Active().amountLettersInPool, 1);
+    EXPECT_EQ(Settings::Instance().Active().bagSize, 1);
 }
 
 TEST_F(SettingsSheetTest, AHumanWithoutANameIsNamedAfterTheRowInTheInterfaceLanguage) {
@@ -242,13 +242,13 @@ TEST_F(SettingsSheetTest, AHandSizeThatIsNotOfferedIsStoredAsSevenOnceItsPageIsS
     Start("english", {{"AmountLettersInHand", "3"}});
     Sheet().Open();
     QTest::mouseClick(Sheet().PlayButton(0), Qt::LeftButton);
-    EXPECT_EQ(Pending().amountLettersInHand, 3);
+    EXPECT_EQ(Pending().rackSize, 3);
 
     Sheet().Open();
     Sheet().TurnTo(1);
     EXPECT_EQ(Sheet().HandSize()->currentIndex(), -1);
     QTest::mouseClick(Sheet().PlayButton(1), Qt::LeftButton);
-    EXPECT_EQ(Pending().amountLettersInHand, 7);
+    EXPECT_EQ(Pending().rackSize, 7);
 }
 
 TEST_F(SettingsSheetTest, ChangingAPlayerTypeSwapsTheNameField) {

@@ -266,10 +266,10 @@ std::string SettingsFile(std::string_view input) {
         settings.InterfaceLanguage().Text() != valueOf("InterfaceLanguage")) {
         return "a text value is neither the file's nor, when missing, its default";
     }
-    if (active.amountLettersInPool < 0 || active.amountLettersInPool >= LetterSet::kPoolSizes) {
+    if (active.bagSize < 0 || active.bagSize >= LetterSet::kPoolSizes) {
         return "bag size out of range";
     }
-    if (active.amountLettersInHand < 2 || active.amountLettersInHand > 7) {
+    if (active.rackSize < 2 || active.rackSize > 7) {
         return "rack size out of range";
     }
     const bool russian = active.language == LanguageKind::Russian;

@@ -151,7 +151,7 @@ public:
 
     // An end condition holds: six turns without a tile, or the bag and both racks empty.
     bool Over() const {
-        const int hand = settings_.AmountLettersInHand();
+        const int hand = settings_.RackSize();
         return passRun_ == 6 ||
                (game_.Bag()->IsEmpty() && game_.PlayerAt(1)->EmptySlotCount() == hand &&
                 game_.PlayerAt(2)->EmptySlotCount() == hand);
@@ -177,17 +177,17 @@ private:
 
 class ComputerGameTest : public TestSupport::GameFixture {
 protected:
-    static GameSettings TwoComputers(const std::string& language, int difficult) {
+    static GameSettings TwoComputers(const std::string& language, int level) {
         GameSettings s;
         s.firstPlayer = SeatKind::Computer;
         s.firstPlayerName = "North";
         s.secondPlayer = SeatKind::Computer;
         s.secondPlayerName = "South";
         s.language = LanguageSetting::Read(language);
-        s.amountLettersInPool = 0;
+        s.bagSize = 0;
         s.table = "Classic.tbl";
-        s.difficult = static_cast<Level>(difficult);
-        s.amountLettersInHand = 7;
+        s.level = static_cast<Level>(level);
+        s.rackSize = 7;
         return s;
     }
 
@@ -236,11 +236,11 @@ protected:
 
 struct LevelCase {
     const char* language;
-    int difficult;
+    int level;
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
-    *out << c.language << " level " << c.difficult;
+    *out << c.language << " level " << c.level;
 }
 
 class ComputerAgainstComputer : public ComputerGameTest,
@@ -251,7 +251,7 @@ TEST_P(ComputerAgainstComputer, PlaysAWholeGameByTheRules) {
     CopyDataFile("Classic.tbl");
     WriteDictionary(std::string(c.language) + ".dic",
                     MadeUpWords(LettersOf(c.language).Alphabet(), 400));
-    PlayAudited(TwoComputers(c.language, c.difficult));
+    PlayAudited(TwoComputers(c.language, c.level));
     EXPECT_GT(moves_, 0);
 }
 
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ComputerAgainstComputer,
                                            LevelCase{"russian", 2}, LevelCase{"russian", 3}),
                          [](const auto& info) {
                              return std::string(info.param.language) +
-                                    std::to_string(info.param.difficult);
+                                    std::to_string(info.param.level);
                          });
 
 class WithShippedDictionary : public ComputerGameTest,
@@ -272,7 +272,7 @@ TEST_P(WithShippedDictionary, AGameRunsToItsEnd) {
     const std::string file = std::string(GetParam()) + ".dic";
     CopyDataFile(file);
     auto s = TwoComputers(GetParam(), 3);
-    s.amountLettersInPool = 1;
+    s.bagSize = 1;
     PlayAudited(s);
     EXPECT_GT(moves_, 10);
     // With this deal the English game lays every tile: the bag and both racks run empty.

@@ -43,9 +43,9 @@ protected:
         s.secondPlayer = Tessarix::SeatKind::Human;
         s.secondPlayerName = "Bob";
         s.language = Tessarix::LanguageKind::English;
-        s.amountLettersInPool = 0;
+        s.bagSize = 0;
         s.table = "Small.tbl";
-        s.amountLettersInHand = 7;
+        s.rackSize = 7;
         s.useCustomDictionary = true;
         return s;
     }

@@ -40,10 +40,10 @@ protected:
         s.secondPlayer = SeatKind::Computer;
         s.secondPlayerName = Utf8ToCp1251("Юг");
         s.language = LanguageSetting::Read(language);
-        s.amountLettersInPool = 0;
+        s.bagSize = 0;
         s.table = "Classic.tbl";
-        s.difficult = static_cast<Level>(level);
-        s.amountLettersInHand = 7;
+        s.level = static_cast<Level>(level);
+        s.rackSize = 7;
         return s;
     }
 

@@ -8,6 +8,7 @@
 #include "dictionary/UserWords.h"
 #include "game/GameFixture.h"
 #include "game/HintList.h"
+#include "game/Match.h"
 #include "game/TileBag.h"
 #include "support/FileSizeLimit.h"
 
@@ -265,6 +266,77 @@ INSTANTIATE_TEST_SUITE_P(
                                   ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A player who takes a board joker back by laying its letter on it and lays a joker holds one of
+// their own: the joker laid is the one taken back, and the rack keeps its own (it was lost).
+TEST_F(HumanTurnTest, TakingBackABoardJokerKeepsTheRacksOwnJoker) {
+    const int joker = Letters().JokerCode();
+    const int e = Letters().LetterCode('E');
+    const auto count = [](const std::vector<int>& rack, int code) {
+        return std::count(rack.begin(), rack.end(), code);
+    };
+    GameSettings s = TwoHumans();
+    s.bagSize = 2;
+    Configure(s);
+    RecordSettings recorded;
+    recorded.table = "Small.tbl";
+    recorded.bag = 2;
+    // A bag whose first deal holds two jokers and two Es.
+    const Dictionary noWords;
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        ASSERT_LT(seed, 50000u);
+        const Match dealt(recorded, seed, BoardGrid(7, 7), noWords, texts);
+        const auto& rack = dealt.Position().racks[0];
+        if (count(rack, joker) == 2 && count(rack, e) == 2) break;
+    }
+    Tessarix::GameOptions options = TestSupport::SeededGameOptions();
+    options.bagClock = [seed] { return seed; };
+    game->SetScreen(nullptr);
+    link.reset();
+    game = std::make_unique<Game>(board, *settings, texts, options);
+    link = std::make_unique<FakeScreenLink>(*game, *settings);
+    game->SetScreen(link.get());
+
+    game->StartGame();
+    AwaitHuman();
+    const std::vector<int> dealt = game->PlayerAt(1)->Rack();
+    const int other =
+        *std::find_if(dealt.begin(), dealt.end(), [&](int c) { return c != joker && c != e; });
+    link->Lay(3, 3, u'E', true);
+    link->Lay(3, 4, ToWide(Letters().ShownLetter(other)));
+    link->PressDone();
+    AwaitHuman();
+    link->PressDone();  // Bob passes
+    AwaitHuman();
+    ASSERT_EQ(count(game->PlayerAt(1)->Rack(), joker), 1);
+    link->PutCell(3, 3, e + 4 * CellStateStride);  // the E laid on the joker: swapped
+    link->Lay(2, 3, u'B', true);
+    link->PressDone();
+    AwaitHuman();
+
+    EXPECT_EQ(count(game->PlayerAt(1)->Rack(), joker), 1);
+    const GameRecord record = game->Record();
+    ASSERT_EQ(record.turns.size(), 3u);
+    EXPECT_EQ(record.turns[2].kind, TurnKind::Move);
+    EXPECT_EQ(record.turns[2].drawn.size(), 1u);
+    std::vector<int> counts(Letters().TileKinds(), 0);
+    for (const int code : game->Bag()->Tiles())
+        ++counts[code];
+    for (const int index : {1, 2}) {
+        for (const int code : game->PlayerAt(index)->Rack()) {
+            if (code >= 0) ++counts[code];
+        }
+    }
+    const BoardGrid now = game->GameBoard().Snapshot();
+    for (unsigned r = 0; r < now.Rows(); ++r) {
+        for (unsigned c = 0; c < now.Columns(); ++c) {
+            if (!now.IsEmpty(r, c))
+                ++counts[now.IsJoker(r, c) ? joker : CellLetter(now.Cell(r, c))];
+        }
+    }
+    EXPECT_EQ(counts, Letters().TileCounts(2));
+}
+
 TEST_F(HumanTurnTest, AnExchangeGivesTilesBackAndRefillsTheRack) {
     std::vector<int> given;
     link->QueueHumanTurn([&](FakeScreenLink& s) {
@@ -358,7 +430,7 @@ TEST_P(OffensiveWordsInAGame, ThePlayerLaysThemAndTheComputerOnlyWhenTheSettingI
     const OffensiveCase& c = GetParam();
     auto s = TwoHumans();
     s.secondPlayer = SeatKind::Computer;
-    s.difficult = static_cast<Level>(c.level);
+    s.level = static_cast<Level>(c.level);
     s.avoidOffensiveWords = c.avoid;
     Configure(s);
     std::string list;

@@ -113,7 +113,7 @@ TEST_F(ResumeTest, StoppedAtAHumanTurnTheSameHumanTurnWaitsAgain) {
 TEST_F(ResumeTest, ALevelOutsideTheSheetIsRecordedAsPlayed) {
     GameSettings s = HumanAgainstComputer();
     for (const auto& [set, played] : {std::pair{7, 2}, std::pair{0, 1}, std::pair{4, 4}}) {
-        s.difficult = static_cast<Level>(set);
+        s.level = static_cast<Level>(set);
         Configure(s);
         game->StartGame();
         AwaitHuman();

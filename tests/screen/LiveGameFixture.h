@@ -67,8 +67,8 @@ public:
         seats.secondPlayer = Tessarix::SeatSetting::Read(second);
         // The settings sheet names a computer after its seat.
         seats.secondPlayerName = second == "human" ? "Bob" : "computer2";
-        seats.amountLettersInPool = 0;
-        seats.amountLettersInHand = 7;
+        seats.bagSize = 0;
+        seats.rackSize = 7;
         return seats;
     }
     // Every word of two letters, so that any two tiles side by side are a word.

@@ -70,7 +70,7 @@ TEST_F(SettingsFileSafetyTest, ConfirmedChoicesAreWrittenAtOnceAndNotAgainAtTheE
         Settings settings(Registry());
         GameSettings pending = settings.Pending();
         pending.firstPlayerName = "Ann";
-        pending.difficult = Level::Expert;
+        pending.level = Level::Expert;
         settings.SetPending(pending);
         settings.SetInterfaceLanguage(LanguageKind::Russian);
         EXPECT_FALSE(settings.SaveChosenSettings());

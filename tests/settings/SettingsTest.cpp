@@ -29,13 +29,13 @@ const char* const kFullFile =
     "ScreenKeyboard=1\n";
 
 int Pool(const GameSettings& s) {
-    return s.amountLettersInPool;
+    return s.bagSize;
 }
 int Hand(const GameSettings& s) {
-    return s.amountLettersInHand;
+    return s.rackSize;
 }
 int Difficulty(const GameSettings& s) {
-    return static_cast<int>(s.difficult);
+    return static_cast<int>(s.level);
 }
 
 class SettingsTest : public ::testing::Test {
@@ -115,10 +115,10 @@ TEST_F(SettingsTest, AFullFileSetsBothCopies) {
     expected.secondPlayer = SeatKind::Human;
     expected.secondPlayerName = "Bob";
     expected.language = LanguageKind::Russian;
-    expected.amountLettersInPool = 2;
+    expected.bagSize = 2;
     expected.table = "Grand.tbl";
-    expected.difficult = Level::Hard;
-    expected.amountLettersInHand = 6;
+    expected.level = Level::Hard;
+    expected.rackSize = 6;
     expected.useCustomDictionary = false;
     expected.avoidOffensiveWords = false;
     expected.keepGames = false;
@@ -218,7 +218,7 @@ TEST_F(SettingsTest, WordsThatNameNoKindAreKeptAsReadAndPlayByTheirRules) {
     EXPECT_EQ(settings.Language(), LanguageKind::Unknown);
     EXPECT_EQ(settings.JokerCode(), 26) << "an unknown game language plays English";
     EXPECT_EQ(settings.InterfaceLanguage(), LanguageKind::Unknown);
-    EXPECT_EQ(settings.Difficult(), static_cast<Level>(-4));
+    EXPECT_EQ(settings.ComputerLevel(), static_cast<Level>(-4));
     settings.SaveSettings();
     EXPECT_EQ(dir.Read("settings.ini"), odd);
 
@@ -318,7 +318,7 @@ TEST_F(SettingsTest, ChangesSurviveARoundTripThroughTheFile) {
         GameSettings pending = settings.Pending();
         pending.firstPlayerName = "Vera";
         pending.table = "map=1.tbl";
-        pending.amountLettersInHand = 5;
+        pending.rackSize = 5;
         pending.useCustomDictionary = false;
         settings.SetPending(pending);
         settings.ApplyPendingSettings();
@@ -328,7 +328,7 @@ TEST_F(SettingsTest, ChangesSurviveARoundTripThroughTheFile) {
     const Settings again(Registry());
     EXPECT_EQ(again.FirstPlayerName(), "Vera");
     EXPECT_EQ(again.Table(), "map=1.tbl");
-    EXPECT_EQ(again.AmountLettersInHand(), 5);
+    EXPECT_EQ(again.RackSize(), 5);
     EXPECT_FALSE(again.UseCustomDictionary());
     EXPECT_EQ(again.InterfaceLanguage(), LanguageKind::Russian);
 }
@@ -375,7 +375,7 @@ TEST_F(SettingsTest, PendingValuesWaitForTheNextGame) {
     Settings settings(Registry());
     GameSettings pending = settings.Pending();
     pending.language = LanguageKind::Russian;
-    pending.amountLettersInPool = 0;
+    pending.bagSize = 0;
     settings.SetPending(pending);
     EXPECT_EQ(settings.JokerCode(), 26);
     EXPECT_EQ(settings.Language(), LanguageKind::English);

@@ -56,10 +56,10 @@ GameRecord Play(Settings& settings, LanguageKind language, std::uint32_t seed, L
     s.secondPlayer = SeatKind::Computer;
     s.secondPlayerName = "2.computer";
     s.language = language;
-    s.difficult = level;
-    s.amountLettersInPool = 1;
+    s.level = level;
+    s.bagSize = 1;
     s.table = "Classic.tbl";
-    s.amountLettersInHand = 7;
+    s.rackSize = 7;
     settings.SetPending(s);
     game.StartGame();
     link.resultsSet.WaitFor(std::chrono::seconds(300));

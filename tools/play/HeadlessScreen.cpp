@@ -1,16 +1,10 @@
 #include "play/HeadlessScreen.h"
 
-#include "game/Game.h"
-
 namespace Tessarix {
 
 std::string HeadlessScreen::Message() const {
     std::lock_guard lock(mutex_);
     return message_;
-}
-
-void HeadlessScreen::ShowResults() {
-    game_.ResultsClosed();
 }
 
 ScreenLink::Answer HeadlessScreen::ShowMessageBox(const std::string& text, const std::string&,

@@ -1,5 +1,6 @@
-// tessarix-play: whole games of the computer against itself, played by the game's own
-// controller without a window. See Arguments.h for the command line.
+// tessarix-play: whole games of the computer against itself, played as a Match, each
+// computer seat working out its move from the position, without a window. See Arguments.h for the
+// command line.
 //
 // Output, one line per game, then the tally; A and B are the players in the order listed:
 //   game 1 312 287 41          SCORE_A SCORE_B TURNS
@@ -9,16 +10,22 @@
 // error and exit status 2.
 
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "SharedData.h"
+#include "ai/OffensiveWords.h"
 #include "core/BoardTableFile.h"
 #include "core/Clock.h"
 #include "core/Cp1251.h"
 #include "core/Exceptions.h"
 #include "core/FileReplace.h"
-#include "game/Game.h"
+#include "dictionary/Dictionary.h"
+#include "dictionary/UserWords.h"
+#include "game/ComputerSeat.h"
+#include "game/Match.h"
 #include "game/RecordFile.h"
 #include "play/Arguments.h"
 #include "play/HeadlessScreen.h"
@@ -43,43 +50,69 @@ struct Outcome {
     GameRecord record;
 };
 
-// One game; `swapped` puts B in the first seat.
+// One game; `swapped` puts B in the first seat. The match is driven here, turn by turn: each
+// computer seat works out its move from the position, and the match plays it.
 Outcome PlayOne(const Play::Arguments& arguments, Settings& settings, std::uint32_t seed,
                 bool swapped) {
     const int a = swapped ? 1 : 0;  // A's seat, from 0
-    GameOptions options;
-    options.computerPause = std::chrono::milliseconds(0);
-    options.bagClock = [seed] { return seed; };
-    options.exchangeClock = [seed] { return seed; };
-    options.keepRecord = false;
-    options.seatLevels[a] = arguments.levels[0];
-    options.seatLevels[1 - a] = arguments.levels[1];
+    int levels[2];
+    levels[a] = arguments.levels[0];
+    levels[1 - a] = arguments.levels[1];
 
     GameSettings s = settings.Pending();
     s.firstPlayer = s.secondPlayer = SeatKind::Computer;
     s.firstPlayerName = swapped ? "B" : "A";
     s.secondPlayerName = swapped ? "A" : "B";
     s.language = LanguageSetting::Read(arguments.language);
-    s.amountLettersInPool = arguments.bag;
+    s.bagSize = arguments.bag;
     s.table = arguments.table;
-    s.difficult = static_cast<Level>(arguments.levels[0]);
-    s.amountLettersInHand = arguments.hand;
+    s.level = static_cast<Level>(arguments.levels[0]);
+    s.rackSize = arguments.hand;
     if (arguments.avoidOffensive) s.avoidOffensiveWords = *arguments.avoidOffensive;
     settings.SetPending(s);
+    settings.ApplyPendingSettings();
+
+    RecordSettings recorded;
+    recorded.language = settings.Language() == LanguageKind::Russian ? "russian" : "english";
+    recorded.table = settings.Table();
+    recorded.bag = settings.BagSize();
+    recorded.hand = settings.RackSize();
+    recorded.seats[0] = {SeatKind::Computer, levels[0], settings.FirstPlayerName()};
+    recorded.seats[1] = {SeatKind::Computer, levels[1], settings.SecondPlayerName()};
+
+    Dictionary dictionary;
+    dictionary.Load(settings.DictionaryPath(), settings.Letters());
+    LoadUserWords(dictionary, settings.UserWordsPath());
+    const auto avoided =
+        settings.AvoidOffensiveWords() ? OffensiveWords::Beside(dictionary.Path()) : nullptr;
 
     const TextTable texts("english");
-    Board board;
-    Game game(board, settings, texts, options);
-    HeadlessScreen screen(game);
-    game.SetScreen(&screen);
-    game.StartGame();
-    game.ThreadIdleEvent().Wait();
-    game.StopGame();
-    game.SetScreen(nullptr);
+    HeadlessScreen screen;
+    Match match(recorded, seed, ReadBoardTable(settings.TablePath()), dictionary, texts);
+    std::unique_ptr<ComputerSeat> seats[2];
+    for (int seat = 0; seat < 2; ++seat) {
+        ComputerSeatOptions options;
+        options.level = levels[seat];
+        options.exchangeClock = [seed] { return seed; };
+        options.avoided = avoided;
+        seats[seat] = std::make_unique<ComputerSeat>(recorded.seats[seat].name, dictionary,
+                                                     recorded, texts, screen, options);
+    }
+    while (!match.Over() && screen.Message().empty()) {
+        const int seat = match.Current();
+        const std::optional<TurnMove> move = seats[seat - 1]->Move(match.Position(), seat);
+        if (!move) throw PlayError("the computer found no move");
+        try {
+            match.Play(seat, *move);
+        } catch (const Exception& refused) {
+            throw PlayError("the computer's move " + FormatMove(*move, match.Letters()) +
+                            " was refused: " + Cp1251ToUtf8(refused.Message()));
+        }
+    }
     if (!screen.Message().empty()) throw PlayError(Cp1251ToUtf8(screen.Message()));
 
     Outcome outcome;
-    outcome.record = game.Record();
+    outcome.record = match.Record();
     if (!outcome.record.turns.empty()) {
         const RecordTurn& last = outcome.record.turns.back();
         outcome.scores[0] = last.totals[a];
