@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "gui/Application.h"
+#include "gui/FrameLayout.h"
 #include "gui/ScreenMetrics.h"
 #include "gui/TitleStrip.h"
 #include "gui/Window.h"
@@ -37,6 +38,10 @@ DeviceFrame::DeviceFrame(const QString& title) : title_(new TitleStrip(title, th
         }
     });
     connect(title_->HelpButton(), &QToolButton::clicked, this, [this] { RequestHelp(); });
+    // A touch anywhere in the program counts as a window driven by touch.
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->installEventFilter(this);
+    }
     Layout();
 }
 
@@ -49,18 +54,30 @@ DeviceFrame* DeviceFrame::Current() {
 }
 
 QRect DeviceFrame::WorkArea() const {
-    const ScreenMetrics metrics = MetricsForClientSize(width(), height());
-    return QRect(0, metrics.workAreaTop, metrics.screenWidth, metrics.fullScreenHeight);
+    return LayOutFrame(size(), DesktopBarHeight()).workArea;
 }
 
 QRect DeviceFrame::MenuBarArea() const {
-    const ScreenMetrics metrics = MetricsForClientSize(width(), height());
-    return QRect(0, metrics.workAreaTop + metrics.fullScreenHeight, metrics.screenWidth,
-                 metrics.menuBarHeight);
+    return LayOutFrame(size(), DesktopBarHeight()).menuBar;
 }
 
 QRect DeviceFrame::FullScreenArea() const {
-    return WorkArea().united(MenuBarArea());
+    return LayOutFrame(size(), DesktopBarHeight()).fullScreen;
+}
+
+QRect DeviceFrame::PanelArea() const {
+    return LayOutFrame(size(), DesktopBarHeight()).panel;
+}
+
+bool DeviceFrame::IsDesktop() const {
+    return IsDesktopSize(size());
+}
+
+void DeviceFrame::SetSidePanel(QWidget* panel) {
+    panel_ = panel;
+    if (!panel_) return;
+    panel_->setParent(this);
+    Layout();
 }
 
 void DeviceFrame::AddMenuBar(QWidget* bar) {
@@ -114,8 +131,12 @@ void DeviceFrame::SetKeyboard(QWidget* keyboard) {
     PlaceKeyboard();
 }
 
+bool DeviceFrame::KeyboardWanted() const {
+    return !IsDesktop() || keyboardOnDesktop_ || touched_;
+}
+
 void DeviceFrame::RaiseKeyboard() {
-    if (!keyboard_) return;
+    if (!keyboard_ || !KeyboardWanted()) return;
     PlaceKeyboard();
     keyboard_->show();
     keyboard_->raise();
@@ -191,23 +212,41 @@ void DeviceFrame::closeEvent(QCloseEvent* event) {
     }
 }
 
+bool DeviceFrame::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::TouchBegin) touched_ = true;
+    return false;
+}
+
+int DeviceFrame::DesktopBarHeight() const {
+    // Two lines of the desktop's font: the bars' own fonts follow their height.
+    return std::max(32, fontMetrics().height() * 2 + 6);
+}
+
 void DeviceFrame::Layout() {
-    const ScreenMetrics metrics = MetricsForClientSize(width(), height());
-    SetCurrentMetrics(metrics);
-    title_->setGeometry(0, 0, metrics.screenWidth, metrics.workAreaTop);
+    const FrameLayout layout = LayOutFrame(size(), DesktopBarHeight());
+    SetCurrentMetrics(layout.metrics);
+    title_->setGeometry(layout.title);
     for (QWidget* bar : menuBars_)
-        bar->setGeometry(MenuBarArea());
+        bar->setGeometry(layout.menuBar);
+    if (panel_) {
+        panel_->setGeometry(layout.panel);
+        panel_->setVisible(layout.desktop);
+        // Under every full-screen window.
+        panel_->lower();
+    }
+    if (keyboard_ && !keyboard_->isHidden() && !KeyboardWanted()) keyboard_->hide();
     PlaceKeyboard();
 }
 
 void DeviceFrame::PlaceKeyboard() {
     if (!keyboard_) return;
-    const QRect work = WorkArea();
+    // Over the side panel's bottom in the desktop layout: never over the board.
+    const QRect work = IsDesktop() ? PanelArea() : WorkArea();
     int wanted = keyboard_->hasHeightForWidth() ? keyboard_->heightForWidth(work.width())
                                                 : keyboard_->sizeHint().height();
     if (wanted <= 0) wanted = keyboard_->minimumHeight();
     const int height = std::clamp(wanted, 1, work.height() / 2);
-    keyboard_->setGeometry(0, work.bottom() + 1 - height, work.width(), height);
+    keyboard_->setGeometry(work.x(), work.bottom() + 1 - height, work.width(), height);
 }
 
 }  // namespace GuiPrimitives

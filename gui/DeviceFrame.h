@@ -19,6 +19,11 @@
 // ask for help (Help) from the window that has the focus, else the topmost open window. Enter
 // and Escape that no field took press the title strip's OK while a full-screen window shows it.
 //
+// A wide window lays out as a desktop window instead (FrameLayout.h): bars of the font's height,
+// the work area a column at the left and a side panel (SetSidePanel) beside it; the on-screen
+// keyboard then comes up only when the player asked for it (SetKeyboardOnDesktop) or the window
+// is being driven by touch, and over the side panel, never over the board.
+//
 // One frame per program; it makes itself the current one.
 
 #include <QWidget>
@@ -44,7 +49,13 @@ public:
     // In the frame's client coordinates.
     QRect WorkArea() const;
     QRect MenuBarArea() const;
-    QRect FullScreenArea() const;  // for the tests
+    QRect FullScreenArea() const;
+    // The side panel's place; empty in the handheld layout.
+    QRect PanelArea() const;
+    bool IsDesktop() const;
+    // Shown in the panel's place in the desktop layout, hidden in the handheld one.
+    void SetSidePanel(QWidget* panel);
+    QWidget* SidePanel() const { return panel_; }
 
     // Menu bars live in the menu bar area; one is visible at a time, the one shown last.
     void AddMenuBar(QWidget* bar);
@@ -66,6 +77,10 @@ public:
     void RaiseKeyboard();
     void LowerKeyboard();
     bool KeyboardRaised() const;  // for the tests
+    // Whether the desktop layout shows the on-screen keyboard for typing (the handheld layout
+    // always does).
+    void SetKeyboardOnDesktop(bool on) { keyboardOnDesktop_ = on; }
+    bool KeyboardWanted() const;
     QWidget* Keyboard() const { return keyboard_; }
 
     // Asks for help from the window concerned (F1 and the help button).
@@ -75,14 +90,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Layout();
     void PlaceKeyboard();
+    int DesktopBarHeight() const;
 
     TitleStrip* title_;
     std::vector<QWidget*> menuBars_;
     QWidget* keyboard_ = nullptr;
+    QWidget* panel_ = nullptr;
+    bool keyboardOnDesktop_ = false;
+    bool touched_ = false;  // a finger has driven the window
     WindowHandle doneOwner_ = nullptr;
 };
 

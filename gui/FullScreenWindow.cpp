@@ -60,6 +60,10 @@ bool FullScreenWindow::IsOpen() const {
 }
 
 QRect FullScreenWindow::ComputePixelRect() const {
+    if (const DeviceFrame* frame = DeviceFrame::Current()) {
+        if (besideBoard_ && frame->IsDesktop()) return frame->PanelArea();
+        return frame->FullScreenArea();
+    }
     const ScreenMetrics& metrics = CurrentMetrics();
     return QRect(0, metrics.workAreaTop, metrics.screenWidth,
                  metrics.fullScreenHeight + metrics.menuBarHeight);

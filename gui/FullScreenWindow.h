@@ -14,6 +14,9 @@
 //
 // Show() hides it (the main window's Show() calls it for every child); it answers HitTest() and
 // FindByHandle() only while open. Relayout() covers the new work area and menu bar.
+//
+// A window opened beside the board (SetBesideBoard) takes the side panel's place instead in the
+// frame's desktop layout, so that the board stays in sight.
 
 #include "gui/WindowBase.h"
 
@@ -36,8 +39,14 @@ public:
     void Close();
     bool IsOpen() const;
 
+    // In the side panel's place in the desktop layout, over everything in the handheld one.
+    void SetBesideBoard(bool beside) { besideBoard_ = beside; }
+
 protected:
     QRect ComputePixelRect() const override;
+
+private:
+    bool besideBoard_ = false;
 };
 
 }  // namespace GuiPrimitives

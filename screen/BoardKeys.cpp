@@ -1,5 +1,7 @@
 #include "screen/BoardKeys.h"
 
+#include "gui/DeviceFrame.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -40,15 +42,17 @@ bool BoardKeys::TakesKeysFrom(QObject* watched) const {
     }
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
     if (parts_.gameBoard->Rows() == 0) return false;
+    // The game screen, and the side panel beside it, which has no field to type in.
+    QWidget* panel = GuiPrimitives::DeviceFrame::Current()
+                         ? GuiPrimitives::DeviceFrame::Current()->SidePanel()
+                         : nullptr;
+    const auto onScreen = [main, panel](QWidget* widget) {
+        return widget == main || main->isAncestorOf(widget) || widget->isAncestorOf(main) ||
+               (panel && (widget == panel || panel->isAncestorOf(widget)));
+    };
     // A text field elsewhere keeps its keys.
-    if (QWidget* focus = QApplication::focusWidget()) {
-        if (focus != main && !main->isAncestorOf(focus) && !focus->isAncestorOf(main)) {
-            return false;
-        }
-    }
-    if (target != main && !main->isAncestorOf(target) && !target->isAncestorOf(main)) {
-        return false;
-    }
+    if (QWidget* focus = QApplication::focusWidget(); focus && !onScreen(focus)) return false;
+    if (!onScreen(target)) return false;
     // The main window must be the window in front of its frame (no full-screen window over it).
     if (QWidget* frame = main->parentWidget()) {
         const QObjectList& children = frame->children();

@@ -17,18 +17,21 @@ using HtmlCells::Cell;
 using HtmlCells::Escaped;
 using HtmlCells::TextOf;
 
-// "Ann took back 2 turns", in the form the count asks for in either language.
+// "Ann took back 2 turns".
 QString TakeBackMark(const std::string& name, int undone) {
-    const int tens = undone % 100;
-    const int units = undone % 10;
-    const int form = undone == 1                                  ? Text::TookBackOne
-                     : units == 1 && tens != 11                   ? Text::TookBackEndsInOne
-                     : units >= 2 && units <= 4 && tens / 10 != 1 ? Text::TookBackFew
-                                                                  : Text::TookBackMany;
-    return TextOf(form).arg(Escaped(name), QString::number(undone));
+    return TextOf(TakeBackForm(undone)).arg(Escaped(name), QString::number(undone));
 }
 
 }  // namespace
+
+int TakeBackForm(int undone) {
+    const int tens = undone % 100;
+    const int units = undone % 10;
+    return undone == 1                                  ? Text::TookBackOne
+           : units == 1 && tens != 11                   ? Text::TookBackEndsInOne
+           : units >= 2 && units <= 4 && tens / 10 != 1 ? Text::TookBackFew
+                                                        : Text::TookBackMany;
+}
 
 QString ScoresheetHtml(const GameRecord& record, const std::vector<int>* unseen, int marked) {
     const RecordSettings& s = record.settings;

@@ -12,6 +12,10 @@
 
 namespace Tessarix {
 
+// The text number of "Ann took back 2 turns" in the form the count asks for in either language
+// (%1 the name, %2 the count).
+int TakeBackForm(int undone);
+
 // Without `unseen` the unseen tiles are left out; `marked` (from 1) is the row shown
 // highlighted. Every row holds the anchor "turnN".
 QString ScoresheetHtml(const GameRecord& record, const std::vector<int>* unseen, int marked = 0);

@@ -45,6 +45,7 @@ void ScoresheetWindow::SetRecord(GameRecord record, std::vector<int> unseen) {
     record_ = std::move(record);
     unseen_ = std::move(unseen);
     if (IsOpen()) Fill();
+    if (recordListener_) recordListener_(record_, unseen_);
 }
 
 void ScoresheetWindow::OpenSheet(std::function<void()> afterClose) {

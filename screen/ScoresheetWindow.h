@@ -33,6 +33,10 @@ public:
         reviewAction_ = std::move(action);
     }
     QPushButton* ReviewButton() const { return reviewButton_; }
+    // Told of every record set, open or not (the desktop layout's move list follows the game).
+    void SetRecordListener(std::function<void(const GameRecord&, const std::vector<int>&)> l) {
+        recordListener_ = std::move(l);
+    }
     // The list as shown, for tests: plain text.
     QString Text() const;
 
@@ -49,6 +53,7 @@ private:
     std::function<void()> afterClose_;
     QPushButton* reviewButton_ = nullptr;  // owned by the window's handle
     std::function<void(std::function<void()>)> reviewAction_;
+    std::function<void(const GameRecord&, const std::vector<int>&)> recordListener_;
 };
 
 }  // namespace Tessarix

@@ -56,6 +56,7 @@ void StaBar::SetCaptions(const std::string& left, const std::string& right) {
     left_ = left;
     right_ = right;
     Invalidate();
+    if (changed_) changed_();
 }
 
 QString StaBar::LeftCaption() const {
@@ -69,16 +70,19 @@ QString StaBar::RightCaption() const {
 void StaBar::ToggleTurn() {
     turn_ = !turn_;
     Invalidate();
+    if (changed_) changed_();
 }
 
 void StaBar::SetGameShown(bool shown) {
     gameShown_ = shown;
     Invalidate();
+    if (changed_) changed_();
 }
 
 void StaBar::SetTurnFlag(bool second) {
     turn_ = second;
     Invalidate();
+    if (changed_) changed_();
 }
 
 void StaBar::Paint(QPainter& painter, const QRect&) {
@@ -132,6 +136,7 @@ void StaBar::SetBagCount(int count) {
     if (count == bag_) return;
     bag_ = count;
     if (GetHandle()) GetHandle()->update();
+    if (changed_) changed_();
 }
 
 void StaBar::SetMovePreview(const MovePreview& preview) {

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 #include "dialogs/GameControl.h"
@@ -44,6 +45,9 @@ public:
     QString RightCaption() const;
     bool GameShown() const { return gameShown_; }
     bool TurnFlag() const { return turn_; }
+    // Told whenever the captions, the turn, the bag or the game's showing change (the desktop
+    // layout's side panel shows them too).
+    void SetChangedHandler(std::function<void()> changed) { changed_ = std::move(changed); }
 
     void Paint(QPainter& painter, const QRect& invalid) override;
     bool Drop(GuiPrimitives::WindowHandle dragWindow) override;
@@ -62,6 +66,7 @@ private:
     bool turn_ = false;
     int bag_ = -1;
     MovePreview preview_;
+    std::function<void()> changed_;
 };
 
 }  // namespace Tessarix

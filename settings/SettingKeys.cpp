@@ -35,7 +35,7 @@ using Interface = LanguageSetting;
 
 }  // namespace
 
-constinit const std::array<SettingKey, 13> kSettingKeys = {{
+constinit const std::array<SettingKey, 14> kSettingKeys = {{
     {"FirstPlayer", "human",
      [](std::string_view t, Values& g, Interface&) {
          g.firstPlayer = SeatSetting::Read(t);
@@ -130,6 +130,15 @@ constinit const std::array<SettingKey, 13> kSettingKeys = {{
          return true;
      },
      [](const Values& g, const Interface&) { return std::string(g.keepGames ? "1" : "0"); }},
+    // On only for the number 1.
+    {"ScreenKeyboard", "0",
+     [](std::string_view t, Values& g, Interface&) {
+         int number = 0;
+         if (!ParseInt(t, number)) return false;
+         g.screenKeyboard = number == 1;
+         return true;
+     },
+     [](const Values& g, const Interface&) { return std::string(g.screenKeyboard ? "1" : "0"); }},
 }};
 
 GameSettings::GameSettings() {

@@ -30,6 +30,8 @@ struct GameSettings {
     // The computer, the hint list and the review leave out the offensive-word list.
     bool avoidOffensiveWords = true;
     bool keepGames = true;
+    // The on-screen keyboard in a wide (desktop) window; the handheld layout always has it.
+    bool screenKeyboard = false;
 
     bool operator==(const GameSettings&) const = default;
 };
@@ -43,7 +45,7 @@ struct SettingKey {
     std::string (*write)(const GameSettings& game, const LanguageSetting& interfaceLanguage);
 };
 
-extern const std::array<SettingKey, 13> kSettingKeys;
+extern const std::array<SettingKey, 14> kSettingKeys;
 
 // Every value at its default.
 void TakeDefaults(GameSettings& game, LanguageSetting& interfaceLanguage);

@@ -181,6 +181,17 @@ void Settings::SetKeepGames(bool keep) {
     pending_.keepGames = keep;
 }
 
+bool Settings::ScreenKeyboard() const {
+    std::lock_guard lock(mutex_);
+    return active_.screenKeyboard;
+}
+
+void Settings::SetScreenKeyboard(bool on) {
+    std::lock_guard lock(mutex_);
+    active_.screenKeyboard = on;
+    pending_.screenKeyboard = on;
+}
+
 std::string Settings::KeptGamesFolder() const {
     std::lock_guard lock(mutex_);
     // Beside the player's other files: the installation folder may be read-only.

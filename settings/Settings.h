@@ -22,6 +22,7 @@
 //   UseCustomDictionary=1
 //   AvoidOffensiveWords=1
 //   KeepGames=1
+//   ScreenKeyboard=0
 //
 // Texts are 8-bit Windows-1251; the installation folder and table file names are the file
 // system's own bytes.
@@ -98,6 +99,9 @@ public:
     // Whether finished games go into the kept games' folder; set at once in both copies.
     bool KeepGames() const;
     void SetKeepGames(bool keep);
+    // Whether a wide window shows the on-screen keyboard for typing; set at once in both copies.
+    bool ScreenKeyboard() const;
+    void SetScreenKeyboard(bool on);
     // The kept games' folder (ending with "/") in the player's folder; empty without one.
     std::string KeptGamesFolder() const;
 

@@ -204,5 +204,12 @@ constexpr int ReplayTimePenalty = 50463;
 constexpr int ReplayEndRack = 50464;
 constexpr int ReplayNote = 50465;
 constexpr int ReplayOtherProgram = 50466;
+// The desktop layout: the side panel beside the board and the on-screen keyboard's setting.
+constexpr int PanelMoves = 50680;
+constexpr int PanelPlayer = 50681;
+constexpr int PanelMove = 50682;
+constexpr int PanelLastMove = 50683;
+constexpr int PanelName = 50684;
+constexpr int KeyboardOnDesktop = 50685;
 
 }  // namespace Tessarix::Text

@@ -235,6 +235,12 @@ constexpr Row kTexts[] = {
     {50465, "Note: %1", "Примечание: %1"},
     {50466, "Scored by our rules; the file's own scores are shown beside them.",
      "Очки по нашим правилам; очки из файла показаны рядом."},
+    {50680, "Moves", "Ходы"},
+    {50681, "Player", "Игрок"},
+    {50682, "Move", "Ход"},
+    {50683, "Last move", "Последний ход"},
+    {50684, "players and moves", "игроки и ходы"},
+    {50685, "On-screen keyboard in a wide window", "Экранная клавиатура в широком окне"},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "shell/MenuBar.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 
 #include "core/Exceptions.h"
@@ -122,7 +124,14 @@ void MenuBar::SwitchLanguage(int command) {
     Settings::Instance().SaveChosenSettings();
     if (menuSet_) menuSet_->SwitchLanguage();
     // The game screen's texts (a computer's default name, the bag's count) in the new language.
-    if (DeviceFrame* frame = DeviceFrame::Current()) frame->update();
+    if (DeviceFrame* frame = DeviceFrame::Current()) {
+        frame->update();
+        // The side panel's texts too.
+        if (QWidget* panel = frame->SidePanel()) {
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(panel, &change);
+        }
+    }
 }
 
 }  // namespace Tessarix

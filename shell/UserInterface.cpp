@@ -7,6 +7,7 @@
 #include "gui/BackgroundBuffer.h"
 #include "gui/HelpLauncher.h"
 #include "gui/MessageBoxes.h"
+#include "screen/DesktopPanel.h"
 #include "screen/StaBar.h"
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
@@ -130,6 +131,22 @@ UserInterface::UserInterface(Application& application, GameControl& game)
     main_.AddChild(&help_);
     keyboard_ = new SoftKeyboard(frame_.get());
     frame_->SetKeyboard(keyboard_);
+    frame_->SetKeyboardOnDesktop(Settings::Instance().ScreenKeyboard());
+
+    panel_ = new DesktopPanel(frame_.get());
+    panel_->SetStatusSource([this] {
+        const StaBar& bar = screen_.StatusBar();
+        return DesktopPanel::Status{bar.LeftCaption(), bar.RightCaption(), bar.GameShown(),
+                                    bar.TurnFlag(), bar.BagCount()};
+    });
+    screen_.StatusBar().SetChangedHandler([this] { panel_->ShowStatus(); });
+    scoresheet_.SetRecordListener([this](const GameRecord& record, const std::vector<int>& unseen) {
+        panel_->ShowRecord(record, unseen);
+    });
+    frame_->SetSidePanel(panel_);
+    // Beside the board in a wide window: the board stays in sight.
+    hints_.SetBesideBoard(true);
+    review_.SetBesideBoard(true);
 
     link_ = std::make_unique<QtScreenLink>(screen_, main_, game_);
     // A game that could not start for a missing or damaged file: the player chooses again.

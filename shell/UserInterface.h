@@ -10,6 +10,7 @@
 //   6. the settings sheet, the Done button, the winner board, the about window, the dictionary
 //      editor, the rack, the exchange panel, the board view, the joker letter box, the word box
 //   7. the on-screen keyboard, in the frame's keyboard slot
+//   8. the side panel of the desktop layout, fed by the status bar and the scoresheet's record
 //
 // Every window is added to the main window right after its creation, so the order above is the
 // order in which the window procedure asks them; the Done button's click handler is DoneCommand().
@@ -53,6 +54,7 @@ class Application;
 
 namespace Tessarix {
 
+class DesktopPanel;
 class GameControl;
 class SoftKeyboard;
 
@@ -90,6 +92,7 @@ public:
     EnterWordDlg& WordBox() { return wordBox_; }
     GuiPrimitives::HelpWindow& Help() { return help_; }
     SoftKeyboard& Keyboard() { return *keyboard_; }
+    DesktopPanel& Panel() { return *panel_; }
     CommandHandler& DoneClick() { return done_; }
 
 private:
@@ -115,6 +118,8 @@ private:
     GuiPrimitives::HelpWindow help_;
     // Owned by the frame, in its keyboard slot.
     SoftKeyboard* keyboard_ = nullptr;
+    // Owned by the frame, in its side panel's place (desktop layout).
+    DesktopPanel* panel_ = nullptr;
     ExitCommand exit_;
     NewGameCommand newGame_;
     AboutCommand aboutCommand_;

@@ -28,6 +28,8 @@
 #include "core/Cp1251.h"
 #include "gui/TitleStrip.h"
 #include "gui/WideText.h"
+#include "screen/DesktopPanel.h"
+#include "screen/MoveList.h"
 #include "settings/TextIds.h"
 #include "settings/TextTable.h"
 #include "shell/CommandIds.h"
@@ -55,8 +57,12 @@ struct GameRecord {
     int humanScore = 0;
 };
 
-class FirstSessionTest : public ::testing::Test {
+class FirstSessionTest : public ::testing::TestWithParam<QSize> {
 protected:
+    // Played in the handheld layout and in the desktop one.
+    FirstSessionTest() { TestSupport::SetSessionWindowSize(GetParam()); }
+    ~FirstSessionTest() override { TestSupport::SetSessionWindowSize({}); }
+
     // From the menu to the winner board, and the board closed.
     void PlayGame(UserInterface& ui, StylusPlayer& player, const GameChoice& choice) {
         SettingsDlg& sheet = ui.SettingsSheet();
@@ -122,8 +128,26 @@ protected:
         // No box came up but the question before a pass.
         const std::vector<QString> others = player.BoxesButThePassQuestion();
         EXPECT_TRUE(others.empty()) << others.front().toStdString();
+        if (ui.Frame().IsDesktop()) ExpectPanel(ui);
         ExpectReview(ui, record.moves + record.exchanges + record.passes);
         ASSERT_TRUE(player.CloseResults());
+    }
+
+    // Beside the board, the side panel lists every turn of the scoresheet and says the last one
+    // in words.
+    static void ExpectPanel(UserInterface& ui) {
+        const auto& sheet = ui.Scoresheet().Record();
+        const DesktopPanel& panel = ui.Panel();
+        ASSERT_FALSE(sheet.turns.empty());
+        EXPECT_FALSE(panel.isHidden());
+        EXPECT_EQ(panel.Moves()->topLevelItemCount(), static_cast<int>(sheet.turns.size()));
+        EXPECT_EQ(panel.LastMoveText(), TurnInWords(sheet, sheet.turns.size() - 1));
+        const QString totals = QString::number(sheet.turns.back().totals[0]);
+        EXPECT_EQ(panel.Moves()
+                      ->topLevelItem(panel.Moves()->topLevelItemCount() - 1)
+                      ->text(MoveList::FirstTotal),
+                  totals);
+        EXPECT_TRUE(panel.PlayersText().contains(totals)) << panel.PlayersText().toStdString();
     }
 
     // The winner board's review lists each of the player's turns, with the summary under them;
@@ -132,6 +156,11 @@ protected:
         ReviewWindow& review = ui.Review();
         QTest::mouseClick(ui.Screen().Winner().ReviewButton(), Qt::LeftButton);
         ASSERT_TRUE(review.IsOpen());
+        // In a desktop window it opens beside the board, which stays in sight.
+        if (ui.Frame().IsDesktop()) {
+            EXPECT_EQ(review.GetHandle()->geometry(), ui.Frame().PanelArea());
+            EXPECT_FALSE(review.GetHandle()->geometry().intersects(ui.Frame().WorkArea()));
+        }
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return !review.IsWorking(); }, TestSupport::kHangGuardMs));
         // "best move played on N of <humanTurns> turns (P%)", N and P any numbers.
@@ -170,7 +199,7 @@ protected:
     const fs::path& install = fresh.Folder();
 };
 
-TEST_F(FirstSessionTest, TwoGamesAgainstTheComputerFromAFreshInstallationToCtrlQ) {
+TEST_P(FirstSessionTest, TwoGamesAgainstTheComputerFromAFreshInstallationToCtrlQ) {
     ASSERT_EQ(TestSupport::RunProgram({"tessarix", "--register-install-dir", install.string()}), 0);
 
     bool sessionRan = false;
@@ -193,6 +222,10 @@ TEST_F(FirstSessionTest, TwoGamesAgainstTheComputerFromAFreshInstallationToCtrlQ
         EXPECT_NE(saved.find(line + "\n"), std::string::npos) << Cp1251ToUtf8(line);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, FirstSessionTest,
+                         ::testing::ValuesIn(TestSupport::SessionWindowSizes()),
+                         TestSupport::SizeName);
 
 }  // namespace
 }  // namespace Tessarix

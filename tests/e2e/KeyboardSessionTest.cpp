@@ -35,8 +35,12 @@ namespace {
 using TestSupport::StylusPlayer;
 using TestSupport::Turn;
 
-class KeyboardSessionTest : public ::testing::Test {
+class KeyboardSessionTest : public ::testing::TestWithParam<QSize> {
 protected:
+    // Played in the handheld layout and in the desktop one.
+    KeyboardSessionTest() { TestSupport::SetSessionWindowSize(GetParam()); }
+    ~KeyboardSessionTest() override { TestSupport::SetSessionWindowSize({}); }
+
     // An English game on the Classic board with a small bag, set before the program starts,
     // then a Russian one chosen on the settings sheet with the keys.
     void PlayGames() {
@@ -124,11 +128,15 @@ protected:
     TestSupport::FreshInstall fresh;
 };
 
-TEST_F(KeyboardSessionTest, AnEnglishAndARussianGameToTheWinnerBoardWithTheKeysAlone) {
+TEST_P(KeyboardSessionTest, AnEnglishAndARussianGameToTheWinnerBoardWithTheKeysAlone) {
     PlayGames();
     // What the keys chose on the sheet was kept.
     EXPECT_NE(fresh.Read("settings.ini").find("Language=russian\n"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, KeyboardSessionTest,
+                         ::testing::ValuesIn(TestSupport::SessionWindowSizes()),
+                         TestSupport::SizeName);
 
 }  // namespace
 }  // namespace Tessarix

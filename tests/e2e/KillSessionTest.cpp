@@ -73,8 +73,12 @@ std::vector<TileToken> DealtOrder() {
     return tiles;
 }
 
-class KillSessionTest : public ::testing::Test {
+class KillSessionTest : public ::testing::TestWithParam<QSize> {
 protected:
+    // Played in the handheld layout and in the desktop one.
+    KillSessionTest() { TestSupport::SetSessionWindowSize(GetParam()); }
+    ~KillSessionTest() override { TestSupport::SetSessionWindowSize({}); }
+
     // Plays `session` in a program of a child process; once the session has returned what the
     // player saw, the child is killed with SIGKILL where it stands. Returns that text.
     std::string PlayAndKill(const std::function<std::string(UserInterface&, StylusPlayer&)>& play) {
@@ -135,7 +139,7 @@ protected:
 
 // Fresh install, the Russian interface, New game: Аня against the expert, Play, one move, the
 // computer's reply, the rack shuffled; killed. The next start finds the settings and the game.
-TEST_F(KillSessionTest, SettingsAndTheGameAsSeenOutliveAKill) {
+TEST_P(KillSessionTest, SettingsAndTheGameAsSeenOutliveAKill) {
     const std::string before = PlayAndKill([](UserInterface& ui, StylusPlayer& player) {
         // What the window manager does for a window that comes up: it gets the keyboard.
         ui.Frame().activateWindow();
@@ -195,6 +199,10 @@ TEST_F(KillSessionTest, SettingsAndTheGameAsSeenOutliveAKill) {
               0);
     EXPECT_TRUE(ran);
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, KillSessionTest,
+                         ::testing::ValuesIn(TestSupport::SessionWindowSizes()),
+                         TestSupport::SizeName);
 
 }  // namespace
 }  // namespace Tessarix

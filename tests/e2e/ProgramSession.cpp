@@ -12,6 +12,22 @@
 #include "FreshInstall.h"
 
 namespace TestSupport {
+namespace {
+QSize gWindowSize;
+}
+
+void SetSessionWindowSize(QSize size) {
+    gWindowSize = size;
+}
+
+const std::vector<QSize>& SessionWindowSizes() {
+    static const std::vector<QSize> sizes = {{480, 640}, {1280, 720}};
+    return sizes;
+}
+
+std::string SizeName(const ::testing::TestParamInfo<QSize>& info) {
+    return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+}
 
 int RunSession(const Session& session, bool& ran) {
     ran = false;
@@ -23,6 +39,10 @@ int RunSession(const Session& session, bool& ran) {
             return;
         }
         ran = true;
+        if (!gWindowSize.isEmpty()) {
+            ui.Frame().resize(gWindowSize);
+            QCoreApplication::processEvents();
+        }
         session(ui, *player);
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();

@@ -5,8 +5,6 @@
 // runs them).
 
 #include <gtest/gtest.h>
-
-#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -40,8 +38,12 @@ using TestSupport::ExpectSame;
 using TestSupport::Now;
 using TestSupport::StylusPlayer;
 
-class ResumeSessionTest : public ::testing::Test {
+class ResumeSessionTest : public ::testing::TestWithParam<QSize> {
 protected:
+    // Played in the handheld layout and in the desktop one.
+    ResumeSessionTest() { TestSupport::SetSessionWindowSize(GetParam()); }
+    ~ResumeSessionTest() override { TestSupport::SetSessionWindowSize({}); }
+
     void SetUp() override {
         ASSERT_EQ(TestSupport::RunProgram({"tessarix", "--register-install-dir", install.string()}),
                   0);
@@ -58,7 +60,7 @@ protected:
     const fs::path& install = fresh.Folder();
 };
 
-TEST_F(ResumeSessionTest, AGameQuitMidwayComesBackAtTheNextStart) {
+TEST_P(ResumeSessionTest, AGameQuitMidwayComesBackAtTheNextStart) {
     TestSupport::PlayedPosition before;
     Run([&](UserInterface& ui, StylusPlayer& player) {
         ASSERT_TRUE(player.ChooseMenuItem(Command::NewGame));
@@ -86,7 +88,7 @@ TEST_F(ResumeSessionTest, AGameQuitMidwayComesBackAtTheNextStart) {
     });
 }
 
-TEST_F(ResumeSessionTest, ARecordThatCannotBeRestoredIsSetAsideAndTheProgramGoesOn) {
+TEST_P(ResumeSessionTest, ARecordThatCannotBeRestoredIsSetAsideAndTheProgramGoesOn) {
     std::ofstream(install / kRecordFileName) << "Tessarix game record 1\nlanguage klingon\n";
     Run([&](UserInterface& ui, StylusPlayer& player) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !player.Boxes().empty(); }, 10000));
@@ -105,6 +107,10 @@ TEST_F(ResumeSessionTest, ARecordThatCannotBeRestoredIsSetAsideAndTheProgramGoes
     // The new game's own record took the old one's place.
     EXPECT_TRUE(fs::exists(install / kRecordFileName));
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ResumeSessionTest,
+                         ::testing::ValuesIn(TestSupport::SessionWindowSizes()),
+                         TestSupport::SizeName);
 
 }  // namespace
 }  // namespace Tessarix

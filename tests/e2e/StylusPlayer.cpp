@@ -209,6 +209,17 @@ bool StylusPlayer::TypeOnKeyboard(QLineEdit* field, const QString& text) {
     SoftKeyboard& keys = ui_.Keyboard();
     QTest::mouseClick(field, Qt::LeftButton);
     if (!Focus(field)) return false;
+    // A desktop window keeps the on-screen keyboard down: the player types on the real one.
+    if (ui_.Frame().IsDesktop() && !ui_.Frame().KeyboardWanted()) {
+        if (ui_.Frame().KeyboardRaised()) return false;
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        // Each character as the keyboard layout gives it, Cyrillic ones too.
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        return field->text() == text;
+    }
     QToolButton* clear = keys.Key(QStringLiteral("\u2327"));
     if (!clear) return false;
     QTest::mouseClick(clear, Qt::LeftButton);

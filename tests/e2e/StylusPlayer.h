@@ -55,7 +55,8 @@ public:
     // Taps the visible menu bar's drop-down button holding `command`, then the item.
     bool ChooseMenuItem(int command);
     // The settings sheet: a tap on a page's tab; a tap on a combo box and on one of its items;
-    // a name typed on the on-screen keyboard after its Clear key.
+    // a name typed on the on-screen keyboard after its Clear key (on the keyboard itself in a
+    // desktop window, where the on-screen one stays down).
     void TurnToPage(int page);
     bool ChooseInCombo(QComboBox* combo, int index);
     bool TypeOnKeyboard(QLineEdit* field, const QString& text);

@@ -51,7 +51,14 @@ void LayOneTile(UserInterface& ui) {
     }
 }
 
-TEST(TakeBackSessionTest, CtrlZAndTheMenuItemTakeBackTheMoveAndTheReply) {
+// Played in the handheld layout and in the desktop one.
+class TakeBackSessionTest : public ::testing::TestWithParam<QSize> {
+protected:
+    TakeBackSessionTest() { TestSupport::SetSessionWindowSize(GetParam()); }
+    ~TakeBackSessionTest() override { TestSupport::SetSessionWindowSize({}); }
+};
+
+TEST_P(TakeBackSessionTest, CtrlZAndTheMenuItemTakeBackTheMoveAndTheReply) {
     TestSupport::FreshInstall fresh;
     const fs::path& install = fresh.Folder();
     ASSERT_EQ(TestSupport::RunProgram({"tessarix", "--register-install-dir", install.string()}), 0);
@@ -119,6 +126,10 @@ TEST(TakeBackSessionTest, CtrlZAndTheMenuItemTakeBackTheMoveAndTheReply) {
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(ran);
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TakeBackSessionTest,
+                         ::testing::ValuesIn(TestSupport::SessionWindowSizes()),
+                         TestSupport::SizeName);
 
 }  // namespace
 }  // namespace Tessarix

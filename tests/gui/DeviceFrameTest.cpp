@@ -9,6 +9,7 @@
 #include "TestWindows.h"
 #include "gui/Application.h"
 #include "gui/DeviceFrame.h"
+#include "gui/FrameLayout.h"
 #include "gui/FullScreenWindow.h"
 #include "gui/ScreenMetrics.h"
 #include "gui/TitleStrip.h"
@@ -125,6 +126,91 @@ TEST_F(DeviceFrameTest, TheKeyboardRisesOverTheBottomOfTheWorkArea) {
     EXPECT_TRUE(frame.KeyboardRaised());
     EXPECT_EQ(keyboard->geometry(), QRect(0, 50 + 540 - 120, 480, 120));
     frame.LowerKeyboard();
+    EXPECT_FALSE(frame.KeyboardRaised());
+}
+
+// Where the handheld layout ends: narrower than 600 pixels, or taller than wide.
+TEST(FrameLayoutTest, OnlyAWideWindowIsADesktopWindow) {
+    const struct {
+        QSize size;
+        bool desktop;
+    } cases[] = {{{480, 640}, false}, {{599, 400}, false}, {{720, 960}, false},
+                 {{800, 800}, false}, {{600, 599}, true},  {{1280, 720}, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsDesktopSize(c.size), c.desktop) << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(LayOutFrame(c.size, 40).panel.isEmpty(), !c.desktop);
+    }
+    // The handheld layout is the handheld's metrics, whatever the bar height asked.
+    EXPECT_EQ(LayOutFrame({480, 640}, 40).metrics, MetricsForClientSize(480, 640));
+}
+
+TEST(FrameLayoutTest, TheDesktopColumnHoldsTheCanvasAtFullHeightAndThePanelTheRest) {
+    const FrameLayout wide = LayOutFrame({1280, 720}, 40);
+    EXPECT_EQ(wide.title, QRect(0, 0, 1280, 40));
+    EXPECT_EQ(wide.menuBar, QRect(0, 680, 1280, 40));
+    EXPECT_EQ(wide.workArea, QRect(0, 40, 569, 640));  // 640 x 480 / 540, rounded up
+    EXPECT_EQ(wide.panel, QRect(569, 40, 711, 640));
+    EXPECT_EQ(wide.fullScreen, QRect(0, 40, 1280, 680));
+    // The canvas fills the column's height, and every scale of the game screen agrees.
+    EXPECT_EQ(DesignCanvas(wide.metrics).height(), 640);
+    EXPECT_NEAR(FitScale(wide.metrics), CanvasScale(wide.metrics), 0.002);
+    // Too narrow for both: the panel keeps its least width, the column gives way.
+    const FrameLayout narrow = LayOutFrame({700, 650}, 40);
+    EXPECT_EQ(narrow.panel.width(), kMinPanelWidth);
+    EXPECT_EQ(narrow.workArea.width(), 700 - kMinPanelWidth);
+}
+
+TEST_F(DeviceFrameTest, AWideFrameLaysOutTheColumnThePanelAndTheWindowsBesideTheBoard) {
+    auto* panel = new QWidget;
+    frame.SetSidePanel(panel);
+    EXPECT_TRUE(panel->isHidden());
+    frame.resize(1280, 720);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frame.IsDesktop());
+    const QRect work = frame.WorkArea();
+    EXPECT_EQ(root.GetHandle()->geometry(), work);
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(panel->geometry(), frame.PanelArea());
+    EXPECT_EQ(panel->geometry().left(), work.right() + 1);
+    EXPECT_EQ(frame.Title()->width(), 1280);
+
+    // A full-screen window covers the whole width; one beside the board only the panel.
+    board.Open();
+    EXPECT_EQ(board.GetHandle()->geometry(), frame.FullScreenArea());
+    board.Close();
+    board.SetBesideBoard(true);
+    board.Open();
+    EXPECT_EQ(board.GetHandle()->geometry(), frame.PanelArea());
+    board.Close();
+
+    // Back to the handheld's shape: no panel, the window over everything again.
+    frame.resize(480, 640);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(CurrentMetrics(), ScreenMetrics{});
+    board.Open();
+    EXPECT_EQ(board.GetHandle()->geometry(), QRect(0, 50, 480, 590));
+}
+
+TEST_F(DeviceFrameTest, AWideFrameRaisesTheKeyboardOnlyWhenAskedAndOverThePanel) {
+    auto* keyboard = new QWidget;
+    keyboard->setFixedHeight(120);
+    frame.SetKeyboard(keyboard);
+    frame.SetSidePanel(new QWidget);
+    frame.resize(1280, 720);
+    QCoreApplication::processEvents();
+    frame.RaiseKeyboard();
+    EXPECT_FALSE(frame.KeyboardRaised());
+    frame.SetKeyboardOnDesktop(true);
+    frame.RaiseKeyboard();
+    ASSERT_TRUE(frame.KeyboardRaised());
+    const QRect panel = frame.PanelArea();
+    EXPECT_EQ(keyboard->geometry(), QRect(panel.x(), panel.bottom() + 1 - 120, panel.width(), 120));
+    EXPECT_FALSE(keyboard->geometry().intersects(frame.WorkArea()));
+    // Turned off again: a resize takes it down.
+    frame.SetKeyboardOnDesktop(false);
+    frame.resize(1300, 720);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(frame.KeyboardRaised());
 }
 

@@ -212,8 +212,11 @@ TEST_P(JokerBoxPlaceTest, TheBoxLeavesTheWordBeingLaidInSight) {
                                           << placed.width() << "x" << placed.height();
     EXPECT_TRUE(ui->Frame().WorkArea().contains(placed));
     QWidget* keyboard = ui->Frame().Keyboard();
-    ASSERT_TRUE(keyboard && keyboard->isVisible());
-    EXPECT_FALSE(placed.intersects(keyboard->geometry()));
+    ASSERT_TRUE(keyboard);
+    // The handheld raises the on-screen keyboard for the letter; a desktop window, not asked to,
+    // leaves it down.
+    ASSERT_EQ(keyboard->isVisible(), !ui->Frame().IsDesktop());
+    if (keyboard->isVisible()) EXPECT_FALSE(placed.intersects(keyboard->geometry()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

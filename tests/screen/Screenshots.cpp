@@ -1,7 +1,8 @@
 // Plays real games against the computer on the game screen and writes screenshots of them for a
 // developer to look at (not a test): in each interface and game language a game in progress
 // with fresh tiles, a selected tile and the exchange panel (the last move framed, the bag's count
-// and the premium labels on every game screen), the same screen at 720 x 960, the scoresheet
+// and the premium labels on every game screen), the same screen at other sizes up to
+// 2560 x 1440 (the wide ones in the desktop layout, the hint list too), the scoresheet
 // (again after Ctrl+Z took back a turn and its reply, also wide), and the winner board at the end
 // of the game. Also the guards against slips: the score of the tiles laid in the status bar (and
 // "not a move yet" for one tile far from the words), the count on the exchange button with the
@@ -212,7 +213,8 @@ void PlayOneGame(const std::string& language, const QString& out,
         if (made) break;
     }
     screen.BoardView().RebuildBackBuffer();
-    for (const QSize size : {QSize(720, 960), QSize(800, 600), QSize(1280, 720), QSize(480, 900)}) {
+    for (const QSize size : {QSize(720, 960), QSize(800, 600), QSize(1280, 720), QSize(480, 900),
+                             QSize(1920, 1080), QSize(2560, 1440)}) {
         ui->Frame().resize(size);
         TestSupport::SaveScreenshot(
             ui->Frame(), name + QString("-%1x%2.png").arg(size.width()).arg(size.height()));
@@ -267,8 +269,11 @@ void PlayOneGame(const std::string& language, const QString& out,
     if (!QTest::qWaitFor([&] { return !ui->Hints().IsThinking(); }, kGuardMs))
         qWarning("the hint list was still thinking when its screenshot was taken");
     TestSupport::SaveScreenshot(ui->Frame(), name + "-hint.png");
-    ui->Frame().resize(1280, 720);
-    TestSupport::SaveScreenshot(ui->Frame(), name + "-hint-1280x720.png");
+    for (const QSize size : {QSize(1280, 720), QSize(1920, 1080), QSize(2560, 1440)}) {
+        ui->Frame().resize(size);
+        TestSupport::SaveScreenshot(
+            ui->Frame(), name + QString("-hint-%1x%2.png").arg(size.width()).arg(size.height()));
+    }
     ui->Frame().resize(480, 640);
     ui->Hints().Choose(0);
     TestSupport::SaveScreenshot(ui->Frame(), name + "-hint-laid.png");

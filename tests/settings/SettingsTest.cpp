@@ -25,7 +25,8 @@ const char* const kFullFile =
     "AmountLettersInHand=6\n"
     "UseCustomDictionary=0\n"
     "AvoidOffensiveWords=0\n"
-    "KeepGames=0\n";
+    "KeepGames=0\n"
+    "ScreenKeyboard=1\n";
 
 int Pool(const GameSettings& s) {
     return s.bagSize;
@@ -121,8 +122,10 @@ TEST_F(SettingsTest, AFullFileSetsBothCopies) {
     expected.useCustomDictionary = false;
     expected.avoidOffensiveWords = false;
     expected.keepGames = false;
+    expected.screenKeyboard = true;
     EXPECT_EQ(settings.Active(), expected);
     EXPECT_EQ(settings.Pending(), expected);
+    EXPECT_TRUE(settings.ScreenKeyboard());
     EXPECT_EQ(settings.InterfaceLanguage(), LanguageKind::Russian);
     EXPECT_EQ(settings.JokerCode(), 32);
     EXPECT_EQ(settings.TileCounts().size(), 33u);
@@ -182,7 +185,8 @@ TEST_F(SettingsTest, TheDefaultsAreWrittenAsTheTableGivesThem) {
               "AmountLettersInHand=7\n"
               "UseCustomDictionary=1\n"
               "AvoidOffensiveWords=1\n"
-              "KeepGames=1\n");
+              "KeepGames=1\n"
+              "ScreenKeyboard=0\n");
     std::string fromTable;
     for (const SettingKey& key : kSettingKeys)
         fromTable += std::string(key.name) + "=" + key.defaultText + "\n";
@@ -205,7 +209,8 @@ TEST_F(SettingsTest, WordsThatNameNoKindAreKeptAsReadAndPlayByTheirRules) {
         "AmountLettersInHand=6\n"
         "UseCustomDictionary=0\n"
         "AvoidOffensiveWords=0\n"
-        "KeepGames=1\n";
+        "KeepGames=1\n"
+        "ScreenKeyboard=0\n";
     Settings settings = LoadWith(odd);
     EXPECT_EQ(settings.FirstPlayer(), SeatKind::Unknown);
     EXPECT_EQ(settings.FirstPlayer().Text(), "Computer");

@@ -382,7 +382,7 @@ TEST_F(UserInterfaceTest, TheWindowKeepsItsSizeBetweenRuns) {
     install.Write("window.ini.Ab12Cd", "cut off");
     Start();
     EXPECT_EQ(ui->Frame().size(), QSize(1000, 620));
-    EXPECT_EQ(ui->Main().GetHandle()->width(), 1000);
+    EXPECT_EQ(ui->Main().GetHandle()->geometry(), ui->Frame().WorkArea());
     EXPECT_FALSE(std::filesystem::exists(install.Path() / "window.ini.Ab12Cd"));
     ui.reset();
     Settings::DestroyInstance();
