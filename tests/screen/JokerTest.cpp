@@ -216,7 +216,9 @@ TEST_P(JokerBoxPlaceTest, TheBoxLeavesTheWordBeingLaidInSight) {
     // The handheld raises the on-screen keyboard for the letter; a desktop window, not asked to,
     // leaves it down.
     ASSERT_EQ(keyboard->isVisible(), !ui->Frame().IsDesktop());
-    if (keyboard->isVisible()) EXPECT_FALSE(placed.intersects(keyboard->geometry()));
+    if (keyboard->isVisible()) {
+        EXPECT_FALSE(placed.intersects(keyboard->geometry()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
