@@ -67,14 +67,7 @@ RecordTurn ReadTurn(LineReader& reader, int number, const GameRecord& record) {
         }
         if (turn.placements.empty()) reader.Fail("a move lays no tile");
         reader.Expect("words");
-        while (!reader.AtEnd() && reader.Peek() != "score") {
-            const std::string_view token = reader.Word();
-            const std::size_t equals = token.rfind('=');
-            if (equals == std::string_view::npos)
-                reader.Fail("\"" + std::string(token) + "\" is no WORD=POINTS");
-            turn.words.push_back({Utf8ToCp1251(token.substr(0, equals)),
-                                  reader.Number(token.substr(equals + 1), 0, 1 << 20)});
-        }
+        turn.words = ReadWords(reader, "score");
     } else if (turn.kind == TurnKind::Exchange) {
         reader.Expect("give");
         turn.given = reader.Tiles(reader.Word(), letters, false);
@@ -131,9 +124,7 @@ std::string FormatRecord(const GameRecord& record) {
             for (const RecordPlacement& p : turn.placements) {
                 out << ' ' << PlacementText(letters, p);
             }
-            out << " words";
-            for (const RecordWord& word : turn.words)
-                out << ' ' << Cp1251ToUtf8(word.text) << '=' << word.points;
+            out << " words" << WordsText(turn.words);
         } else if (turn.kind == TurnKind::Exchange) {
             out << " give " << TilesText(letters, turn.given);
         }

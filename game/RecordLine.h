@@ -138,4 +138,26 @@ inline RecordPlacement ReadPlacement(LineReader& reader, std::string_view token,
     return placement;
 }
 
+// A move's words as a line writes them after "words": WORD=POINTS for each, blank first.
+inline std::string WordsText(const std::vector<RecordWord>& words) {
+    std::string text;
+    for (const RecordWord& word : words)
+        text += ' ' + Cp1251ToUtf8(word.text) + '=' + std::to_string(word.points);
+    return text;
+}
+
+// Reads WORD=POINTS words up to the word `stop` (or the line's end).
+inline std::vector<RecordWord> ReadWords(LineReader& reader, std::string_view stop) {
+    std::vector<RecordWord> words;
+    while (!reader.AtEnd() && reader.Peek() != stop) {
+        const std::string_view token = reader.Word();
+        const std::size_t equals = token.rfind('=');
+        if (equals == std::string_view::npos || equals == 0)
+            reader.Fail("\"" + std::string(token) + "\" is no WORD=POINTS");
+        words.push_back({Utf8ToCp1251(token.substr(0, equals)),
+                         reader.Number(token.substr(equals + 1), 0, 1 << 20)});
+    }
+    return words;
+}
+
 }  // namespace Tessarix

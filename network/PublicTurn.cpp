@@ -35,9 +35,7 @@ std::string FormatPublicTurn(const PublicTurn& turn, int viewer, const LetterSet
         text += " move";
         for (const RecordPlacement& p : turn.placements)
             text += ' ' + PlacementText(letters, p);
-        text += " words";
-        for (const RecordWord& word : turn.words)
-            text += ' ' + Cp1251ToUtf8(word.text) + '=' + std::to_string(word.points);
+        text += " words" + WordsText(turn.words);
     } else if (turn.kind == TurnKind::Exchange) {
         text += " exchange give " +
                 (own ? TilesText(letters, turn.given) : std::to_string(turn.givenCount));
@@ -68,14 +66,7 @@ PublicTurn ParsePublicTurn(std::string_view text, int viewer, int hand, const Le
             }
             if (turn.placements.empty()) reader.Fail("a move lays no tile");
             reader.Expect("words");
-            while (!reader.AtEnd() && reader.Peek() != "score") {
-                const std::string_view token = reader.Word();
-                const std::size_t equals = token.rfind('=');
-                if (equals == std::string_view::npos || equals == 0)
-                    reader.Fail("\"" + std::string(token) + "\" is no WORD=POINTS");
-                turn.words.push_back({Utf8ToCp1251(token.substr(0, equals)),
-                                      reader.Number(token.substr(equals + 1), 0, 1 << 20)});
-            }
+            turn.words = ReadWords(reader, "score");
         } else if (kind == "exchange") {
             turn.kind = TurnKind::Exchange;
             reader.Expect("give");
